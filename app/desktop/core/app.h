@@ -1,0 +1,29 @@
+// Startup of the host, in order, over any Platform.
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "config.h"
+#include "platform.h"
+#include "store.h"
+
+namespace alv {
+
+struct Launch {
+  std::vector<std::string> args;  // the process's arguments, argv[0] first
+  std::string data_home;          // $XDG_DATA_HOME or ~/.local/share
+  std::string cache_home;         // $XDG_CACHE_HOME or ~/.cache
+  bool dev_server = false;        // load the site from the development server
+};
+
+// The private origin of the pages.
+inline constexpr const char* kScheme = "alvorim";
+inline constexpr const char* kOrigin = "alvorim://localhost";
+
+// Builds everything and runs the window; returns the exit status. A fatal start-up failure
+// writes "não foi possível abrir o Alvorim: <reason>" to `err` and returns 1.
+int run_app(Platform& platform, const Config& cfg, const Store& store, const Launch& launch,
+            std::ostream& err);
+
+}  // namespace alv

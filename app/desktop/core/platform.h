@@ -1,0 +1,52 @@
+// The one interface between the platform-free host and a window system with a web view.
+// The GTK/WebKitGTK backend implements it on Linux; a WebView2 backend can sit beside it.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config.h"
+#include "resolve.h"
+
+namespace alv {
+
+// Answers one request for the application origin; called on the window thread.
+using RequestHandler = std::function<Answer(const std::string& url)>;
+
+// Settles a page's call: ok with a JSON result, or rejected with an error text.
+using Reply = std::function<void(bool ok, const std::string& payload)>;
+
+// A page's message to the host: the window's label, the message's JSON text, and the reply.
+using MessageHandler = std::function<void(const std::string& window_label,
+                                          const std::string& json, Reply reply)>;
+
+struct WindowSpec {
+  WindowRecord record;
+  std::string scheme;          // the application origin's scheme, e.g. "alvorim"
+  std::string profile_dir;     // local storage and caches
+  std::string cache_dir;
+  std::vector<std::string> document_start_scripts;  // run at the creation of every document
+  std::string message_channel;  // name of the script-message channel for MessageHandler
+  RequestHandler on_request;
+  MessageHandler on_message;
+  std::vector<std::string> icon_files;  // PNG files for the window icon, small to large
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Connects to the window system. False with a reason when there is none.
+  virtual bool init(std::string& error) = 0;
+  virtual bool create_window(const WindowSpec& spec, std::string& error) = 0;
+  virtual void navigate(const std::string& url) = 0;
+  // Runs the event loop until the window is closed; returns the exit status.
+  virtual int run() = 0;
+  // Runs a task on the window thread; safe to call from any thread.
+  virtual void post(std::function<void()> task) = 0;
+  // Hands an address to the desktop's default handler. False with a reason on failure.
+  virtual bool open_with_default_handler(const std::string& address, std::string& error) = 0;
+  // Ends the process now with the given status.
+  [[noreturn]] virtual void exit_now(int status) = 0;
+};
+
+}  // namespace alv

@@ -1,0 +1,20 @@
+#include "store.h"
+
+#include <brotli/decode.h>
+
+namespace alv {
+
+bool Store::decompress(const StoreEntry& e, std::string& out, std::string& error) const {
+  out.resize(e.raw_size);
+  std::size_t out_size = e.raw_size;
+  auto r = BrotliDecoderDecompress(e.size, d_.blob + e.offset, &out_size,
+                                   reinterpret_cast<std::uint8_t*>(out.data()));
+  if (r != BROTLI_DECODER_RESULT_SUCCESS || out_size != e.raw_size) {
+    error = "entrada corrompida no armazenamento: " + std::string(e.key, e.key_len);
+    out.clear();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace alv

@@ -1,0 +1,273 @@
+#include "gtk_platform.h"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+
+namespace alv {
+namespace {
+
+// Owning handles for GObject references.
+struct GObjectUnref {
+  void operator()(gpointer p) const { if (p) g_object_unref(p); }
+};
+template <class T>
+using GPtr = std::unique_ptr<T, GObjectUnref>;
+
+struct GBytesUnref {
+  void operator()(GBytes* b) const { if (b) g_bytes_unref(b); }
+};
+
+class GtkPlatform final : public Platform {
+ public:
+  GtkPlatform(int* argc, char*** argv) : argc_(argc), argv_(argv) {}
+
+  bool init(std::string& error) override {
+    if (!gtk_init_check(argc_, argv_)) {
+      error = "não há uma tela disponível (verifique a variável DISPLAY ou WAYLAND_DISPLAY)";
+      return false;
+    }
+    return true;
+  }
+
+  bool create_window(const WindowSpec& spec, std::string& error) override {
+    spec_ = spec;
+    const auto& w = spec.record;
+    // Automation (WebDriver) is allowed only when the driver started us.
+    automation_ = std::getenv("WEBKIT_INSPECTOR_SERVER") != nullptr;
+
+    GPtr<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
+        "base-data-directory", spec.profile_dir.c_str(), "base-cache-directory",
+        spec.cache_dir.c_str(), nullptr));
+    context_.reset(webkit_web_context_new_with_website_data_manager(data.get()));
+    if (!context_) { error = "não foi possível criar o contexto do WebKit"; return false; }
+    webkit_web_context_set_automation_allowed(context_.get(), automation_);
+    if (automation_)
+      g_signal_connect(context_.get(), "automation-started", G_CALLBACK(on_automation_started), this);
+
+    webkit_web_context_register_uri_scheme(context_.get(), spec.scheme.c_str(), on_scheme_request,
+                                           this, nullptr);
+    auto* security = webkit_web_context_get_security_manager(context_.get());
+    webkit_security_manager_register_uri_scheme_as_secure(security, spec.scheme.c_str());
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, spec.scheme.c_str());
+
+    GPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
+    for (const auto& source : spec.document_start_scripts) {
+      auto* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                            WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr,
+                                            nullptr);
+      webkit_user_content_manager_add_script(content.get(), script);
+      webkit_user_script_unref(script);
+    }
+    if (!spec.message_channel.empty() && spec.on_message) {
+      if (!webkit_user_content_manager_register_script_message_handler_with_reply(
+              content.get(), spec.message_channel.c_str(), nullptr)) {
+        error = "não foi possível registrar o canal de mensagens das páginas";
+        return false;
+      }
+      std::string signal = "script-message-with-reply-received::" + spec.message_channel;
+      g_signal_connect(content.get(), signal.c_str(), G_CALLBACK(on_script_message), this);
+    }
+
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
+                                         "user-content-manager", content.get(),
+                                         "is-controlled-by-automation", automation_, nullptr));
+    if (!view_) { error = "não foi possível criar a visão web"; return false; }
+    auto* settings = webkit_web_view_get_settings(view_);
+    webkit_settings_set_enable_developer_extras(settings, automation_);
+    webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+
+    GdkRGBA bg{};
+    if (!gdk_rgba_parse(&bg, w.background.c_str())) gdk_rgba_parse(&bg, "#141416");
+    bg.alpha = 1.0;
+    webkit_web_view_set_background_color(view_, &bg);
+
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(window_), w.title.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(window_), w.width, w.height);
+    GdkGeometry geo{};
+    geo.min_width = w.min_width;
+    geo.min_height = w.min_height;
+    gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &geo, GDK_HINT_MIN_SIZE);
+    gtk_window_set_resizable(GTK_WINDOW(window_), w.resizable);
+    if (w.center) gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
+    gtk_widget_override_background_color(window_, GTK_STATE_FLAG_NORMAL, &bg);
+    set_icons(spec.icon_files);
+
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    // Files dropped onto the window are taken by the host: the view must not navigate to them.
+    if (!w.drag_drop_to_page) {
+      gtk_drag_dest_unset(GTK_WIDGET(view_));
+      gtk_drag_dest_set(window_, GTK_DEST_DEFAULT_ALL, nullptr, 0, GDK_ACTION_COPY);
+    }
+    g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
+    g_signal_connect(view_, "key-press-event", G_CALLBACK(on_key), this);
+    g_signal_connect(view_, "create", G_CALLBACK(on_create), this);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+    gtk_widget_show_all(window_);
+    gtk_widget_grab_focus(GTK_WIDGET(view_));
+    return true;
+  }
+
+  void navigate(const std::string& url) override { webkit_web_view_load_uri(view_, url.c_str()); }
+
+  int run() override {
+    gtk_main();
+    return 0;
+  }
+
+  void post(std::function<void()> task) override {
+    auto* boxed = new std::function<void()>(std::move(task));  // owned by the idle source
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer p) -> gboolean {
+          (*static_cast<std::function<void()>*>(p))();
+          return G_SOURCE_REMOVE;
+        },
+        boxed, [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
+  }
+
+  bool open_with_default_handler(const std::string& address, std::string& error) override {
+    GError* err = nullptr;
+    if (!g_app_info_launch_default_for_uri(address.c_str(), nullptr, &err)) {
+      error = err ? err->message : "falha ao abrir o endereço";
+      if (err) g_error_free(err);
+      return false;
+    }
+    return true;
+  }
+
+  [[noreturn]] void exit_now(int status) override { std::exit(status); }
+
+ private:
+  void set_icons(const std::vector<std::string>& files) {
+    GList* list = nullptr;
+    for (const auto& f : files)
+      if (auto* pix = gdk_pixbuf_new_from_file(f.c_str(), nullptr)) list = g_list_append(list, pix);
+    if (list) gtk_window_set_icon_list(GTK_WINDOW(window_), list);
+    g_list_free_full(list, g_object_unref);
+  }
+
+  static void on_destroy(GtkWidget*, gpointer) { gtk_main_quit(); }
+
+  static WebKitWebView* on_create_automation_view(WebKitAutomationSession*, gpointer self) {
+    return static_cast<GtkPlatform*>(self)->view_;
+  }
+
+  static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,
+                                    gpointer self) {
+    auto* info = webkit_application_info_new();
+    webkit_application_info_set_name(info, "Alvorim");
+    webkit_automation_session_set_application_info(session, info);
+    webkit_application_info_unref(info);
+    g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_automation_view), self);
+  }
+
+  // Browser accelerator keys: reload and print. Zoom shortcuts stay off.
+  static gboolean on_key(GtkWidget*, GdkEventKey* ev, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    const bool ctrl = ev->state & GDK_CONTROL_MASK;
+    if (ev->keyval == GDK_KEY_F5 || (ctrl && (ev->keyval == GDK_KEY_r || ev->keyval == GDK_KEY_R))) {
+      webkit_web_view_reload(me->view_);
+      return TRUE;
+    }
+    if (ctrl && (ev->keyval == GDK_KEY_p || ev->keyval == GDK_KEY_P)) {
+      GPtr<WebKitPrintOperation> op(webkit_print_operation_new(me->view_));
+      webkit_print_operation_run_dialog(op.get(), GTK_WINDOW(me->window_));
+      return TRUE;
+    }
+    return FALSE;
+  }
+
+  // The host opens no other windows.
+  static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
+
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer) {
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
+    return FALSE;
+  }
+
+  static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    const char* uri = webkit_uri_scheme_request_get_uri(request);
+    Answer a;
+    try {
+      a = me->spec_.on_request(uri ? uri : "");
+    } catch (const std::exception& e) {
+      a = Answer{};
+      a.status = 500;
+      a.content_type = "text/plain";
+      a.body = e.what();
+    }
+    // The body moves into the GBytes, which frees it when WebKit is done.
+    auto* body = new std::string(std::move(a.body));
+    GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
+                                               [](gpointer p) { delete static_cast<std::string*>(p); },
+                                               body);
+    std::unique_ptr<GBytes, GBytesUnref> hold(bytes);
+    GPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
+    GPtr<WebKitURISchemeResponse> response(
+        webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(g_bytes_get_size(bytes))));
+    webkit_uri_scheme_response_set_status(response.get(), a.status, nullptr);
+    webkit_uri_scheme_response_set_content_type(response.get(), a.content_type.c_str());
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    for (const auto& [k, v] : a.headers) soup_message_headers_replace(headers, k.c_str(), v.c_str());
+    webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
+    webkit_uri_scheme_request_finish_with_response(request, response.get());
+  }
+
+  static gboolean on_script_message(WebKitUserContentManager*, JSCValue* value,
+                                    WebKitScriptMessageReply* reply, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    char* json = jsc_value_to_json(value, 0);
+    std::string text = json ? json : "null";
+    g_free(json);
+    webkit_script_message_reply_ref(reply);
+    auto settle = [reply](bool ok, const std::string& payload) {
+      if (ok) {
+        JSCContext* ctx = jsc_context_new();
+        JSCValue* v = jsc_value_new_from_json(ctx, payload.c_str());
+        webkit_script_message_reply_return_value(reply, v);
+        g_object_unref(v);
+        g_object_unref(ctx);
+      } else {
+        webkit_script_message_reply_return_error_message(reply, payload.c_str());
+      }
+      webkit_script_message_reply_unref(reply);
+    };
+    // The reply must be settled exactly once, whatever the handler does.
+    auto once = std::make_shared<std::once_flag>();
+    Reply r = [settle, once](bool ok, const std::string& payload) {
+      std::call_once(*once, settle, ok, payload);
+    };
+    try {
+      me->spec_.on_message(me->spec_.record.label, text, r);
+    } catch (const std::exception& e) {
+      r(false, e.what());
+    }
+    return TRUE;
+  }
+
+  int* argc_;
+  char*** argv_;
+  WindowSpec spec_;
+  bool automation_ = false;
+  GPtr<WebKitWebContext> context_;
+  WebKitWebView* view_ = nullptr;  // owned by window_
+  GtkWidget* window_ = nullptr;    // owned by GTK until destroyed
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> make_gtk_platform(int* argc, char*** argv) {
+  return std::make_unique<GtkPlatform>(argc, argv);
+}
+
+}  // namespace alv

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what building and testing Alvorim needs on Debian 12 (as root or through sudo).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+SUDO=""
+if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
+
+# Build: compiler, CMake, GTK 3 + WebKitGTK 4.1, Brotli, curl, JSON, sodium, zip, Node.js.
+BUILD_PKGS=(build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
+  libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev libzip-dev nodejs npm
+  librsvg2-bin icnsutils icoutils)
+# Tests: GoogleTest, Benchmark, clang's libFuzzer, Xvfb, WebKitWebDriver, Chromium, PHP, minisign.
+TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb
+  webkit2gtk-driver chromium php-cli minisign openssl xauth)
+
+want=("${BUILD_PKGS[@]}")
+if [[ ${1:-} == --test ]]; then want+=("${TEST_PKGS[@]}"); fi
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+# Node.js may come from elsewhere than Debian; keep it if it is there.
+if command -v node >/dev/null && command -v npm >/dev/null; then
+  filtered=(); for p in "${missing[@]}"; do [[ $p == nodejs || $p == npm ]] || filtered+=("$p"); done
+  missing=("${filtered[@]}")
+fi
+if ((${#missing[@]})); then
+  echo "deps: instalando ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [[ ! -d node_modules ]] || [[ package-lock.json -nt node_modules ]]; then
+  npm ci --no-audit --no-fund
+fi

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the site's unit tests,
+# the host's unit tests, the fuzz runs, the browser tests and the end-to-end tests of the
+# real executable. Ends with one line "N passed, N failed".
+set -uo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+LOG=$ROOT/build/test-logs
+FUZZ_SECONDS=${FUZZ_SECONDS:-20}
+
+bash scripts/deps.sh --test || { echo "deps: a instalação falhou"; exit 1; }
+mkdir -p "$LOG"
+
+passed=0; failed=0; broken=()
+# count_tap FILE: adds the "# pass N" / "# fail N" lines of node's TAP output.
+count_tap() {
+  local p f
+  p=$(grep -E '^# pass [0-9]+' "$1" | awk '{s+=$3} END {print s+0}')
+  f=$(grep -E '^# fail [0-9]+' "$1" | awk '{s+=$3} END {print s+0}')
+  passed=$((passed + p)); failed=$((failed + f))
+}
+stage() {  # stage NAME COMMAND...: runs a stage, keeps its log, notes a failure
+  local name=$1; shift
+  echo "== $name"
+  if "$@" 2>&1 | tee "$LOG/$name.log"; then return 0; fi
+  broken+=("$name"); return 1
+}
+
+run_node_tests() { node --test --test-reporter=tap "$@"; }
+
+# 1. The site.
+stage site-build node tools/build-site.js
+stage site-unit run_node_tests tests/unit/; count_tap "$LOG/site-unit.log"
+
+# 2. The host and its unit tests.
+stage host-configure cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALVORIM_TESTS=ON -DALVORIM_BENCH=ON
+stage host-build cmake --build build -j"$(nproc)"
+if stage host-unit ctest --test-dir build --output-on-failure -j"$(nproc)"; then :; fi
+p=$(grep -oE '[0-9]+ tests failed out of [0-9]+' "$LOG/host-unit.log" | awk '{print $6-$1, $1}')
+if [[ -n $p ]]; then passed=$((passed + ${p% *})); failed=$((failed + ${p#* })); fi
+
+# 3. Fuzz runs of the parsers, bounded in time.
+if stage fuzz-build bash -c "cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DALVORIM_FUZZ=ON -DALVORIM_TESTS=OFF -DALVORIM_BENCH=OFF >/dev/null && cmake --build build-fuzz -j$(nproc) --target fuzz_targets"; then
+  for f in build-fuzz/app/desktop/fuzz/fuzz_*; do
+    [[ -x $f ]] || continue
+    n=$(basename "$f")
+    corpus=$ROOT/app/desktop/fuzz/corpus/${n#fuzz_}
+    mkdir -p "$LOG/$n"
+    if stage "$n" "$f" -max_total_time="$FUZZ_SECONDS" -print_final_stats=1 "$LOG/$n" $( [[ -d $corpus ]] && echo "$corpus" ); then
+      passed=$((passed + 1)); else failed=$((failed + 1)); fi
+  done
+fi
+
+# 4. Browser tests of the site in Chromium, and end-to-end tests of the real host.
+stage browser run_node_tests --test-concurrency=4 tests/browser/; count_tap "$LOG/browser.log"
+stage e2e run_node_tests --test-concurrency=1 tests/e2e/; count_tap "$LOG/e2e.log"
+
+echo
+if ((${#broken[@]})); then echo "stages with failures: ${broken[*]}"; fi
+echo "$passed passed, $failed failed"
+if ((${#broken[@]} || failed)); then exit 1; fi
+exit 0
