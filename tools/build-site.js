@@ -7,7 +7,9 @@ const path = require('path');
 
 const root = path.resolve(__dirname, '..');
 const src = path.join(root, 'www');
-const dist = path.join(src, 'dist');
+// --out DIR builds elsewhere than www/dist (parallel test runs each use their own).
+const outArg = process.argv.indexOf('--out');
+const dist = outArg > 0 ? path.resolve(process.argv[outArg + 1]) : path.join(src, 'dist');
 
 // Files under www/ that belong to the tooling, not to the published site.
 const SKIP = new Set(['dist', 'node_modules']);
@@ -16,6 +18,7 @@ function copyTree(from, to) {
   fs.mkdirSync(to, { recursive: true });
   for (const ent of fs.readdirSync(from, { withFileTypes: true })) {
     if (SKIP.has(ent.name) && from === src) continue;
+    if (path.resolve(from, ent.name) === dist) continue;
     const a = path.join(from, ent.name), b = path.join(to, ent.name);
     if (ent.isDirectory()) copyTree(a, b);
     else if (ent.isFile()) fs.copyFileSync(a, b);

@@ -1,0 +1,144 @@
+'use strict';
+// Harness of the end-to-end tests: the real host executable in a real window under Xvfb,
+// driven through WebKitWebDriver with the W3C WebDriver protocol (JSON over loopback HTTP).
+// Every process started here is stopped by stop(), which the tests call from `after` hooks.
+const { spawn } = require('child_process');
+const fs = require('fs');
+const net = require('net');
+const os = require('os');
+const path = require('path');
+
+const ROOT = path.resolve(__dirname, '..', '..', '..');
+const HOST_BIN = process.env.ALV_HOST_BIN || path.join(ROOT, 'build', 'app', 'desktop', 'alvorim');
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const s = net.createServer();
+    s.unref();
+    s.on('error', reject);
+    s.listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
+  });
+}
+
+function killProc(p, signal = 'SIGTERM') {
+  return new Promise((resolve) => {
+    if (!p || p.exitCode !== null || p.signalCode !== null) return resolve();
+    const t = setTimeout(() => { try { p.kill('SIGKILL'); } catch { /* gone */ } }, 3000);
+    p.once('exit', () => { clearTimeout(t); resolve(); });
+    try { p.kill(signal); } catch { clearTimeout(t); resolve(); }
+  });
+}
+
+// Starts Xvfb on a free display; resolves { display, proc }.
+function startXvfb() {
+  return new Promise((resolve, reject) => {
+    const proc = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'],
+      { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+    let buf = '';
+    const fail = (e) => reject(new Error('Xvfb não iniciou: ' + e));
+    proc.on('error', fail);
+    proc.stdio[3].on('data', (d) => {
+      buf += d;
+      if (buf.includes('\n')) resolve({ display: ':' + buf.trim(), proc });
+    });
+    proc.on('exit', (c) => fail('saiu com ' + c));
+  });
+}
+
+async function waitHttp(url, ms = 15000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    try {
+      const r = await fetch(url);
+      if (r.ok) return;
+    } catch { /* not yet */ }
+    if (Date.now() > end) throw new Error('sem resposta de ' + url);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+class Session {
+  constructor(base, id) { this.base = base; this.id = id; }
+  async cmd(method, p, body) {
+    const r = await fetch(`${this.base}/session/${this.id}${p}`, {
+      method, headers: { 'content-type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const j = await r.json();
+    if (!r.ok) throw new Error(`${method} ${p}: ${j.value && (j.value.message || j.value.error)}`);
+    return j.value;
+  }
+  url() { return this.cmd('GET', '/url'); }
+  title() { return this.cmd('GET', '/title'); }
+  go(url) { return this.cmd('POST', '/url', { url }); }
+  // Runs a function body in the page; `args` are passed as `arguments`.
+  exec(script, ...args) { return this.cmd('POST', '/execute/sync', { script, args }); }
+  // Async script: the body calls arguments[arguments.length - 1](result).
+  execAsync(script, ...args) { return this.cmd('POST', '/execute/async', { script, args }); }
+  async waitFor(script, ms = 10000) {
+    const end = Date.now() + ms;
+    for (;;) {
+      const v = await this.exec(script).catch(() => null);
+      if (v) return v;
+      if (Date.now() > end) throw new Error('condição não atingida: ' + script);
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+  screenshot() { return this.cmd('GET', '/screenshot'); }
+  windowRect() { return this.cmd('GET', '/window/rect'); }
+  setWindowRect(rect) { return this.cmd('POST', '/window/rect', rect); }
+  close() { return this.cmd('DELETE', '/window'); }
+  async end() {
+    await fetch(`${this.base}/session/${this.id}`, { method: 'DELETE' }).catch(() => {});
+  }
+}
+
+// Starts Xvfb, WebKitWebDriver and a session whose browser is the real host.
+// opts.dataHome: the XDG data folder (a fresh temporary one by default, so storage is private
+// to the test; pass the same folder to two launches to see storage persist).
+// opts.env: more environment for the host.
+async function launchHost(opts = {}) {
+  if (!fs.existsSync(HOST_BIN)) throw new Error(`executável não encontrado: ${HOST_BIN} (compile o host)`);
+  const h = { procs: [] };
+  const home = opts.dataHome || fs.mkdtempSync(path.join(os.tmpdir(), 'alv-e2e-'));
+  h.dataHome = home;
+  try {
+    const x = opts.xvfb || (await startXvfb());
+    if (!opts.xvfb) h.procs.push(x.proc);
+    h.display = x.display;
+    const port = await freePort();
+    const env = {
+      ...process.env, DISPLAY: x.display, XDG_DATA_HOME: home, XDG_CACHE_HOME: path.join(home, 'cache'),
+      XDG_CONFIG_HOME: path.join(home, 'config'), ...(opts.env || {}),
+    };
+    delete env.WAYLAND_DISPLAY;
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    h.driverLog = '';
+    driver.stderr.on('data', (d) => { h.driverLog = (h.driverLog + d).slice(-8000); });
+    h.procs.push(driver);
+    h.base = `http://127.0.0.1:${port}`;
+    await waitHttp(`${h.base}/status`);
+    const r = await fetch(`${h.base}/session`, {
+      method: 'POST', headers: { 'content-type': 'application/json' },
+      body: JSON.stringify({ capabilities: { alwaysMatch: {
+        'webkitgtk:browserOptions': { binary: HOST_BIN, args: opts.args || [] },
+      } } }),
+    });
+    const j = await r.json();
+    if (!r.ok) throw new Error('sessão WebDriver recusada: ' + JSON.stringify(j.value));
+    h.session = new Session(h.base, j.value.sessionId);
+  } catch (e) {
+    await stopHost(h);
+    throw e;
+  }
+  return h;
+}
+
+async function stopHost(h) {
+  if (!h) return;
+  if (h.session) await h.session.end();
+  for (const p of h.procs.reverse()) await killProc(p);
+  h.procs = [];
+}
+
+module.exports = { launchHost, stopHost, startXvfb, killProc, freePort, HOST_BIN, ROOT };
