@@ -35,13 +35,27 @@ bool ends_with(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
+// "scheme://": letters first, then letters, digits, "+", "-" or ".". A bare path that merely
+// contains "://" further on keeps it.
+std::size_t authority_start(std::string_view url) {
+  auto p = url.find("://");
+  if (p == std::string_view::npos || p == 0) return std::string_view::npos;
+  auto alpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (!alpha(url[0])) return std::string_view::npos;
+  for (std::size_t i = 1; i < p; ++i) {
+    char c = url[i];
+    if (!alpha(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.')
+      return std::string_view::npos;
+  }
+  return p + 3;
+}
 
 }  // namespace
 
 std::string request_path(std::string_view url) {
   url = url.substr(0, url.find_first_of("?#"));
-  if (auto p = url.find("://"); p != std::string_view::npos) {
-    auto rest = url.substr(p + 3);
+  if (auto p = authority_start(url); p != std::string_view::npos) {
+    auto rest = url.substr(p);
     auto slash = rest.find('/');
     url = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash);
   }
@@ -84,7 +98,8 @@ std::string_view sniff_type(std::string_view b) {
   if (has(0, "GIF87a"sv) || has(0, "GIF89a"sv)) return "image/gif";
   if (has(0, "RIFF"sv) && has(8, "WEBP"sv)) return "image/webp";
   if (has(0, "\x00\x00\x01\x00"sv)) return "image/vnd.microsoft.icon";
-  if (has(0, "BM"sv) && b.size() >= 14) return "image/bmp";
+  // "BM" alone starts ordinary text too; a bitmap's four reserved header bytes are zero.
+  if (has(0, "BM"sv) && has(6, "\x00\x00\x00\x00"sv)) return "image/bmp";
   if (has(0, "wOFF"sv)) return "font/woff";
   if (has(0, "wOF2"sv)) return "font/woff2";
   if (has(0, "%PDF-"sv)) return "application/pdf";
