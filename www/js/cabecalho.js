@@ -1,0 +1,413 @@
+/* Site frame: header and navigation, reading toolbar (fxBar), notices (fxToast), text size,
+   link copying, previous/next arrow keys, last place visited, and the two adaptations:
+   offline worker and install invitation on the public web, host bridge inside the desktop
+   application.
+
+   Every page (except the redirect apoie.html) carries this frame, in this order:
+
+     <head>
+       <meta charset="utf-8">
+       <meta name="viewport" content="width=device-width, initial-scale=1, viewport-fit=cover">
+       <title>Alvorim · …</title>
+       <meta name="description" content="Alvorim: estude o plano da redenção de forma visual">
+       <meta name="theme-color" content="#141416">
+       <link rel="icon" href="favicon.ico">
+       <link rel="stylesheet" href="css/app.css">
+       <link rel="stylesheet" href="css/cabecalho.css">
+       <link rel="stylesheet" href="css/<page>.css">            (the page's own sheets, if any)
+       <script>(function(){var t;try{t=JSON.parse(localStorage.getItem('fx.theme'))}catch(e){}var r=document.documentElement;r.setAttribute('data-tema',t==='light'||t==='dark'?t:(r.getAttribute('data-theme')==='light'?'light':'dark'))})();</script>
+     </head>
+     <body>
+       <header class="site" id="site" data-pg="<page id>">…the page's own header tools…</header>
+       <script src="js/cabecalho.js"></script>
+       <script src="js/estudos.js"></script>
+       …data scripts, then the view script…
+
+   The header script runs synchronously right after the header element so that the header
+   exists before the first paint. */
+(function () {
+  'use strict';
+
+  // The public site, used for shared links, the contact form and the offline-worker host check.
+  var PUBLIC_ORIGIN = 'https://alvorim.com.br';
+  var PUBLIC_HOST = PUBLIC_ORIGIN.replace(/^https?:\/\//, '').replace(/[:/].*$/, '');
+
+  var root = document.documentElement;
+
+  function esc(s) {
+    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
+      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
+    });
+  }
+
+  // Storage that may be missing, full or throwing on access: reads give null, writes report.
+  function store(kind) {
+    try { return window[kind] || null; } catch (e) { return null; }
+  }
+  function read(kind, key) {
+    try { var s = store(kind); return s ? s.getItem(key) : null; } catch (e) { return null; }
+  }
+  function write(kind, key, val) {
+    try { var s = store(kind); if (!s) return false; s.setItem(key, val); return true; } catch (e) { return false; }
+  }
+
+  // ---- Icons (24-unit, stroked) ----
+  var SVG = '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" ' +
+    'stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">';
+  var ICONS = {
+    inicio: '<path d="M3.5 11 12 4l8.5 7"/><path d="M5.5 9.5V20h13V9.5"/><path d="M10 20v-5.5h4V20"/>',
+    diagrama: '<rect x="2.5" y="3.5" width="7" height="5" rx="1.6"/><rect x="14.5" y="3.5" width="7" height="5" rx="1.6"/>' +
+      '<rect x="8.5" y="15.5" width="7" height="5" rx="1.6"/><path d="M6 8.5V12h12V8.5M12 12v3.5"/>',
+    genealogia: '<circle cx="12" cy="5" r="2.5"/><circle cx="6" cy="19" r="2.5"/><circle cx="18" cy="19" r="2.5"/>' +
+      '<path d="M12 7.5V12M6 16.5V12h12v4.5"/>',
+    profecias: '<path d="M12 6.5C10 5 7 4.5 3 5v13c4-.5 7 0 9 1.5 2-1.5 5-2 9-1.5V5c-4-.5-7 0-9 1.5z"/><path d="M12 6.5v13"/>',
+    imperios: '<circle cx="12" cy="4.5" r="2.3"/><path d="M8.5 9h7l-1.2 6.5H9.7z"/><path d="M10.2 15.5 9.6 20M13.8 15.5l.6 4.5M7 20.5h10"/>',
+    santuario: '<path d="M2.5 20.5h19"/><path d="M4.5 20.5 12 5l7.5 15.5"/><path d="M9.8 20.5 12 14.5l2.2 6"/>',
+    apoie: '<circle cx="9" cy="8" r="3"/><path d="M3.5 20c0-3.6 2.4-6 5.5-6s5.5 2.4 5.5 6"/>' +
+      '<circle cx="17" cy="9" r="2.4"/><path d="M16.2 14.1c2.8-.3 4.8 1.9 4.8 5.4"/>',
+    est: '<path d="M6.5 3.5h11v17L12 16.5l-5.5 4z"/>',
+    sun: '<circle cx="12" cy="12" r="4"/><path d="M12 2.5v2M12 19.5v2M4.9 4.9l1.4 1.4M17.7 17.7l1.4 1.4M2.5 12h2M19.5 12h2M4.9 19.1l1.4-1.4M17.7 6.3l1.4-1.4"/>',
+    moon: '<path d="M20 14.5A8 8 0 1 1 9.5 4a6.5 6.5 0 0 0 10.5 10.5z"/>',
+    link: '<path d="M10 14a4 4 0 0 0 5.7 0l3-3a4 4 0 0 0-5.7-5.7l-1 1"/><path d="M14 10a4 4 0 0 0-5.7 0l-3 3a4 4 0 0 0 5.7 5.7l1-1"/>'
+  };
+  function icon(name) { return SVG + (ICONS[name] || '') + '</svg>'; }
+  var LOGO = '<svg class="s-logo" viewBox="0 0 32 32" fill="none" stroke="currentColor" stroke-width="2" ' +
+    'stroke-linecap="round" aria-hidden="true" focusable="false">' +
+    '<circle cx="7" cy="16" r="4"/><circle cx="25" cy="8" r="4"/><circle cx="25" cy="24" r="4"/>' +
+    '<path d="M11 16C16 16 16 8 21 8M11 16C16 16 16 24 21 24"/></svg>';
+
+  // ---- Services, in navigation order ----
+  var SERVICES = [
+    { id: 'inicio', href: 'index.html', l: 'Início', s: 'Início' },
+    { id: 'diagrama', href: 'diagrama.html#/inicio', l: 'História da Redenção', c: 'Redenção', s: 'A História da Redenção' },
+    { id: 'genealogia', href: 'genealogia.html#como-usar', l: 'Genealogia', s: 'Genealogia de Adão a Jesus' },
+    { id: 'profecias', href: 'profecias.html#como-usar', l: 'Profecias', s: 'Daniel e Apocalipse' },
+    { id: 'imperios', href: 'imperios.html', l: 'Impérios', s: 'A sequência dos impérios' },
+    { id: 'santuario', href: 'santuario.html', l: 'Santuário', s: 'O santuário' },
+    { id: 'apoie', href: 'colaboradores.html', l: 'Colaboradores', c: 'Equipe', s: 'Colaboradores' }
+  ];
+  var ESTUDOS = { id: 'estudos', s: 'Meus estudos' };
+
+  var header = document.getElementById('site');
+  var pg = (header && header.getAttribute('data-pg')) || 'inicio';
+  var current = pg === 'estudos' ? ESTUDOS : SERVICES.filter(function (x) { return x.id === pg; })[0] || SERVICES[0];
+
+  // ---- Theme: header icon and colour hint; a fallback switch for pages without a view script ----
+  function themeNow() { return root.getAttribute('data-tema') === 'light' ? 'light' : 'dark'; }
+  function paintTheme(t) {
+    var els = document.querySelectorAll('.js-theme .ico');
+    for (var i = 0; i < els.length; i++) els[i].innerHTML = icon(t === 'light' ? 'moon' : 'sun');
+    var meta = document.querySelector('meta[name="theme-color"]');
+    if (meta) meta.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
+  }
+  function setTheme(t) {
+    root.setAttribute('data-tema', t);
+    write('localStorage', 'fx.theme', JSON.stringify(t));
+    paintTheme(t);
+  }
+  // View scripts bind the theme button themselves; when none did (the theme is unchanged once
+  // the click has been dispatched), the header switches it so that the button works everywhere.
+  window.addEventListener('click', function (e) {
+    if (!(e.target && e.target.closest && e.target.closest('.js-theme'))) return;
+    var before = themeNow();
+    setTimeout(function () {
+      if (!e.defaultPrevented && themeNow() === before) setTheme(before === 'light' ? 'dark' : 'light');
+    }, 0);
+  }, true);
+
+  // ---- Header ----
+  function buildHeader() {
+    var kept = [];
+    for (var n = header.firstChild; n; n = n.nextSibling) kept.push(n);
+    var tools = kept.some(function (x) { return x.nodeType === 1; });
+    var nav = SERVICES.map(function (x) {
+      var cur = x.id === current.id ? ' aria-current="page"' : '';
+      var label = x.c
+        ? '<span class="t-lg">' + esc(x.l) + '</span><span class="t-sm">' + esc(x.c) + '</span>'
+        : '<span class="t">' + esc(x.l) + '</span>';
+      return '<a href="' + esc(x.href) + '" aria-label="' + esc(x.s) + '"' + cur + '>' + icon(x.id) + label + '</a>';
+    }).join('');
+    header.innerHTML =
+      '<a class="s-brand" href="index.html" title="Página inicial">' + LOGO +
+        '<span class="s-name"><b>Alvorim</b>' + (pg === 'inicio' ? '' : '<small>' + esc(current.s) + '</small>') + '</span></a>' +
+      (tools ? '<div class="s-tools"></div>' : '') +
+      '<nav class="s-nav" aria-label="Serviços do site">' + nav + '</nav>' +
+      '<a class="ib s-est" href="estudos.html" aria-label="Meus estudos: favoritos e notas" title="Meus estudos"' +
+        (pg === 'estudos' ? ' aria-current="page"' : '') + '>' + icon('est') + '<span class="es-cnt" hidden></span></a>' +
+      '<button type="button" class="ib js-theme" aria-label="Alternar tema claro e escuro" title="Tema claro / escuro">' +
+        '<span class="ico" data-i="moon"></span></button>';
+    if (tools) {
+      var box = header.querySelector('.s-tools');
+      kept.forEach(function (x) { box.appendChild(x); });
+      header.classList.add('tem-tools');
+    }
+    // Fixed elements under the header are placed with its height.
+    var setH = function () { root.style.setProperty('--site-h', header.offsetHeight + 'px'); };
+    setH();
+    if (typeof ResizeObserver === 'function') new ResizeObserver(setH).observe(header);
+    else window.addEventListener('resize', setH);
+  }
+  if (header) buildHeader();
+  paintTheme(themeNow());
+
+  // ---- Last place visited ----
+  function lastTitle() {
+    var t = String(document.title || '').replace(/^Alvorim · /, '');
+    var cut = t.indexOf(' · ');
+    if (cut >= 0) t = t.slice(0, cut);
+    t = t.trim();
+    if (!t || t === 'A História da Redenção' || t === 'Alvorim' || t === 'Fluxos') t = current.s;
+    return t;
+  }
+  function saveLast() {
+    var page = location.pathname.split('/').pop() || 'index.html';
+    var hash = location.hash === '#como-usar' ? '' : location.hash;
+    write('localStorage', 'fx.last', JSON.stringify({ pg: pg, s: current.s, href: page + hash, t: lastTitle(), at: Date.now() }));
+  }
+  if (pg !== 'inicio' && pg !== 'apoie' && pg !== 'estudos') {
+    var later = function () { setTimeout(saveLast, 300); };
+    window.addEventListener('load', later);
+    window.addEventListener('hashchange', later);
+  }
+
+  // ---- Notices ----
+  var toastTimer = 0;
+  function fxToast(msg) {
+    var el = document.getElementById('fxToast');
+    if (!el) {
+      el = document.createElement('div');
+      el.id = 'fxToast';
+      el.className = 'fx-toast';
+      el.setAttribute('role', 'status');
+      el.setAttribute('aria-live', 'polite');
+      (document.body || root).appendChild(el);
+    }
+    el.textContent = String(msg == null ? '' : msg);
+    el.classList.add('on');
+    clearTimeout(toastTimer);
+    toastTimer = setTimeout(function () { el.classList.remove('on'); }, 1800);
+  }
+
+  // ---- Text size ----
+  var SIZE_NOTICE = { '-1': 'Texto menor', '0': 'Texto normal', '1': 'Texto maior', '2': 'Texto bem maior' };
+  function clampStep(v) {
+    var n = Number(v);
+    if (v === null || isNaN(n)) n = 0;
+    return Math.max(-1, Math.min(2, Math.round(n)));
+  }
+  var step = clampStep(read('localStorage', 'fx.fs'));
+  function applyStep() {
+    if (step) root.setAttribute('data-fs', String(step)); else root.removeAttribute('data-fs');
+    var i, els = document.querySelectorAll('[data-fx="fs-"]');
+    for (i = 0; i < els.length; i++) els[i].disabled = step <= -1;
+    els = document.querySelectorAll('[data-fx="fs+"]');
+    for (i = 0; i < els.length; i++) els[i].disabled = step >= 2;
+  }
+  applyStep();
+
+  // ---- Reading toolbar ----
+  function fxBar(meta) {
+    var es = meta && window.Estudos && typeof window.Estudos.bar === 'function' ? window.Estudos.bar(meta) : '';
+    return '<div class="fx-bar" role="toolbar" aria-label="Leitura">' + es +
+      '<span class="fx-lbl">Texto</span>' +
+      '<button type="button" data-fx="fs-" aria-label="Diminuir o texto" title="Diminuir o texto"' +
+        (step <= -1 ? ' disabled' : '') + '>A<small aria-hidden="true">−</small></button>' +
+      '<button type="button" data-fx="fs+" aria-label="Aumentar o texto" title="Aumentar o texto"' +
+        (step >= 2 ? ' disabled' : '') + '>A<small aria-hidden="true">+</small></button>' +
+      '<button type="button" class="fx-link" data-fx="link" aria-label="Copiar link" title="Copiar o link deste painel">' +
+        icon('link') + '<span class="t">Copiar link</span></button>' +
+      '</div>';
+  }
+
+  function copyFallback(text) {
+    var ta = document.createElement('textarea');
+    ta.value = text;
+    ta.setAttribute('readonly', '');
+    ta.setAttribute('aria-hidden', 'true');
+    ta.style.cssText = 'position:fixed;top:0;left:0;width:1px;height:1px;opacity:0;pointer-events:none';
+    var focus = document.activeElement;
+    document.body.appendChild(ta);
+    var ok = false;
+    try { ta.select(); ok = document.execCommand('copy'); } catch (e) { ok = false; }
+    ta.remove();
+    if (focus && focus.focus) try { focus.focus(); } catch (e) { /* gone */ }
+    return ok;
+  }
+  function copyLink() {
+    var url;
+    try { url = typeof window.alvLink === 'function' ? window.alvLink() : location.href; } catch (e) { url = location.href; }
+    var done = function () { fxToast('Link copiado'); };
+    var fallback = function () {
+      if (copyFallback(url)) return done();
+      if (navigator.share) {
+        navigator.share({ title: document.title, url: url }).catch(function () { /* dismissed */ });
+        return;
+      }
+      fxToast('Não foi possível copiar o link');
+    };
+    try {
+      if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(url).then(done, fallback);
+        return;
+      }
+    } catch (e) { /* refused synchronously */ }
+    fallback();
+  }
+
+  document.addEventListener('click', function (e) {
+    var b = e.target.closest && e.target.closest('[data-fx]');
+    if (!b || b.disabled) return;
+    var act = b.getAttribute('data-fx');
+    if (act === 'fs-' || act === 'fs+') {
+      var next = clampStep(step + (act === 'fs+' ? 1 : -1));
+      if (next === step) return;
+      step = next;
+      write('localStorage', 'fx.fs', String(step));
+      applyStep();
+      fxToast(SIZE_NOTICE[String(step)]);
+    } else if (act === 'link') {
+      copyLink();
+    }
+  });
+
+  // ---- Previous / next with the arrow keys ----
+  function typing(el) {
+    if (!el || el === document.body) return false;
+    var tag = el.tagName;
+    return tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT' || el.isContentEditable;
+  }
+  document.addEventListener('keydown', function (e) {
+    if (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') return;
+    if (e.ctrlKey || e.metaKey || e.altKey || typing(document.activeElement)) return;
+    var els = document.querySelectorAll('[data-pnav="' + (e.key === 'ArrowLeft' ? 'prev' : 'next') + '"]');
+    for (var i = 0; i < els.length; i++) {
+      if (els[i].offsetParent !== null && !els[i].disabled) {
+        e.preventDefault();
+        e.stopPropagation();
+        els[i].click();
+        return;
+      }
+    }
+  }, true);
+
+  window.fxBar = fxBar;
+  window.fxToast = fxToast;
+
+  var HOST = window.__HOST__;
+
+  // ---- Public web: offline worker and install invitation ----
+  function publicHost(h) {
+    return h === 'localhost' || h === '127.0.0.1' || h === PUBLIC_HOST ||
+      (h.length > PUBLIC_HOST.length && h.slice(-PUBLIC_HOST.length - 1) === '.' + PUBLIC_HOST);
+  }
+  var canWorker = false;
+  try { canWorker = 'serviceWorker' in navigator; } catch (e) { canWorker = false; }
+  if (!HOST && canWorker && document.querySelector('link[rel="manifest"]') && publicHost(location.hostname)) {
+    window.alvInstalar = null;
+    var announce = function () {
+      try { window.dispatchEvent(new Event('alv-instalavel')); } catch (e) { /* old engine */ }
+    };
+    window.addEventListener('load', function () {
+      try {
+        navigator.serviceWorker.register('sw.js').catch(function () { /* no worker: the site still works */ });
+      } catch (e) { /* refused */ }
+    });
+    window.addEventListener('beforeinstallprompt', function (e) {
+      e.preventDefault();
+      window.alvInstalar = e;
+      announce();
+    });
+    window.addEventListener('appinstalled', function () {
+      window.alvInstalar = null;
+      announce();
+    });
+  }
+
+  // ---- Desktop application ----
+  if (HOST) {
+    root.classList.add('em-app');
+    window.alvLink = function () {
+      return PUBLIC_ORIGIN + (location.pathname || '/') + location.search + location.hash;
+    };
+
+    // Outside links open in the system's handler; the window stays where it is.
+    var OUTSIDE = { 'http:': 1, 'https:': 1, 'mailto:': 1, 'tel:': 1 };
+    document.addEventListener('click', function (e) {
+      var a = e.target && e.target.closest ? e.target.closest('a[href]') : null;
+      if (!a) return;
+      var url;
+      try { url = new URL(a.getAttribute('href'), location.href); } catch (err) { return; }
+      if (url.origin === location.origin || !OUTSIDE[url.protocol]) return;
+      e.preventDefault();
+      if (typeof HOST.openExternal !== 'function') return;
+      try {
+        var p = HOST.openExternal(url.href);
+        if (p && typeof p.catch === 'function') p.catch(function () { /* refused: nothing to do */ });
+      } catch (err) { /* refused */ }
+    }, true);
+
+    // The contact form posts to the public site.
+    var fixForms = function () {
+      var forms = document.querySelectorAll('form[action="contato.php"]');
+      for (var i = 0; i < forms.length; i++) forms[i].setAttribute('action', PUBLIC_ORIGIN + '/contato.php');
+    };
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', fixForms);
+    else fixForms();
+
+    // Update offer, once per window session (the mark is set before the wait).
+    if (typeof HOST.checkForUpdate === 'function' && read('sessionStorage', 'alv.upd') === null) {
+      write('sessionStorage', 'alv.upd', '1');
+      setTimeout(function () {
+        var p;
+        try { p = HOST.checkForUpdate(); } catch (e) { return; }
+        if (p && typeof p.then === 'function') p.then(offerUpdate, function () { /* quiet */ });
+      }, 2500);
+    }
+  }
+
+  function offerUpdate(rec) {
+    if (!rec || typeof rec !== 'object') return;
+    var version = String(rec.version == null ? '' : rec.version);
+    var box = document.createElement('div');
+    box.className = 'alv-upd';
+    box.setAttribute('role', 'status');
+    box.innerHTML = '<span class="alv-upd-t">Nova versão do Alvorim: <b>' + esc(version) + '</b></span>' +
+      '<button type="button" class="run">Atualizar agora</button>' +
+      '<button type="button" class="alv-upd-x" aria-label="Depois">Depois</button>';
+    document.body.appendChild(box);
+    var text = box.querySelector('.alv-upd-t');
+    var go = box.querySelector('.run');
+    var later = box.querySelector('.alv-upd-x');
+    later.addEventListener('click', function () { box.remove(); });
+    go.addEventListener('click', function () {
+      go.disabled = true;
+      later.disabled = true;
+      var total = 0, got = 0;
+      var failed = function () {
+        text.textContent = 'Não foi possível atualizar agora. Tente de novo mais tarde ou baixe pelo site.';
+        later.disabled = false;
+      };
+      var onEvent = function (ev) {
+        if (!ev || typeof ev !== 'object') return;
+        var d = ev.data || {};
+        if (ev.event === 'Started') {
+          total = typeof d.contentLength === 'number' && d.contentLength > 0 ? d.contentLength : 0;
+          got = 0;
+        } else if (ev.event === 'Progress') {
+          got += typeof d.chunkLength === 'number' && d.chunkLength > 0 ? d.chunkLength : 0;
+          text.textContent = 'Baixando a versão ' + version +
+            (total ? ': ' + Math.min(100, Math.round(got * 100 / total)) + '%' : '…');
+        } else if (ev.event === 'Finished') {
+          text.textContent = 'Instalando… o app vai reabrir sozinho.';
+        }
+      };
+      var p;
+      try { p = rec.installUpdate(onEvent); } catch (e) { return failed(); }
+      Promise.resolve(p).then(function () {
+        if (typeof HOST.relaunch === 'function') {
+          try { Promise.resolve(HOST.relaunch()).catch(function () { /* ends the process anyway */ }); } catch (e) { /* ignore */ }
+        }
+      }, failed);
+    });
+  }
+})();
