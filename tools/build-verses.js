@@ -1,0 +1,52 @@
+#!/usr/bin/env node
+// Regenerates www/js/versiculos.js (the global VERS) from the references in the site's data
+// scripts and the Almeida 1911 text. The table is committed, so the site builds without the
+// text; rerun this after changing any `refs` in the data.
+//
+//   node tools/build-verses.js [--bible DIR]
+//
+// DIR (or the environment variable ALV_BIBLE) is the folder of per-book JSON files; by
+// default ../shared/biblia/ALM1911 next to the project.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { collect } = require('./lib/data-refs');
+const { openBible } = require('./lib/bible');
+const { build, render } = require('./lib/verses');
+
+const root = path.resolve(__dirname, '..');
+
+function option(name) {
+  const i = process.argv.indexOf(name);
+  return i > 0 ? process.argv[i + 1] : undefined;
+}
+
+// run({ src, bible, out }) -> { count, written } ; throws with every bad reference listed.
+function run({ src = path.join(root, 'www'), bible, out } = {}) {
+  // An explicit folder is taken from the working directory; the default from the project root.
+  const given = bible || process.env.ALV_BIBLE;
+  const dir = given ? path.resolve(given) : path.resolve(root, '..', 'shared', 'biblia', 'ALM1911');
+  const target = out || path.join(src, 'js', 'versiculos.js');
+  const { refs } = collect(src);
+  const { table, errors } = build(refs, openBible(dir));
+  if (errors.length) {
+    throw new Error(`${errors.length} referência(s) inválida(s):\n  ` + errors.join('\n  '));
+  }
+  const text = render(table);
+  const old = fs.existsSync(target) ? fs.readFileSync(target, 'utf8') : null;
+  if (old !== text) fs.writeFileSync(target, text);
+  return { count: table.length, refs: refs.size, written: old !== text, target };
+}
+
+if (require.main === module) {
+  try {
+    const r = run({ bible: option('--bible') });
+    console.log(`build-verses: ${r.count} entradas de ${r.refs} referências em ${path.relative(root, r.target)}` +
+      (r.written ? '' : ' (sem mudanças)'));
+  } catch (e) {
+    console.error('build-verses: ' + e.message);
+    process.exit(1);
+  }
+}
+
+module.exports = { run };

@@ -1,0 +1,51 @@
+'use strict';
+// Reads the Almeida 1911 text: one JSON file per book, named by its USFM code
+// ({ code, chapters: [{ number, verses: [{ number, text }] }] }).
+const fs = require('fs');
+const path = require('path');
+
+// The source keeps marks of words split across printed lines ("dizen-* *do", "Beth-*lehem",
+// "por-* que"); joining them back is the only change made to the words.
+function cleanText(t) {
+  return t
+    .replace(/-\* \*/g, '')
+    .replace(/-\* /g, '')
+    .replace(/\*/g, '')
+    .replace(/\s+/g, ' ')
+    .trim();
+}
+
+function openBible(dir) {
+  if (!fs.existsSync(dir) || !fs.statSync(dir).isDirectory()) {
+    throw new Error(`texto bíblico não encontrado em ${dir} (indique a pasta com --bible DIR ou ALV_BIBLE)`);
+  }
+  const books = new Map();
+  function book(code) {
+    if (!books.has(code)) {
+      const file = path.join(dir, `${code}.json`);
+      let data = null;
+      if (fs.existsSync(file)) {
+        data = JSON.parse(fs.readFileSync(file, 'utf8'));
+        const chapters = new Map();
+        for (const ch of data.chapters) {
+          const verses = new Map();
+          for (const v of ch.verses) verses.set(v.number, cleanText(String(v.text)));
+          chapters.set(ch.number, verses);
+        }
+        data = chapters;
+      }
+      books.set(code, data);
+    }
+    return books.get(code);
+  }
+  return {
+    dir,
+    hasBook: (code) => book(code) !== null,
+    // Number of verses of a chapter, 0 when the chapter does not exist.
+    verseCount: (code, c) => { const b = book(code); return b && b.has(c) ? b.get(c).size : 0; },
+    hasChapter: (code, c) => { const b = book(code); return !!(b && b.has(c)); },
+    text: (code, c, v) => { const b = book(code); const ch = b && b.get(c); return ch ? ch.get(v) : undefined; },
+  };
+}
+
+module.exports = { openBible, cleanText };
