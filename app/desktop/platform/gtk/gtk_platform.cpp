@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string_view>
+#include <vector>
 
 namespace alv {
 namespace {
@@ -16,6 +18,22 @@ struct GObjectUnref {
 };
 template <class T>
 using GPtr = std::unique_ptr<T, GObjectUnref>;
+
+// The window icons, placed in read-only data by window_icons.cmake.
+extern "C" {
+#define ALV_ICON(i) extern const unsigned char alv_window_icon_##i[], alv_window_icon_##i##_end[];
+ALV_ICON(0) ALV_ICON(1) ALV_ICON(2)
+#undef ALV_ICON
+}
+static_assert(ALV_WINDOW_ICON_COUNT == 3, "window_icons.cmake embeds three images");
+
+std::vector<std::string_view> embedded_icons() {
+  auto view = [](const unsigned char* b, const unsigned char* e) {
+    return std::string_view(reinterpret_cast<const char*>(b), static_cast<std::size_t>(e - b));
+  };
+  return {view(alv_window_icon_0, alv_window_icon_0_end), view(alv_window_icon_1, alv_window_icon_1_end),
+          view(alv_window_icon_2, alv_window_icon_2_end)};
+}
 
 struct GBytesUnref {
   void operator()(GBytes* b) const { if (b) g_bytes_unref(b); }
@@ -94,21 +112,29 @@ class GtkPlatform final : public Platform {
     gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &geo, GDK_HINT_MIN_SIZE);
     gtk_window_set_resizable(GTK_WINDOW(window_), w.resizable);
     if (w.center) gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
-    gtk_widget_override_background_color(window_, GTK_STATE_FLAG_NORMAL, &bg);
+    paint_background(bg);
     set_icons(spec.icon_files);
 
-    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    // The find bar sits above the page and takes no room while it is closed.
+    auto* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    build_find_bar();
+    gtk_box_pack_start(GTK_BOX(box), find_bar_, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(view_), TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(window_), box);
     // Files dropped onto the window are taken by the host: the view must not navigate to them.
     if (!w.drag_drop_to_page) {
       gtk_drag_dest_unset(GTK_WIDGET(view_));
       gtk_drag_dest_set(window_, GTK_DEST_DEFAULT_ALL, nullptr, 0, GDK_ACTION_COPY);
     }
     g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
-    g_signal_connect(view_, "key-press-event", G_CALLBACK(on_key), this);
+    // After the page: a key the page handled (preventDefault) is no accelerator.
+    if (w.browser_accelerator_keys) g_signal_connect_after(view_, "key-press-event", G_CALLBACK(on_key), this);
     g_signal_connect(view_, "create", G_CALLBACK(on_create), this);
+    g_signal_connect(view_, "close", G_CALLBACK(on_close), this);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
     gtk_widget_show_all(window_);
     gtk_widget_grab_focus(GTK_WIDGET(view_));
+    gtk_window_present(GTK_WINDOW(window_));
     return true;
   }
 
@@ -143,12 +169,96 @@ class GtkPlatform final : public Platform {
   [[noreturn]] void exit_now(int status) override { std::exit(status); }
 
  private:
+  // The window background before the first paint, from the window record's colour.
+  void paint_background(const GdkRGBA& bg) {
+    GPtr<GtkCssProvider> css(gtk_css_provider_new());
+    char* colour = gdk_rgba_to_string(&bg);
+    std::string rule = std::string("window, box { background-color: ") + colour + "; }";
+    g_free(colour);
+    gtk_css_provider_load_from_data(css.get(), rule.c_str(), -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(window_),
+                                   GTK_STYLE_PROVIDER(css.get()),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  }
+
+  // The window icon: PNG files when the spec names them, else the images built into the
+  // executable from icons/.
   void set_icons(const std::vector<std::string>& files) {
     GList* list = nullptr;
     for (const auto& f : files)
       if (auto* pix = gdk_pixbuf_new_from_file(f.c_str(), nullptr)) list = g_list_append(list, pix);
+    if (!list)
+      for (const auto& png : embedded_icons()) {
+        GPtr<GInputStream> in(g_memory_input_stream_new_from_data(png.data(), png.size(), nullptr));
+        if (auto* pix = gdk_pixbuf_new_from_stream(in.get(), nullptr, nullptr)) list = g_list_append(list, pix);
+      }
     if (list) gtk_window_set_icon_list(GTK_WINDOW(window_), list);
     g_list_free_full(list, g_object_unref);
+  }
+
+  // Find in page (Ctrl+F): Enter and Ctrl+G go to the next match, Shift+Enter and
+  // Ctrl+Shift+G to the previous one, Escape closes the bar.
+  void build_find_bar() {
+    find_bar_ = gtk_search_bar_new();
+    find_entry_ = gtk_search_entry_new();
+    gtk_entry_set_placeholder_text(GTK_ENTRY(find_entry_), "Procurar na página");
+    gtk_widget_set_size_request(find_entry_, 320, -1);
+    atk_object_set_name(gtk_widget_get_accessible(find_entry_), "Procurar na página");
+    gtk_container_add(GTK_CONTAINER(find_bar_), find_entry_);
+    gtk_search_bar_connect_entry(GTK_SEARCH_BAR(find_bar_), GTK_ENTRY(find_entry_));
+    gtk_search_bar_set_show_close_button(GTK_SEARCH_BAR(find_bar_), TRUE);
+    auto* finder = webkit_web_view_get_find_controller(view_);
+    g_signal_connect(find_entry_, "search-changed", G_CALLBACK(on_find_changed), this);
+    g_signal_connect(find_entry_, "activate", G_CALLBACK(+[](GtkEntry*, gpointer f) {
+      webkit_find_controller_search_next(WEBKIT_FIND_CONTROLLER(f)); }), finder);
+    g_signal_connect(find_entry_, "next-match", G_CALLBACK(+[](GtkSearchEntry*, gpointer f) {
+      webkit_find_controller_search_next(WEBKIT_FIND_CONTROLLER(f)); }), finder);
+    g_signal_connect(find_entry_, "previous-match", G_CALLBACK(+[](GtkSearchEntry*, gpointer f) {
+      webkit_find_controller_search_previous(WEBKIT_FIND_CONTROLLER(f)); }), finder);
+    g_signal_connect(find_entry_, "key-press-event", G_CALLBACK(+[](GtkWidget*, GdkEventKey* ev, gpointer f) -> gboolean {
+      if ((ev->keyval == GDK_KEY_Return || ev->keyval == GDK_KEY_KP_Enter) && (ev->state & GDK_SHIFT_MASK)) {
+        webkit_find_controller_search_previous(WEBKIT_FIND_CONTROLLER(f));
+        return TRUE;
+      }
+      return FALSE; }), finder);
+    g_signal_connect(finder, "found-text", G_CALLBACK(+[](WebKitFindController*, guint, gpointer e) {
+      gtk_style_context_remove_class(gtk_widget_get_style_context(GTK_WIDGET(e)), "error"); }), find_entry_);
+    g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(+[](WebKitFindController*, gpointer e) {
+      gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(e)), "error"); }), find_entry_);
+    g_signal_connect(find_bar_, "notify::search-mode-enabled", G_CALLBACK(on_find_mode), this);
+  }
+
+  void open_find_bar() {
+    gtk_search_bar_set_search_mode(GTK_SEARCH_BAR(find_bar_), TRUE);
+    gtk_widget_grab_focus(find_entry_);
+    gtk_editable_select_region(GTK_EDITABLE(find_entry_), 0, -1);
+  }
+
+  static void on_find_changed(GtkSearchEntry* entry, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    auto* finder = webkit_web_view_get_find_controller(me->view_);
+    const char* text = gtk_entry_get_text(GTK_ENTRY(entry));
+    if (!text || !*text) {
+      webkit_find_controller_search_finish(finder);
+      gtk_style_context_remove_class(gtk_widget_get_style_context(GTK_WIDGET(entry)), "error");
+      return;
+    }
+    webkit_find_controller_search(finder, text,
+                                  WEBKIT_FIND_OPTIONS_CASE_INSENSITIVE | WEBKIT_FIND_OPTIONS_WRAP_AROUND,
+                                  G_MAXUINT);
+  }
+
+  static void on_find_mode(GObject*, GParamSpec*, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    if (gtk_search_bar_get_search_mode(GTK_SEARCH_BAR(me->find_bar_))) return;
+    webkit_find_controller_search_finish(webkit_web_view_get_find_controller(me->view_));
+    gtk_widget_grab_focus(GTK_WIDGET(me->view_));
+  }
+
+  // WebDriver's "close window" asks the view to close; the window goes with it.
+  static void on_close(WebKitWebView*, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    if (me->window_) gtk_widget_destroy(me->window_);
   }
 
   static void on_destroy(GtkWidget*, gpointer) { gtk_main_quit(); }
@@ -166,10 +276,16 @@ class GtkPlatform final : public Platform {
     g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_automation_view), self);
   }
 
-  // Browser accelerator keys: reload and print. Zoom shortcuts stay off.
+  // Browser accelerator keys: find, print and reload, for keys the page left alone. WebKitGTK
+  // has no zoom shortcuts of its own, so Ctrl with the wheel, plus or minus reaches the page
+  // (whose views use them) and never zooms the browser.
   static gboolean on_key(GtkWidget*, GdkEventKey* ev, gpointer self) {
     auto* me = static_cast<GtkPlatform*>(self);
     const bool ctrl = ev->state & GDK_CONTROL_MASK;
+    if (ctrl && (ev->keyval == GDK_KEY_f || ev->keyval == GDK_KEY_F)) {
+      me->open_find_bar();
+      return TRUE;
+    }
     if (ev->keyval == GDK_KEY_F5 || (ctrl && (ev->keyval == GDK_KEY_r || ev->keyval == GDK_KEY_R))) {
       webkit_web_view_reload(me->view_);
       return TRUE;
@@ -262,6 +378,8 @@ class GtkPlatform final : public Platform {
   GPtr<WebKitWebContext> context_;
   WebKitWebView* view_ = nullptr;  // owned by window_
   GtkWidget* window_ = nullptr;    // owned by GTK until destroyed
+  GtkWidget* find_bar_ = nullptr;  // owned by window_
+  GtkWidget* find_entry_ = nullptr;
 };
 
 }  // namespace
