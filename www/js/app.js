@@ -1,0 +1,740 @@
+/* The diagram's engine: assembles the open flow, draws its notes, nodes and connections, moves the
+   view (pan, zoom, pinch, node dragging) and runs the flow node by node. State lives in S; the
+   pure parts come from js/fx-geom.js (FX.core). Publishes FX. */
+(function () {
+  'use strict';
+  var W = window, D = document;
+  var FX = W.FX || (W.FX = {});
+  var core = FX.core;
+  var FLOWS = W.FLOWS || [];
+  var HR = W.HR_DATA || {};
+  var Cal = W.Calendario;
+
+  function $(id) { return D.getElementById(id); }
+  function esc(s) {
+    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
+      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
+    });
+  }
+  function norm(s) { return String(s || '').normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase(); }
+
+  /* ---------- icons (24-unit outlines) ---------- */
+  var IC = {
+    infinity: '<path d="M12 12c-2-2.7-3.6-4-5.5-4a4 4 0 0 0 0 8c1.9 0 3.5-1.3 5.5-4zm0 0c2 2.7 3.6 4 5.5 4a4 4 0 0 0 0-8c-1.9 0-3.5 1.3-5.5 4z"/>',
+    book: '<path d="M2.5 5.5c2.6-1 6.3-1.2 9.5 1v13c-3.2-2.2-6.9-2-9.5-1z"/><path d="M21.5 5.5c-2.6-1-6.3-1.2-9.5 1v13c3.2-2.2 6.9-2 9.5-1z"/>',
+    target: '<circle cx="12" cy="12" r="9"/><circle cx="12" cy="12" r="5.5"/><circle cx="12" cy="12" r="2"/>',
+    church: '<path d="M12 2v5M9.5 4h5"/><path d="M4.5 21V11.5L12 7l7.5 4.5V21z"/><path d="M10 21v-4a2 2 0 0 1 4 0v4"/>',
+    megaphone: '<path d="M3.5 10v4a1 1 0 0 0 1 1H7l9 5V4L7 9H4.5a1 1 0 0 0-1 1z"/><path d="M7 15l1.4 5h2.4l-1-4.3"/><path d="M19.5 9a4 4 0 0 1 0 6"/>',
+    cloud: '<path d="M7 19h10.5a4.5 4.5 0 0 0 .6-8.96A6 6 0 0 0 6.4 9.2 5 5 0 0 0 7 19z"/>',
+    hourglass: '<path d="M6 2.5h12M6 21.5h12"/><path d="M7.5 2.5v3a5 5 0 0 0 2.3 4.2L12 12l-2.2 2.3a5 5 0 0 0-2.3 4.2v3M16.5 2.5v3a5 5 0 0 1-2.3 4.2L12 12l2.2 2.3a5 5 0 0 1 2.3 4.2v3"/>',
+    crown: '<path d="M3 7.5l4.5 4L12 4.5l4.5 7 4.5-4-2 10.5H5z"/><path d="M5 21h14"/>',
+    eye: '<path d="M2 12s3.6-7 10-7 10 7 10 7-3.6 7-10 7S2 12 2 12z"/><circle cx="12" cy="12" r="3"/>',
+    flag: '<path d="M5 22V3"/><path d="M5 4h13l-2.8 4.5L18 13H5"/>',
+    sun: '<circle cx="12" cy="12" r="4"/><path d="M12 2v2.5M12 19.5V22M2 12h2.5M19.5 12H22M4.9 4.9l1.8 1.8M17.3 17.3l1.8 1.8M4.9 19.1l1.8-1.8M17.3 6.7l1.8-1.8"/>',
+    wave: '<path d="M2 9.5q2.5-3 5 0t5 0 5 0 5 0"/><path d="M2 15.5q2.5-3 5 0t5 0 5 0 5 0"/>',
+    drop: '<path d="M12 2.5s-6.5 7.2-6.5 12a6.5 6.5 0 0 0 13 0c0-4.8-6.5-12-6.5-12z"/>',
+    tent: '<path d="M2 21L12 3.5 22 21z"/><path d="M9 21l3-6 3 6"/>',
+    tablets: '<path d="M3 21V7a4 4 0 0 1 8 0v14z"/><path d="M13 21V7a4 4 0 0 1 8 0v14z"/><path d="M5.5 10.5h3M5.5 14h3M15.5 10.5h3M15.5 14h3"/>',
+    star: '<path d="M12 2.8l2.8 5.8 6.4.9-4.6 4.5 1.1 6.3L12 17.3l-5.7 3 1.1-6.3-4.6-4.5 6.4-.9z"/>',
+    cross: '<path d="M12 2.5v19M6.5 8h11"/>',
+    flame: '<path d="M12 22a7 7 0 0 0 7-7c0-4-3-6.5-4-10-1.5 2-2.5 3-3.5 3.5C11 6 10 4 8.5 2 8.5 6 5 9 5 15a7 7 0 0 0 7 7z"/><path d="M12 22a3 3 0 0 0 3-3c0-2-1.5-3-3-5-1.5 2-3 3-3 5a3 3 0 0 0 3 3z"/>',
+    scale: '<path d="M12 3v18M7.5 21h9M4.5 7h15"/><path d="M6 7l-3 7a3 3 0 0 0 6 0zM18 7l-3 7a3 3 0 0 0 6 0z"/>',
+    globe: '<circle cx="12" cy="12" r="9"/><ellipse cx="12" cy="12" rx="4" ry="9"/><path d="M3 12h18"/>',
+    sunrise: '<path d="M2 18h20M6.5 18a5.5 5.5 0 0 1 11 0"/><path d="M12 4v4M4.5 9.5l2 2M19.5 9.5l-2 2M8 22h8"/>',
+    leaf: '<path d="M5 19C5 10 10.5 4 20 4c0 9.5-6 15-15 15z"/><path d="M5 19l8.5-8.5"/>',
+    bolt: '<path d="M13 2L4.5 13.5h6.5l-1 8.5 8.5-11.5H12z"/>',
+    lock: '<rect x="4.5" y="10.5" width="15" height="11" rx="2"/><path d="M8 10.5V7a4 4 0 0 1 8 0v3.5"/>',
+    scroll: '<path d="M8 3.5h10.5a2.5 2.5 0 0 1 0 5H16"/><path d="M8 3.5A2.5 2.5 0 0 0 5.5 6v12.5"/><path d="M16 6v12.5a2.5 2.5 0 0 1-2.5 2.5h-10A2.5 2.5 0 0 1 1 18.5h12.5"/><path d="M9 9.5h4M9 13h4"/>',
+    sparkle: '<path d="M10 3l1.6 4.4L16 9l-4.4 1.6L10 15l-1.6-4.4L4 9l4.4-1.6z"/><path d="M18 14l.9 2.1L21 17l-2.1.9L18 20l-.9-2.1L15 17l2.1-.9z"/>',
+    play: '<path d="M7 4.5v15l12-7.5z" fill="currentColor"/>',
+    check: '<path d="M4.5 12.5l5 5 10-11"/>',
+    alert: '<path d="M12 3.5L2.5 20h19z"/><path d="M12 10v4.5M12 17.3v.2"/>',
+    search: '<circle cx="11" cy="11" r="7"/><path d="M16.2 16.2L21 21"/>',
+    plus: '<path d="M12 5v14M5 12h14"/>',
+    minus: '<path d="M5 12h14"/>',
+    fit: '<path d="M4 9V4h5M15 4h5v5M20 15v5h-5M9 20H4v-5"/>',
+    reset: '<path d="M3.5 12a8.5 8.5 0 1 0 2.8-6.3L3.5 8.3"/><path d="M3.5 3.5v4.8h4.8"/>',
+    menu: '<path d="M4 6.5h16M4 12h16M4 17.5h16"/>',
+    moon: '<path d="M20 14.5A8.5 8.5 0 1 1 9.5 4a7 7 0 0 0 10.5 10.5z"/>',
+    home: '<path d="M3 11l9-7.5 9 7.5"/><path d="M5.5 9.5V20.5h4.5v-6h4v6h4.5V9.5"/>',
+    compass: '<circle cx="12" cy="12" r="9"/><path d="M15.8 8.2l-2.2 5.4-5.4 2.2 2.2-5.4z"/>',
+    arrow: '<path d="M4 12h16M14 6l6 6-6 6"/>',
+  };
+  function svg(k, w) {
+    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="' + (w || 1.7) +
+      '" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' +
+      (IC[k] || IC.book) + '</svg>';
+  }
+  function paintIcons(root) {
+    Array.prototype.forEach.call((root || D).querySelectorAll('[data-i]'), function (el) {
+      el.innerHTML = svg(el.getAttribute('data-i'), 2);
+    });
+  }
+
+  /* ---------- storage (keys under "fx.") ---------- */
+  var store = {
+    get: function (k, def) {
+      try {
+        var v = W.localStorage.getItem('fx.' + k);
+        return v == null ? def : JSON.parse(v);
+      } catch (e) { return def; }
+    },
+    set: function (k, v) { try { W.localStorage.setItem('fx.' + k, JSON.stringify(v)); } catch (e) { /* kept for this page only */ } },
+  };
+
+  /* ---------- state ---------- */
+  var S = {
+    flow: null, nodes: {}, list: [], edges: [], geo: [], el: {}, paths: [], sel: null,
+    view: { x: 0, y: 0, k: 1 }, run: null, runs: {}, running: false, runTok: 0, ndv: null,
+    anim: 0, opened: false,
+  };
+  var P = { ptrs: {}, n: 0, act: null, moved: false, lastTap: null };
+  var index = Cal && Cal.buildIndex ? Cal.buildIndex(HR) : new Map();
+
+  var el = {
+    canvas: $('canvas'), world: $('world'), notes: $('notes'), edges: $('edges'), chips: $('chips'),
+    nodes: $('nodes'), flows: $('flows'), title: $('flowTitle'), tag: $('flowTag'), run: $('runBtn'),
+    runTxt: $('runTxt'), reorg: $('reorg'), toast: $('toast'), side: $('side'), scrim: $('scrim'),
+  };
+  if (!el.canvas || !core) return;
+
+  function reduced() { return !!(W.matchMedia && W.matchMedia('(prefers-reduced-motion: reduce)').matches); }
+  function size() { return { w: el.canvas.clientWidth, h: el.canvas.clientHeight }; }
+  function wait(ms) { return new Promise(function (r) { setTimeout(r, ms); }); }
+  var raf = W.requestAnimationFrame ? W.requestAnimationFrame.bind(W) : function (f) { return setTimeout(function () { f(Date.now()); }, 16); };
+  function now() { return W.performance ? W.performance.now() : Date.now(); }
+
+  /* ---------- notices ---------- */
+  var toastT = 0;
+  function toast(html) {
+    el.toast.innerHTML = html;
+    el.toast.classList.remove('on');
+    void el.toast.offsetWidth; // restart the slide-in
+    el.toast.classList.add('on');
+    clearTimeout(toastT);
+    toastT = setTimeout(function () { el.toast.classList.remove('on'); }, 3800);
+  }
+
+  /* ---------- flow list ---------- */
+  function fillList() {
+    el.flows.innerHTML = FLOWS.map(function (f) {
+      return '<button type="button" class="fl" data-flow="' + esc(f.id) + '" aria-current="false">' +
+        '<span class="fl-i">' + svg(f.ic, 1.8) + '</span><span class="fl-t"><b>' + esc(f.t) + '</b>' +
+        '<small>' + esc((f.nodes || []).length) + ' nós</small></span></button>';
+    }).join('');
+  }
+
+  /* ---------- drawing ---------- */
+  function noteHtml(o) {
+    if (o.kind === 'group') {
+      return '<div class="grp" style="left:' + o.x + 'px;top:' + o.y + 'px;width:' + o.w + 'px;height:' + o.h +
+        'px;--c:' + esc(o.c) + '"><span>' + esc(o.t) + '</span></div>';
+    }
+    return '<div class="stk' + (o.tone === 'warn' ? ' warn' : '') + '" style="left:' + o.x + 'px;top:' + o.y +
+      'px;width:' + o.w + 'px"><p>' + esc(o.text) + '</p></div>';
+  }
+
+  function nodeHtml(n, i) {
+    var h = '';
+    if (n.type === 'symbol') h = '<span class="h ht"></span>';
+    else {
+      if (!n.isStart) h += '<span class="h hi"></span>';
+      h += '<span class="h ho"></span>';
+      if (n.hasSub) h += '<span class="dia"></span>';
+    }
+    return '<div class="nd t-' + n.type + (n.isStart ? ' start' : '') + '" data-id="' + esc(n.id) +
+      '" style="left:' + n.cx + 'px;top:' + n.cy + 'px;--c:' + esc(n.color) + '">' +
+      '<div class="box" role="button" tabindex="0" aria-label="' + esc(n.t) + '"' +
+      (n.sub ? ' aria-describedby="nds' + i + '"' : '') + '>' + svg(n.icon, 1.6) + '</div>' + h +
+      '<span class="badge" aria-hidden="true">' + svg('check', 3) + '</span>' +
+      '<div class="lb" aria-hidden="true"><b>' + esc(n.t) + '</b>' +
+      (n.sub ? '<span id="nds' + i + '">' + esc(n.sub) + '</span>' : '') + '</div></div>';
+  }
+
+  var MARKERS = '<defs>' + ['edge', 'ok', 'warn', 'hot'].map(function (k) {
+    return '<marker id="ar-' + k + '" viewBox="0 0 10 10" refX="7" refY="5" markerWidth="7" markerHeight="7" ' +
+      'orient="auto"><path d="M1 1L8 5L1 9z" style="fill:var(--' +
+      (k === 'hot' ? 'tx' : k) + ')"/></marker>';
+  }).join('') + '</defs>';
+
+  function render() {
+    el.notes.innerHTML = (S.flow.notes || []).map(noteHtml).join('');
+    el.nodes.innerHTML = S.list.map(nodeHtml).join('');
+    S.el = {};
+    Array.prototype.forEach.call(el.nodes.children, function (d) { S.el[d.getAttribute('data-id')] = d; });
+    el.edges.innerHTML = MARKERS + '<g>' + S.edges.map(function (e, i) {
+      return '<path data-e="' + i + '" class="e' + (e.sub ? ' sub' : '') + '"/>';
+    }).join('') + '</g>';
+    S.paths = Array.prototype.slice.call(el.edges.querySelectorAll('path[data-e]'));
+    el.chips.innerHTML = '';
+    S.chipEl = {};
+    drawEdges();
+    paintRun();
+    select(S.sel, true);
+  }
+
+  // Recomputes every connection's path and keeps the chips on their midpoints.
+  function drawEdges() {
+    S.geo = S.edges.map(function (e, i) {
+      var g = core.geom(S.nodes[e.a], S.nodes[e.b], e.sub);
+      if (S.paths[i]) S.paths[i].setAttribute('d', g.d);
+      var c = S.chipEl && S.chipEl[i];
+      if (c) { c.style.left = g.mx + 'px'; c.style.top = g.my + 'px'; }
+      return g;
+    });
+  }
+
+  function touches(e) { return S.sel != null && (e.a === S.sel || e.b === S.sel); }
+
+  function paintEdges() {
+    var run = S.run;
+    S.edges.forEach(function (e, i) {
+      var p = S.paths[i];
+      if (!p) return;
+      var st = run ? run.es[i] : null;
+      var t = touches(e);
+      p.setAttribute('class', 'e' + (e.sub ? ' sub' : '') + (st ? ' ' + st : '') +
+        (S.sel != null && !t ? ' dim' : '') + (t && !st ? ' hot' : ''));
+      if (!e.sub) {
+        p.setAttribute('marker-end', 'url(#ar-' + (st === 'ok' || st === 'warn' ? st : t ? 'hot' : 'edge') + ')');
+      }
+      var c = S.chipEl && S.chipEl[i];
+      if (c) c.classList.toggle('dim', S.sel != null && !t);
+    });
+  }
+
+  function paintRun() {
+    var run = S.run;
+    S.list.forEach(function (n) {
+      var d = S.el[n.id];
+      var r = run && run.results[n.id];
+      var st = r ? r.status : null;
+      var was = d.classList.contains('ok') ? 'ok' : d.classList.contains('warn') ? 'warn' : null;
+      if (was !== st) {
+        d.classList.toggle('ok', st === 'ok');
+        d.classList.toggle('warn', st === 'warn');
+        d.querySelector('.badge').innerHTML = svg(st === 'warn' ? 'alert' : 'check', 3);
+      }
+    });
+    // Chips: kept by connection index so that earlier chips do not pop again at every step.
+    var keep = {};
+    S.edges.forEach(function (e, i) {
+      var text = run ? run.chips[i] : null;
+      if (text == null) return;
+      keep[i] = true;
+      var c = S.chipEl[i];
+      if (!c) {
+        c = D.createElement('div');
+        c.setAttribute('data-e', i);
+        c.setAttribute('data-a', e.a);
+        c.setAttribute('data-b', e.b);
+        S.chipEl[i] = c;
+        el.chips.appendChild(c);
+      }
+      c.className = 'chip' + (run.es[i] === 'warn' ? ' warn' : '');
+      if (c.textContent !== text) c.textContent = text;
+      c.style.left = S.geo[i].mx + 'px';
+      c.style.top = S.geo[i].my + 'px';
+    });
+    Object.keys(S.chipEl).forEach(function (i) {
+      if (!keep[i]) { S.chipEl[i].remove(); delete S.chipEl[i]; }
+    });
+    paintEdges();
+  }
+
+  /* ---------- selection and address ---------- */
+  function select(id, quiet) {
+    S.sel = id != null && S.nodes[id] ? id : null;
+    var rel = core.related(S.sel, S.edges);
+    S.list.forEach(function (n) {
+      var d = S.el[n.id];
+      d.classList.toggle('sel', n.id === S.sel);
+      d.classList.toggle('dim', S.sel != null && !rel[n.id]);
+    });
+    paintEdges();
+    if (!quiet) setHash();
+  }
+
+  function setHash() {
+    if (!S.flow || D.body.classList.contains('home-on')) return;
+    var h = '#/' + S.flow.id + (S.sel ? '/' + S.sel : '');
+    if (W.location.hash === h) return;
+    try { W.history.replaceState(W.history.state, '', h); } catch (e) { /* address left as it is */ }
+  }
+
+  function readHash() {
+    var raw = W.location.hash || '';
+    var parts;
+    try { parts = decodeURIComponent(raw).split('/'); } catch (e) { parts = raw.split('/'); }
+    var f = parts[1], n = parts[2];
+    if (!f || f === 'inicio') return { flow: store.get('flow', null), node: null, home: f === 'inicio' };
+    return { flow: f, node: n || null };
+  }
+
+  /* ---------- node card (seam: the card itself is drawn by a later part of the page) ---------- */
+  function openNDV(id) {
+    if (!S.nodes[id]) return;
+    if (S.sel !== id) select(id, true);
+    S.ndv = id;
+    setHash();
+  }
+  function closeNDV() {
+    S.ndv = null;
+    select(null);
+  }
+
+  /* ---------- side list on narrow screens ---------- */
+  function openSide() { D.body.classList.add('side-on'); el.scrim.hidden = false; }
+  function closeSide() { D.body.classList.remove('side-on'); el.scrim.hidden = true; }
+
+  /* ---------- opening a flow ---------- */
+  function flowById(id) {
+    for (var i = 0; i < FLOWS.length; i++) if (FLOWS[i].id === id) return FLOWS[i];
+    return null;
+  }
+
+  function savedPositions(f) {
+    var v = store.get(core.posKey(f), null);
+    return v && typeof v === 'object' && !Array.isArray(v) ? v : {};
+  }
+
+  function openFlow(id, opts) {
+    opts = opts || {};
+    var f = flowById(id) || FLOWS[0];
+    if (!f) return;
+    if (S.running) { S.running = false; S.runTok++; } // the run under way notices and stops
+    if (S.opened && !opts.initial) store.set('flow', f.id);
+    S.opened = true;
+    S.flow = f;
+    S.sel = null;
+    S.ndv = null;
+    Array.prototype.forEach.call(el.flows.querySelectorAll('.fl'), function (b) {
+      b.setAttribute('aria-current', b.getAttribute('data-flow') === f.id ? 'true' : 'false');
+    });
+    el.title.textContent = f.t;
+    el.tag.textContent = f.nodes.length + ' nós · ' + f.edges.length + ' conexões';
+    D.title = 'Alvorim · ' + f.t;
+    var saved = savedPositions(f);
+    S.nodes = {};
+    S.list = f.nodes.map(function (rec) {
+      var n = core.resolve(rec, index, Cal);
+      var p = saved[rec.id];
+      if (Array.isArray(p) && isFinite(p[0]) && isFinite(p[1])) { n.cx = +p[0]; n.cy = +p[1]; }
+      S.nodes[n.id] = n;
+      return n;
+    });
+    S.edges = core.connect(S.list, f.edges);
+    S.run = S.runs[f.id] || null;
+    render();
+    updateReorg();
+    startView();
+    setRunBtn(S.run ? 'done' : 'idle');
+    if (opts.node && S.nodes[opts.node]) openNDV(opts.node);
+    else setHash();
+  }
+
+  /* ---------- view ---------- */
+  function apply() {
+    var v = S.view;
+    el.world.style.transform = 'translate(' + v.x + 'px,' + v.y + 'px) scale(' + v.k + ')';
+    var s = 22 * v.k;
+    el.canvas.style.backgroundSize = s + 'px ' + s + 'px';
+    el.canvas.style.backgroundPosition = v.x + 'px ' + v.y + 'px';
+  }
+
+  function animateTo(x, y, k, ms) {
+    var tok = ++S.anim;
+    if (ms == null) ms = 380;
+    if (!ms || reduced()) { S.view = { x: x, y: y, k: k }; apply(); return; }
+    var from = { x: S.view.x, y: S.view.y, k: S.view.k }, t0 = now();
+    (function step() {
+      if (tok !== S.anim) return;
+      var p = Math.min(1, (now() - t0) / ms), q = core.ease(p);
+      S.view = { x: from.x + (x - from.x) * q, y: from.y + (y - from.y) * q, k: from.k + (k - from.k) * q };
+      apply();
+      if (p < 1) raf(step);
+    })();
+  }
+
+  function extent() { return core.bbox(S.list, S.flow.notes); }
+
+  function fit(smooth) {
+    if (!S.flow) return;
+    var c = size(), v = core.fitView(extent(), c.w, c.h);
+    animateTo(v.x, v.y, v.k, smooth === false ? 0 : 380);
+  }
+
+  function startView() {
+    var c = size(), v = core.startView(extent(), c.w, c.h);
+    animateTo(v.x, v.y, v.k, 0);
+  }
+
+  function zoomAt(f, cx, cy) {
+    S.anim++;
+    var c = size();
+    S.view = core.zoomAt(S.view, f, cx == null ? c.w / 2 : cx, cy == null ? c.h / 2 : cy);
+    apply();
+  }
+
+  function focus(id, k, dy) {
+    var n = S.nodes[id];
+    if (!n) return;
+    k = k == null ? 0.85 : k;
+    dy = dy == null ? -120 : dy;
+    var c = size();
+    animateTo(c.w / 2 - n.cx * k, c.h / 2 + dy - n.cy * k, k, 380);
+  }
+
+  /* ---------- positions ---------- */
+  function savePos() {
+    var o = {};
+    S.list.forEach(function (n) { o[n.id] = [n.cx, n.cy]; });
+    store.set(core.posKey(S.flow), o);
+    updateReorg();
+  }
+
+  function updateReorg() { el.reorg.hidden = !core.movedNodes(S.list).length; }
+
+  function moveNode(n) {
+    var d = S.el[n.id];
+    d.style.left = n.cx + 'px';
+    d.style.top = n.cy + 'px';
+  }
+
+  function reorganize() {
+    store.set(core.posKey(S.flow), {});
+    var mv = core.movedNodes(S.list);
+    if (!mv.length) { updateReorg(); return; }
+    el.reorg.hidden = true;
+    var tok = ++S.anim, t0 = now(), ms = reduced() ? 0 : 480;
+    var from = mv.map(function (n) { return [n.cx, n.cy]; });
+    (function step() {
+      if (tok !== S.anim) { updateReorg(); return; }
+      var p = ms ? Math.min(1, (now() - t0) / ms) : 1, q = core.ease(p);
+      mv.forEach(function (n, i) {
+        n.cx = Math.round(from[i][0] + (n.px - from[i][0]) * q);
+        n.cy = Math.round(from[i][1] + (n.py - from[i][1]) * q);
+        moveNode(n);
+      });
+      drawEdges();
+      if (FX.onNodesMoved) FX.onNodesMoved();
+      if (p < 1) { raf(step); return; }
+      updateReorg();
+      toast(mv.length === 1 ? '1 nó voltou ao lugar' : mv.length + ' nós voltaram ao lugar');
+    })();
+  }
+
+  /* ---------- pointer, wheel, keys ---------- */
+  function local(e) {
+    var r = el.canvas.getBoundingClientRect();
+    return { x: e.clientX - r.left, y: e.clientY - r.top };
+  }
+  function ptrList() { return Object.keys(P.ptrs).map(function (k) { return P.ptrs[k]; }); }
+
+  function endNodeDrag(save) {
+    var a = P.act;
+    if (!a || a.t !== 'node') return;
+    var d = S.el[a.id];
+    if (d) d.classList.remove('dragging');
+    if (save && P.moved) savePos();
+  }
+
+  el.canvas.addEventListener('pointerdown', function (e) {
+    if (e.button !== 0) return;
+    if (e.target.closest && e.target.closest('.ctrl')) return;
+    S.anim++;
+    P.ptrs[e.pointerId] = { x: e.clientX, y: e.clientY };
+    P.n = Object.keys(P.ptrs).length;
+    try { el.canvas.setPointerCapture(e.pointerId); } catch (err) { /* dragging goes on without capture */ }
+    if (P.n === 2) {
+      endNodeDrag(true);
+      el.canvas.classList.remove('grabbing');
+      var q = ptrList();
+      P.act = { t: 'pinch', d0: Math.hypot(q[0].x - q[1].x, q[0].y - q[1].y) || 1, k0: S.view.k };
+      return;
+    }
+    if (P.n > 2) return;
+    var nd = e.target.closest && e.target.closest('.nd');
+    P.moved = false;
+    if (nd && S.nodes[nd.getAttribute('data-id')]) {
+      var n = S.nodes[nd.getAttribute('data-id')];
+      P.act = { t: 'node', id: n.id, sx: e.clientX, sy: e.clientY, nx: n.cx, ny: n.cy };
+    } else {
+      P.act = { t: 'pan', sx: e.clientX, sy: e.clientY, vx: S.view.x, vy: S.view.y };
+    }
+  });
+
+  el.canvas.addEventListener('pointermove', function (e) {
+    var p = P.ptrs[e.pointerId];
+    if (!p || !P.act) return;
+    p.x = e.clientX; p.y = e.clientY;
+    var a = P.act;
+    if (a.t === 'pinch') {
+      var q = ptrList();
+      if (q.length !== 2) return;
+      var dist = Math.hypot(q[0].x - q[1].x, q[0].y - q[1].y);
+      var mid = local({ clientX: (q[0].x + q[1].x) / 2, clientY: (q[0].y + q[1].y) / 2 });
+      zoomAt(a.k0 * dist / a.d0 / S.view.k, mid.x, mid.y);
+      return;
+    }
+    var dx = e.clientX - a.sx, dy = e.clientY - a.sy;
+    if (!P.moved) {
+      if (Math.hypot(dx, dy) < 4) return;
+      P.moved = true;
+      if (a.t === 'pan') el.canvas.classList.add('grabbing');
+      else S.el[a.id].classList.add('dragging');
+    }
+    if (a.t === 'pan') {
+      S.view.x = a.vx + dx;
+      S.view.y = a.vy + dy;
+      apply();
+      return;
+    }
+    var n = S.nodes[a.id];
+    var x = core.snap(a.nx + dx / S.view.k), y = core.snap(a.ny + dy / S.view.k);
+    if (x === n.cx && y === n.cy) return;
+    n.cx = x; n.cy = y;
+    moveNode(n);
+    drawEdges();
+  });
+
+  function pointerEnd(e) {
+    if (!P.ptrs[e.pointerId]) return;
+    delete P.ptrs[e.pointerId];
+    P.n = Object.keys(P.ptrs).length;
+    el.canvas.classList.remove('grabbing');
+    var a = P.act;
+    if (!a) return;
+    P.act = null;
+    if (a.t === 'pinch') return; // the finger left behind does nothing until lifted
+    if (a.t === 'node') {
+      endNodeDrag(false);
+      if (P.moved) savePos();
+      else if (e.type === 'pointerup') tap(a.id);
+    } else if (!P.moved && e.type === 'pointerup') {
+      select(null);
+    }
+  }
+  el.canvas.addEventListener('pointerup', pointerEnd);
+  el.canvas.addEventListener('pointercancel', pointerEnd);
+
+  function tap(id) {
+    var t = now(), last = P.lastTap;
+    P.lastTap = { id: id, t: t };
+    if (last && last.id === id && t - last.t < 380) return;
+    openNDV(id);
+  }
+
+  el.canvas.addEventListener('wheel', function (e) {
+    e.preventDefault();
+    S.anim++;
+    var a = core.wheelAction(e);
+    if (a.zoom) { var p = local(e); zoomAt(a.zoom, p.x, p.y); return; }
+    S.view.x += a.pan[0];
+    S.view.y += a.pan[1];
+    apply();
+  }, { passive: false });
+
+  el.nodes.addEventListener('keydown', function (e) {
+    if (!e.target.classList || !e.target.classList.contains('box')) return;
+    if (e.key !== 'Enter' && e.key !== ' ') return;
+    e.preventDefault();
+    openNDV(e.target.parentNode.getAttribute('data-id'));
+  });
+
+  D.querySelector('.ctrl').addEventListener('click', function (e) {
+    var b = e.target.closest('[data-z]');
+    if (!b) return;
+    var z = b.getAttribute('data-z');
+    if (z === 'fit') fit(true);
+    else if (z === 'in') zoomAt(1.25);
+    else if (z === 'out') zoomAt(0.8);
+    else if (z === 'reset') reorganize();
+  });
+
+  function typing(t) {
+    return t && (t.tagName === 'INPUT' || t.tagName === 'TEXTAREA' || t.tagName === 'SELECT' || t.isContentEditable);
+  }
+  function overlayOpen() { return S.ndv != null || !$('pal').hidden; }
+
+  D.addEventListener('keydown', function (e) {
+    if (e.defaultPrevented) return;
+    if ((e.ctrlKey || e.metaKey) && e.key === 'Enter') { e.preventDefault(); execute(); return; }
+    if (e.key === 'Escape') {
+      if (S.ndv != null) closeNDV();
+      else if (S.sel != null) select(null);
+      else closeSide();
+      return;
+    }
+    if (e.ctrlKey || e.metaKey || e.altKey || typing(e.target) || overlayOpen()) return;
+    if (e.key === '1') fit(true);
+    else if (e.key === '0') animateTo(S.view.x, S.view.y, 1, 380);
+    else if (e.key === '+' || e.key === '=') zoomAt(1.25);
+    else if (e.key === '-') zoomAt(0.8);
+    else return;
+    e.preventDefault();
+  });
+
+  W.addEventListener('resize', apply);
+
+  /* ---------- running a flow ---------- */
+  var RUN_T = { idle: 'Executar fluxo', busy: 'Executando…', done: 'Executar de novo' };
+  function setRunBtn(st) {
+    el.runTxt.textContent = RUN_T[st];
+    el.run.title = RUN_T[st];
+    el.run.setAttribute('aria-label', RUN_T[st]);
+    el.run.classList.toggle('busy', st === 'busy');
+    el.run.classList.toggle('done', st === 'done');
+    el.run.setAttribute('aria-busy', st === 'busy' ? 'true' : 'false');
+  }
+
+  function order() { return core.order(S.list, S.edges); }
+
+  function execute() {
+    if (S.running || !S.flow) return Promise.resolve();
+    var flow = S.flow, tok = ++S.runTok;
+    var ids = order();
+    var run = { results: {}, es: {}, chips: {} };
+    S.running = true;
+    S.run = run;
+    S.runs[flow.id] = run;
+    paintRun();
+    setRunBtn('busy');
+    function gone() { return S.runTok !== tok || S.flow !== flow; }
+    function abandon() {
+      // What was computed stays with its flow; nothing is left "flowing" on its connections.
+      Object.keys(run.es).forEach(function (i) { if (run.es[i] === 'flow') delete run.es[i]; });
+      if (S.runTok === tok) S.running = false;
+    }
+    var i = 0;
+    function next() {
+      if (gone()) { abandon(); return Promise.resolve(); }
+      if (i >= ids.length) {
+        S.running = false;
+        setRunBtn('done');
+        toast(core.runNotice(run.results, ids.length));
+        return Promise.resolve();
+      }
+      var id = ids[i++], n = S.nodes[id], d = S.el[id];
+      var ins = S.edges.filter(function (e) { return e.b === id; });
+      ins.forEach(function (e) { run.es[e.i] = 'flow'; });
+      d.classList.add('running');
+      paintEdges();
+      return wait(reduced() ? 0 : 260).then(function () {
+        if (gone()) { abandon(); return; }
+        var r = core.compute(n, core.inputs(id, S.edges, run.results), run.results,
+          function (k) { return S.nodes[k]; }, Cal);
+        run.results[id] = r;
+        ins.forEach(function (e) {
+          run.es[e.i] = r.status === 'warn' && !e.sub ? 'warn' : 'ok';
+          var src = run.results[e.a];
+          if (!e.sub && src && src.chip != null) run.chips[e.i] = src.chip;
+        });
+        d.classList.remove('running');
+        paintRun();
+        return next();
+      });
+    }
+    return next();
+  }
+
+  el.run.addEventListener('click', function () { execute(); });
+
+  /* ---------- theme ---------- */
+  function setTheme(t) {
+    D.documentElement.setAttribute('data-tema', t);
+    store.set('theme', t);
+    Array.prototype.forEach.call(D.querySelectorAll('.js-theme'), function (b) {
+      var lbl = t === 'light' ? 'Usar tema escuro' : 'Usar tema claro';
+      var ico = b.querySelector('.ico');
+      if (ico) ico.innerHTML = svg(t === 'light' ? 'moon' : 'sun', 2);
+      b.setAttribute('aria-label', lbl);
+      b.title = lbl;
+    });
+    var m = D.querySelector('meta[name=theme-color]');
+    if (m) m.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
+  }
+  D.addEventListener('click', function (e) {
+    var b = e.target.closest && e.target.closest('.js-theme');
+    if (!b) return;
+    e.preventDefault();
+    setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'dark' : 'light');
+  }, true);
+
+  /* ---------- wiring ---------- */
+  el.flows.addEventListener('click', function (e) {
+    var b = e.target.closest('.fl');
+    if (!b) return;
+    openFlow(b.getAttribute('data-flow'));
+    closeSide();
+  });
+  $('menuBtn').addEventListener('click', openSide);
+  el.scrim.addEventListener('click', closeSide);
+
+  W.addEventListener('hashchange', function () {
+    if ((W.location.hash || '').indexOf('#/inicio') === 0) return; // the home screen's
+    var h = readHash();
+    var f = flowById(h.flow) || FLOWS[0];
+    if (!f) return;
+    if (!S.flow || f !== S.flow) { openFlow(f.id, { node: h.node }); return; }
+    if (h.node !== S.sel) {
+      if (h.node && S.nodes[h.node]) openNDV(h.node);
+      else closeNDV();
+    } else setHash();
+  });
+
+  /* ---------- interface ---------- */
+  function ro(name, get) { Object.defineProperty(FX, name, { get: get, enumerable: true, configurable: true }); }
+  FX.svg = svg;
+  FX.COL = core.COL;
+  FX.store = store;
+  FX.esc = esc;
+  FX.norm = norm;
+  FX.toast = toast;
+  FX.execute = execute;
+  FX.order = order;
+  FX.openNDV = openNDV;
+  FX.closeNDV = closeNDV;
+  FX.openPal = FX.openPal || function () {};
+  FX.closePal = FX.closePal || function () {};
+  FX.openSide = openSide;
+  FX.closeSide = closeSide;
+  FX.setHash = setHash;
+  FX.fit = fit;
+  FX.openFlow = openFlow;
+  FX.select = function (id) { select(id); };
+  FX.focus = focus;
+  FX.node = function (id) { return S.el[id] || null; };
+  FX.render = render;
+  FX.drawEdges = drawEdges;
+  FX.paintEdges = paintEdges;
+  FX.paintRun = paintRun;
+  FX.apply = apply;
+  FX.animateTo = animateTo;
+  FX.zoomAt = zoomAt;
+  FX.startView = startView;
+  FX.savePos = savePos;
+  FX.reorganize = reorganize;
+  ro('flow', function () { return S.flow; });
+  ro('running', function () { return S.running; });
+  ro('run', function () { return S.run; });
+  ro('sel', function () { return S.sel; });
+  ro('view', function () { return { x: S.view.x, y: S.view.y, k: S.view.k }; });
+  ro('nodes', function () { return S.list; });
+  ro('edges', function () { return S.edges.map(function (e, i) { return { a: e.a, b: e.b, sub: e.sub, g: S.geo[i] }; }); });
+
+  /* ---------- start ---------- */
+  paintIcons();
+  $('menuBtn').innerHTML = svg('menu', 2);
+  setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark');
+  fillList();
+  var start = readHash();
+  // The home screen exists only when its script is part of the page.
+  var hasHome = !!D.querySelector('script[src$="js/home.js"]');
+  if (hasHome && (start.home || (!W.location.hash && !store.get('visited', false)))) D.body.classList.add('home-on');
+  openFlow(start.flow, { node: start.node, initial: true });
+  if (!store.get('seen', false) && !D.body.classList.contains('home-on')) {
+    store.set('seen', true);
+    setTimeout(function () { toast('Dica: clique em <b>Executar fluxo</b> para ver os dados passando pelos nós'); }, 900);
+  }
+})();

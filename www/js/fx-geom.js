@@ -1,0 +1,273 @@
+/* The diagram's pure parts: flow assembly, connection geometry, extent, view maths, run order and
+   node computation. No DOM and no state: the engine (app.js) and the unit tests call them.
+   Published as FX.core; app.js adds the engine's members to the same FX object. */
+(function (root) {
+  'use strict';
+
+  var KEYS = ['eternidade', 'biblia', 'profecia', 'igreja', 'adventista', 'futuro', 'calc', 'empire', 'symbol'];
+  var COL = {};
+  KEYS.forEach(function (k) { COL[k] = 'var(--k-' + k + ')'; });
+
+  var CAT_IC = { eternidade: 'infinity', biblia: 'book', profecia: 'target', igreja: 'church',
+    adventista: 'megaphone', futuro: 'cloud' };
+  var TYPE_T = { event: 'Evento', out: 'Cumprimento', calc: 'Profecia de tempo', empire: 'Império', symbol: 'Símbolo' };
+  var KIND_TYPE = { event: 'event', prophecy: 'calc', empire: 'empire', symbol: 'symbol', era: 'event', church: 'event' };
+
+  var R = 50, SR = 32;           // face half-size, symbol radius
+  var K_MIN = 0.15, K_MAX = 2;   // zoom limits
+  var FIT_MIN = 0.2, FIT_MAX = 1.1;
+  var TOOLBAR = 70;              // bottom margin kept free for the view toolbar
+
+  function cal(c) { return c || root.Calendario; }
+  function clamp(v, a, b) { return Math.max(a, Math.min(b, v)); }
+  function r2(v) { return Math.round(v * 100) / 100; }
+
+  // A node record of a flow -> the assembled node (position in cx, cy, apart from the year field y).
+  function resolve(rec, index, C) {
+    C = cal(C);
+    var ref = String(rec.id).split('#')[0];
+    var base = (index && (typeof index.get === 'function' ? index.get(ref) : index[ref])) || null;
+    var type = rec.type || (base ? KIND_TYPE[base.kind] || 'event' : 'event');
+    var n = {};
+    var f;
+    if (base) for (f in base) n[f] = base[f];
+    for (f in rec) if (f !== 'p') n[f] = rec[f];
+    n.id = rec.id;
+    n.ref = ref;
+    n.kind = base ? base.kind : null;
+    n.type = type;
+    if (type === 'calc' && n.years == null && base && typeof base.y0 === 'number' && typeof base.y1 === 'number') {
+      n.years = C.propLen(base);
+    }
+    n.color = type === 'calc' ? COL.calc : type === 'empire' ? COL.empire : type === 'symbol' ? COL.symbol
+      : (n.cat && COL[n.cat]) || COL.biblia;
+    n.icon = rec.ic || (type === 'calc' ? 'hourglass' : type === 'empire' ? 'crown' : type === 'symbol' ? 'sparkle'
+      : (n.cat && CAT_IC[n.cat]) || 'book');
+    n.sub = subtitle(n, C);
+    var p = rec.p || [0, 0];
+    n.cx = p[0];
+    n.cy = p[1];
+    n.px = p[0];
+    n.py = p[1];
+    return n;
+  }
+
+  function subtitle(n, C) {
+    if (n.type === 'calc') return n.years != null ? C.durText(n.years) + ' anos' : (n.s || '');
+    if (n.type === 'empire') return C.fmtRange(n.y0, n.y1);
+    if (n.type === 'symbol') return n.m || '';
+    if (typeof n.y === 'number') return C.fmtY(n.y, !!n.approx);
+    if (n.zone === 'past') return 'Eternidade';
+    if (n.zone === 'future') return 'Futuro';
+    return n.s || '';
+  }
+
+  // Nodes (assembled, in flow order) and the flow's edge pairs -> connection records and start marks.
+  function connect(nodes, pairs) {
+    var byId = {};
+    nodes.forEach(function (n) { byId[n.id] = n; });
+    var edges = [];
+    pairs.forEach(function (p) {
+      if (!byId[p[0]] || !byId[p[1]]) return;
+      edges.push({ a: p[0], b: p[1], sub: byId[p[0]].type === 'symbol', i: edges.length });
+    });
+    nodes.forEach(function (n) {
+      var fed = edges.some(function (e) { return e.b === n.id && !e.sub; });
+      n.isStart = n.type !== 'symbol' && (!!n.start || !fed);
+      n.hasSub = edges.some(function (e) { return e.b === n.id && e.sub; });
+    });
+    return edges;
+  }
+
+  function f1(v) { return Math.round(v * 10) / 10; }
+  function pt(x, y) { return f1(x) + ' ' + f1(y); }
+
+  // Connection geometry: { d, mx, my, kind } for source A and target B ({ cx, cy }).
+  function geom(A, B, sub) {
+    var sx, sy, ex, ey, d;
+    if (sub) {
+      sx = A.cx; sy = A.cy - SR - 7; ex = B.cx; ey = B.cy + R + 6;
+      var dy = Math.max(40, (sy - ey) / 2);
+      d = 'M' + pt(sx, sy) + 'C' + pt(sx, sy - dy) + ' ' + pt(ex, ey + dy) + ' ' + pt(ex, ey);
+      return { d: d, mx: (sx + ex) / 2, my: (sy + ey) / 2, kind: 'sub' };
+    }
+    sx = A.cx + R + 7; sy = A.cy; ex = B.cx - R - 7; ey = B.cy;
+    if (ex - sx > 20) {
+      var dx = Math.max(50, 0.45 * (ex - sx));
+      var c1x = sx + dx, c2x = ex - dx;
+      d = 'M' + pt(sx, sy) + 'C' + pt(c1x, sy) + ' ' + pt(c2x, ey) + ' ' + pt(ex, ey);
+      return { d: d, mx: (sx + 3 * c1x + 3 * c2x + ex) / 8, my: (sy + 3 * sy + 3 * ey + ey) / 8, kind: 'fwd' };
+    }
+    if (ey - sy > 200) {
+      var c = ey - 175;
+      d = 'M' + pt(sx, sy) + 'C' + pt(sx + 73.6, sy) + ' ' + pt(sx + 73.6, c) + ' ' + pt(sx, c) +
+        'L' + pt(ex, c) + 'C' + pt(ex - 73.6, c) + ' ' + pt(ex - 73.6, ey) + ' ' + pt(ex, ey);
+      return { d: d, mx: (sx + ex) / 2, my: c, kind: 'row', corridor: c };
+    }
+    var low = Math.max(sy, ey) + 150, mx = (sx + ex) / 2;
+    d = 'M' + pt(sx, sy) + 'C' + pt(sx + 90, sy) + ' ' + pt(sx + 90, low) + ' ' + pt(mx, low) +
+      'S' + pt(ex - 90, ey) + ' ' + pt(ex, ey);
+    return { d: d, mx: mx, my: low, kind: 'back', low: low };
+  }
+
+  // Extent of a flow: nodes' boxes (with their labels) and every note.
+  function bbox(nodes, notes) {
+    var a = Infinity, b = Infinity, c = -Infinity, d = -Infinity;
+    nodes.forEach(function (n) {
+      var hw = n.type === 'symbol' ? 70 : 90;
+      a = Math.min(a, n.cx - hw); c = Math.max(c, n.cx + hw);
+      b = Math.min(b, n.cy - 70); d = Math.max(d, n.cy + 110);
+    });
+    (notes || []).forEach(function (o) {
+      var h = o.kind === 'sticky' ? 110 : o.h;
+      a = Math.min(a, o.x); c = Math.max(c, o.x + o.w);
+      b = Math.min(b, o.y); d = Math.max(d, o.y + h);
+    });
+    if (a === Infinity) return { a: 0, b: 0, c: 1, d: 1 };
+    return { a: a, b: b, c: c, d: d };
+  }
+
+  // The view that fits extent bb into a W x H canvas.
+  function fitView(bb, W, H) {
+    var w = bb.c - bb.a, h = bb.d - bb.b;
+    var k = clamp(Math.min((W - 60) / w, (H - 40 - TOOLBAR) / h), FIT_MIN, FIT_MAX);
+    var x = w * k > W - 30 ? 16 - bb.a * k : (W - w * k) / 2 - bb.a * k;
+    var y = (H - TOOLBAR - h * k) / 2 - bb.b * k + 10;
+    return { x: x, y: y, k: k };
+  }
+
+  // The view a flow opens with: fitted when that stays legible, else a legible scale from its start.
+  function startView(bb, W, H) {
+    var wide = W >= 700, K = wide ? 0.8 : 0.7;
+    var w = bb.c - bb.a, h = bb.d - bb.b;
+    var kFit = Math.min(FIT_MAX, (W - 60) / w, (H - 110) / h);
+    if ((wide && kFit >= 0.62) || (!wide && kFit >= K)) {
+      var v = fitView(bb, W, H);
+      v.fit = true;
+      return v;
+    }
+    var x = w * K <= W - 32 ? (W - w * K) / 2 - bb.a * K : 16 - bb.a * K;
+    var y = h * K <= H - 110 ? (H - TOOLBAR - h * K) / 2 - bb.b * K + 10 : 24 - bb.b * K;
+    return { x: x, y: y, k: K, fit: false };
+  }
+
+  // Multiplies the scale by f about the canvas point (px, py), keeping the world point under it.
+  function zoomAt(v, f, px, py) {
+    var k = clamp(v.k * f, K_MIN, K_MAX);
+    return { x: px - (px - v.x) * k / v.k, y: py - (py - v.y) * k / v.k, k: k };
+  }
+
+  // What a wheel event does: { zoom: factor } or { pan: [dx, dy] } (pixels).
+  function wheelAction(e) {
+    var unit = e.deltaMode === 1 || e.deltaMode === 2 ? 30 : 1;
+    var dy = e.deltaY || 0, dx = e.deltaX || 0;
+    if (e.ctrlKey || e.metaKey) return { zoom: Math.exp(-dy * (unit === 1 ? 0.01 : 0.2)) };
+    if (e.shiftKey) return { pan: [-(dy || dx) * unit, 0] };
+    if (Math.abs(dx) > Math.abs(dy)) return { pan: [-dx * unit, 0] };
+    return { zoom: Math.exp(-0.0018 * clamp(dy * unit, -120, 120)) };
+  }
+
+  function snap(v) { return Math.round(v / 10) * 10; }
+  function ease(p) { return 1 - Math.pow(1 - p, 3); }
+
+  // Storage key of a flow's dragged positions (without the "fx." prefix).
+  function posKey(flow) { return 'pos.' + flow.id + (flow.v != null ? '.v' + flow.v : ''); }
+
+  function movedNodes(nodes) { return nodes.filter(function (n) { return n.cx !== n.px || n.cy !== n.py; }); }
+
+  // The selected node and every node joined to it by any connection.
+  function related(sel, edges) {
+    var set = {};
+    if (sel == null) return set;
+    set[sel] = true;
+    edges.forEach(function (e) {
+      if (e.a === sel) set[e.b] = true;
+      if (e.b === sel) set[e.a] = true;
+    });
+    return set;
+  }
+
+  function byPos(a, b) { return a.cx - b.cx || a.cy - b.cy; }
+
+  // Run order: topological over all connections; ready nodes by x then y (symbols last at first).
+  function order(nodes, edges) {
+    var cnt = {}, byId = {};
+    nodes.forEach(function (n) { cnt[n.id] = 0; byId[n.id] = n; });
+    edges.forEach(function (e) { cnt[e.b]++; });
+    var free = nodes.filter(function (n) { return cnt[n.id] === 0; });
+    var q = free.filter(function (n) { return n.type !== 'symbol'; }).sort(byPos)
+      .concat(free.filter(function (n) { return n.type === 'symbol'; }).sort(byPos));
+    var out = [];
+    while (q.length) {
+      var n = q.shift();
+      out.push(n.id);
+      edges.forEach(function (e) {
+        if (e.a !== n.id) return;
+        if (--cnt[e.b] === 0) q.push(byId[e.b]);
+      });
+      q.sort(byPos);
+    }
+    return out;
+  }
+
+  // The inputs of a node in a run: its incoming connections whose source already has a result.
+  function inputs(id, edges, results) {
+    var ins = edges.filter(function (e) { return e.b === id && results[e.a]; });
+    var main = null;
+    for (var i = 0; i < ins.length; i++) if (!ins[i].sub) { main = ins[i]; break; }
+    return { all: ins, main: main, symbols: ins.filter(function (e) { return e.sub; }) };
+  }
+
+  // Computes one node from its inputs. `srcOf(id)` gives an assembled node, `results` the run so far.
+  function compute(n, inp, results, srcOf, C) {
+    C = cal(C);
+    if (n.type === 'symbol') return { status: 'ok' };
+    var mi = inp.main ? results[inp.main.a] : null;
+    if (n.type === 'calc') {
+      var dur = C.durText(n.years);
+      if (mi && typeof mi.ano === 'number') {
+        var end = mi.ano + n.years;
+        return { status: 'ok', ano: end, chip: C.fmtU(end) };
+      }
+      var q = mi && mi.quando ? mi.quando + ' + ' + dur + ' anos' : '+' + dur + ' anos';
+      return { status: 'ok', quando: q, chip: '+' + dur + ' anos' };
+    }
+    if (n.type === 'empire') return { status: 'ok', chip: n.t };
+    var r;
+    if (typeof n.y === 'number') {
+      r = { status: 'ok', ano: C.astro(n.y), chip: C.fmtY(n.y, !!n.approx) };
+      var src = inp.main ? srcOf(inp.main.a) : null;
+      if (src && src.type === 'calc' && mi && typeof mi.ano === 'number') {
+        var diff = Math.abs(Math.ceil(mi.ano - 1e-9) - r.ano);
+        r.check = diff === 0 ? 'exact' : diff === 1 ? 'inclusive' : 'diff';
+        r.diff = diff;
+        if (diff > 1) r.status = 'warn';
+      }
+      return r;
+    }
+    var w = n.zone === 'past' ? 'eternidade' : 'futuro';
+    return { status: 'ok', quando: w, chip: w };
+  }
+
+  // The closing notice of a run (markup: the check mark in bold).
+  function runNotice(results, count) {
+    var ids = Object.keys(results);
+    var checks = ids.filter(function (k) { return results[k].check && results[k].status === 'ok'; }).length;
+    var warns = ids.filter(function (k) { return results[k].status === 'warn'; }).length;
+    var s = '<b>✓</b> Fluxo executado: ' + count + ' nós';
+    if (checks === 1) s += ' · 1 profecia confere com a história';
+    else if (checks > 1) s += ' · ' + checks + ' profecias conferem com a história';
+    if (warns) s += ' · ' + warns + ' aviso(s)';
+    return s;
+  }
+
+  var core = {
+    COL: COL, CAT_IC: CAT_IC, TYPE_T: TYPE_T, R: R, SR: SR, K_MIN: K_MIN, K_MAX: K_MAX,
+    resolve: resolve, connect: connect, geom: geom, bbox: bbox, fitView: fitView,
+    startView: startView, zoomAt: zoomAt, wheelAction: wheelAction, snap: snap, ease: ease, posKey: posKey,
+    movedNodes: movedNodes, related: related, order: order, inputs: inputs, compute: compute,
+    runNotice: runNotice, clamp: clamp, r2: r2,
+  };
+  var FX = root.FX || (root.FX = {});
+  FX.core = core;
+})(typeof window !== 'undefined' ? window : this);
