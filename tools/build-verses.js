@@ -27,15 +27,16 @@ function run({ src = path.join(root, 'www'), bible, out } = {}) {
   const given = bible || process.env.ALV_BIBLE;
   const dir = given ? path.resolve(given) : path.resolve(root, '..', 'shared', 'biblia', 'ALM1911');
   const target = out || path.join(src, 'js', 'versiculos.js');
+  const text = openBible(dir);
   const { refs } = collect(src);
-  const { table, errors } = build(refs, openBible(dir));
+  const { table, errors } = build(refs, text);
   if (errors.length) {
     throw new Error(`${errors.length} referência(s) inválida(s):\n  ` + errors.join('\n  '));
   }
-  const text = render(table);
+  const script = render(table);
   const old = fs.existsSync(target) ? fs.readFileSync(target, 'utf8') : null;
-  if (old !== text) fs.writeFileSync(target, text);
-  return { count: table.length, refs: refs.size, written: old !== text, target };
+  if (old !== script) fs.writeFileSync(target, script);
+  return { count: table.length, refs: refs.size, written: old !== script, target };
 }
 
 if (require.main === module) {

@@ -47,7 +47,7 @@ function collect(src) {
         if (!Array.isArray(child)) { problems.push(`${file} (${here}): "refs" não é uma lista`); continue; }
         child.forEach((r, i) => {
           if (typeof r !== 'string') problems.push(`${file} (${here}[${i}]): referência não textual ${JSON.stringify(r)}`);
-          else if (!refs.has(r)) refs.set(r, { file, at: here });
+          else if (!refs.has(r)) refs.set(r, { file, at: `${here}[${i}]` });
         });
         continue;
       }

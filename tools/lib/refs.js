@@ -134,9 +134,9 @@ function parse(ref) {
   // A spaced dash followed by a book joins two books: no single passage stands for it.
   const span = r.match(/^(.+?)\s[–-]\s((?:[1-3] ?)?\p{L}.*)$/u);
   if (span) {
+    if (/[;,]/.test(r)) throw new RefError(`faixa entre livros com outras partes em "${ref}"`);
     const from = group(span[1], null, ref);
     const to = group(span[2], null, ref);
-    if (/[;,]/.test(r)) throw new RefError(`faixa entre livros com outras partes em "${ref}"`);
     return { kind: 'span', from: from.book, to: to.book };
   }
   const groups = r.split(';').map((g) => g.trim());
