@@ -50,12 +50,16 @@
 
   // The map has no prototype, so even a "__proto__" key is written as an ordinary field.
   function serialise() { return JSON.stringify({ v: 1, itens: itens }); }
+  // The last write's outcome: a refused write keeps its notice on screen instead of the
+  // confirmation that would otherwise replace it.
+  var saved = true;
   function persist() {
-    var ok = false;
-    try { var s = local(); if (s) { s.setItem(KEY, serialise()); ok = true; } } catch (e) { ok = false; }
-    if (!ok) toast('Não foi possível salvar neste aparelho');
+    saved = false;
+    try { var s = local(); if (s) { s.setItem(KEY, serialise()); saved = true; } } catch (e) { saved = false; }
+    if (!saved) toast('Não foi possível salvar neste aparelho');
     notify();
   }
+  function confirmar(msg) { if (saved) toast(msg); }
 
   function count() { return Object.keys(itens).length; }
 
@@ -191,7 +195,7 @@
       var it = itens[m.k];
       var on = !(it && it.fav === true);
       salvar(m, { fav: on });
-      toast(on ? 'Guardado nos favoritos' : 'Tirado dos favoritos');
+      confirmar(on ? 'Guardado nos favoritos' : 'Tirado dos favoritos');
     } else if (b.classList.contains('es-nota')) {
       abrirNota(m, b);
     }
@@ -243,8 +247,8 @@
       var had = hasNote(itens[meta.k]);
       var txt = dlg.querySelector('#esDlgTx').value;
       salvar(meta, { nota: txt });
-      if (/\S/.test(txt)) toast('Nota salva em Meus estudos');
-      else if (had) toast('Nota apagada');
+      if (/\S/.test(txt)) confirmar('Nota salva em Meus estudos');
+      else if (had) confirmar('Nota apagada');
     }
     if (back && back.isConnected && typeof back.focus === 'function') back.focus();
   }
