@@ -97,7 +97,7 @@
     edges: chain(PANORAMA),
     notes: [sticky(-115, -330, 400,
       'Comece por aqui: a história vai da eternidade passada à Nova Terra. Clique em um nó para abrir ' +
-      'a sua ficha e use “Executar fluxo” para ver os dados passarem de nó em nó.')]
+      'o seu balão e use “Executar fluxo” para ver os dados passarem de nó em nó.')]
       .concat(panLayout.notes),
   };
 
@@ -109,7 +109,7 @@
       { id: 'ev-decreto-artaxerxes', p: [0, 300], start: true },
       { id: 'c-7sem', p: [320, 0], type: 'calc', years: 49, t: '7 semanas', s: '49 anos', refs: ['Dn 9:25'],
         d: 'As primeiras sete semanas da profecia, 49 anos contados a partir do decreto, cobrem o tempo ' +
-          'em que Jerusalém foi reedificada em meio a dificuldades.' },
+          'em que as ruas e os muros de Jerusalém seriam reedificados em tempos angustiosos.' },
       { id: 'o-408', p: [640, 0], type: 'out', y: -408, approx: true, cat: 'biblia', ic: 'flag',
         t: 'Jerusalém reconstruída', refs: ['Dn 9:25', 'Ne 6:15'],
         d: 'Por volta de 408 a.C., ao fim das sete semanas, dá-se por concluída a restauração de Jerusalém ' +
@@ -139,9 +139,10 @@
     ],
     notes: [
       sticky(-170, -110, 320,
-        'Dn 9:25 dá o ponto de partida que a visão de Dn 8:14 não traz: o decreto de 457 a.C. As 70 semanas ' +
-        '(490 anos) são separadas — “cortadas”, na leitura de Dn 9:24 — do início das 2300 tardes e manhãs, ' +
-        'e por isso as duas contagens partem do mesmo ano.'),
+        'Dn 9:25 dá o ponto de partida que falta à visão de Dn 8:14: a ordem para restaurar Jerusalém, o ' +
+        'decreto de Artaxerxes de 457 a.C. As 70 semanas “determinadas” em Dn 9:24 — termo hebraico ligado ' +
+        'à ideia de cortar — são o trecho inicial das 2300 tardes e manhãs, e por isso as duas contagens ' +
+        'partem do mesmo ano.'),
       group(200, -125, 1200, 640, '70 semanas · Daniel 9', 'var(--k-profecia)'),
       group(200, 530, 1200, 470, '2300 tardes e manhãs · Daniel 8', 'var(--k-calc)'),
     ],
@@ -171,7 +172,7 @@
     notes: [
       sticky(-170, -330, 340,
         'Um tempo, tempos e metade de um tempo são 3½ anos proféticos: 42 meses ou 1260 dias, isto é, ' +
-        '1260 anos (Dn 7:25; Ap 12:6, 14; 13:5). Há dois pontos de partida, 538 e 508, e os 1260 e os 1290 dias ' +
+        '1260 anos, contando um dia por ano (Dn 7:25; Ap 12:6, 14; 13:5). Há dois pontos de partida, 538 e 508, e os 1260 e os 1290 dias ' +
         'terminam no mesmo ano, 1798.'),
     ],
   };
@@ -201,8 +202,8 @@
     edges: chain(EMPIRES).concat(empSymEdges),
     notes: [
       sticky(-170, -330, 360,
-        'Os nós circulares são símbolos: cada um fica preso por baixo ao império que representa, como um ' +
-        'subnó. A estátua (Dn 2) e os animais (Dn 7; 8) contam, com imagens diferentes, a mesma sucessão de reinos.'),
+        'Os nós circulares são símbolos: uma linha tracejada liga cada um ao losango embaixo do império ' +
+        'que ele representa, como um subnó. A estátua (Dn 2) e os animais (Dn 7; 8) contam, com imagens diferentes, a mesma sucessão de reinos.'),
     ],
   };
 
