@@ -276,7 +276,8 @@
     var tag = el.tagName;
     return tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT' || el.isContentEditable;
   }
-  document.addEventListener('keydown', function (e) {
+  // On the window, in the capture phase: a handled key reaches no other listener.
+  window.addEventListener('keydown', function (e) {
     if (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') return;
     if (e.ctrlKey || e.metaKey || e.altKey || typing(document.activeElement)) return;
     var els = document.querySelectorAll('[data-pnav="' + (e.key === 'ArrowLeft' ? 'prev' : 'next') + '"]');
