@@ -167,7 +167,7 @@
     return { zoom: Math.exp(-0.0018 * clamp(dy * unit, -120, 120)) };
   }
 
-  function snap(v) { return Math.round(v / 10) * 10; }
+  function snap(v) { return Math.round(v / 10) * 10 || 0; }
   function ease(p) { return 1 - Math.pow(1 - p, 3); }
 
   // Storage key of a flow's dragged positions (without the "fx." prefix).

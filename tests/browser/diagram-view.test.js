@@ -1,0 +1,323 @@
+'use strict';
+// The diagram's canvas in Chromium: connection geometry on the shipped flows, selection, pan,
+// wheel and pinch zoom, node dragging with saved positions, reorganize, keyboard, accessibility.
+const test = require('node:test');
+const assert = require('node:assert');
+const { useSite } = require('./lib/site');
+
+const site = useSite();
+
+async function openPage(hash = '#/panorama', opts = {}) {
+  const ctx = await site.context({ viewport: { width: 1280, height: 820 }, ...opts });
+  await ctx.addInitScript(() => { try { localStorage.setItem('fx.seen', 'true'); } catch (e) { /* none */ } });
+  const page = await site.page({}, ctx);
+  await page.goto(site.url + 'diagrama.html' + hash);
+  await page.waitForFunction(() => window.FX && window.FX.flow);
+  return page;
+}
+
+const near = (a, b, eps, msg) => assert.ok(Math.abs(a - b) <= eps, `${msg}: ${a} vs ${b}`);
+const view = (page) => page.evaluate(() => window.FX.view);
+const canvasBox = (page) => page.evaluate(() => {
+  const r = document.getElementById('canvas').getBoundingClientRect();
+  return { x: r.left, y: r.top, w: r.width, h: r.height };
+});
+// Screen point of a world point.
+async function toScreen(page, wx, wy) {
+  const [v, c] = [await view(page), await canvasBox(page)];
+  return { x: c.x + v.x + wx * v.k, y: c.y + v.y + wy * v.k };
+}
+async function nodeAt(page, id) {
+  const n = await page.evaluate((i) => { const n = window.FX.nodes.find((x) => x.id === i); return { cx: n.cx, cy: n.cy }; }, id);
+  return toScreen(page, n.cx, n.cy);
+}
+// A point of the canvas with no node under it (notes take no pointer).
+function emptyPoint(page) {
+  return page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    for (let y = r.top + 40; y < r.bottom - 100; y += 23) {
+      for (let x = r.left + 40; x < r.right - 200; x += 29) {
+        const el = document.elementFromPoint(x, y);
+        if (el && el.closest('#canvas') && !el.closest('.nd') && !el.closest('.ctrl')) return { x, y };
+      }
+    }
+    return null;
+  });
+}
+const edge = (page, a, b) => page.evaluate(([x, y]) => {
+  const i = window.FX.edges.findIndex((e) => e.a === x && e.b === y);
+  const e = window.FX.edges[i];
+  return { kind: e.g.kind, mx: e.g.mx, my: e.g.my, d: document.querySelector(`#edges path[data-e="${i}"]`).getAttribute('d') };
+}, [a, b]);
+
+test('geometry of the shipped flows: row breaks, a steep forward curve, sub connections', async () => {
+  const page = await openPage('#/panorama');
+  const rows = await page.evaluate(() => window.FX.edges.filter((e) => e.g.kind === 'row').map((e) => [e.a, e.b, e.g.my]));
+  assert.deepStrictEqual(rows, [['ev-abraao', 'ev-exodo', 245], ['ev-pentecostes', 'ev-lutero', 665]]);
+  const r1 = await edge(page, 'ev-abraao', 'ev-exodo');
+  assert.match(r1.d, /L-57 245C/, 'runs left along the corridor');
+  const marker = await page.getAttribute('#edges path[data-e="0"]', 'marker-end');
+  assert.strictEqual(marker, 'url(#ar-edge)');
+
+  await page.evaluate(() => window.FX.openFlow('1260'));
+  const f = await edge(page, 'ev-508', 'p-1335');
+  assert.strictEqual(f.kind, 'fwd');
+  assert.strictEqual(f.d, 'M57 380C149.7 380 170.3 600 263 600');
+
+  await page.evaluate(() => window.FX.openFlow('finais'));
+  const sub = await page.evaluate(() => {
+    const i = window.FX.edges.findIndex((e) => e.a === 'sy-tres-anjos');
+    const p = document.querySelector(`#edges path[data-e="${i}"]`);
+    const n = document.querySelector('.nd[data-id="ev-alto-clamor"]');
+    return { dash: getComputedStyle(p).strokeDasharray, marker: p.getAttribute('marker-end'),
+      d: p.getAttribute('d'), start: n.classList.contains('start'), input: !!n.querySelector('.hi'),
+      diamond: !!n.querySelector('.dia'), out: !!n.querySelector('.ho') };
+  });
+  assert.strictEqual(sub.dash, '5px, 5px');
+  assert.strictEqual(sub.marker, null, 'no arrow on a sub connection');
+  assert.match(sub.d, / 0 56$/, 'ends under the node, at the diamond');
+  assert.deepStrictEqual([sub.start, sub.input, sub.diamond, sub.out], [true, false, true, true]);
+  // In trombetas the first node is a starting point though none is marked.
+  await page.evaluate(() => window.FX.openFlow('trombetas'));
+  assert.strictEqual(await page.evaluate(() => document.querySelector('.nd[data-id="ev-osman"]').classList.contains('start')), true);
+  // A flow that does not exist opens the first one.
+  await page.goto(site.url + 'diagrama.html#/xyz');
+  await page.waitForFunction(() => window.FX && window.FX.flow);
+  assert.strictEqual(await page.evaluate(() => window.FX.flow.id), 'panorama');
+  assert.strictEqual(await page.title(), 'Alvorim · Panorama da redenção');
+  assert.strictEqual(await page.textContent('#flowTag'), '17 nós · 16 conexões');
+  const counts = await page.$$eval('.fl small', (s) => s.map((x) => x.textContent));
+  assert.deepStrictEqual(counts, ['17 nós', '13 nós', '8 nós', '20 nós', '6 nós', '11 nós', '15 nós']);
+  assert.deepStrictEqual(page.errors, []);
+});
+
+test('selecting ev-1844 in 2300 dims everything unrelated; a click on the background clears it', async () => {
+  const page = await openPage('#/2300');
+  await page.evaluate(() => window.FX.fit(false));
+  const p = await nodeAt(page, 'ev-1844');
+  await page.mouse.click(p.x, p.y);
+  const s = await page.evaluate(() => ({
+    sel: window.FX.sel,
+    bright: [...document.querySelectorAll('.nd:not(.dim)')].map((n) => n.dataset.id).sort(),
+    selCls: [...document.querySelectorAll('.nd.sel')].map((n) => n.dataset.id),
+    edges: [...document.querySelectorAll('#edges path[data-e]')].filter((e) => !e.classList.contains('dim')).length,
+    hot: document.querySelectorAll('#edges path.hot').length,
+    hotMarker: document.querySelectorAll('#edges path[marker-end="url(#ar-hot)"]').length,
+    hash: location.hash,
+  }));
+  assert.deepStrictEqual(s, { sel: 'ev-1844', bright: ['ev-1844', 'p-2300', 'sy-santuario'], selCls: ['ev-1844'],
+    edges: 2, hot: 2, hotMarker: 1, hash: '#/2300/ev-1844' });
+  const e = await emptyPoint(page);
+  await page.mouse.click(e.x, e.y);
+  assert.deepStrictEqual(await page.evaluate(() => [window.FX.sel, document.querySelectorAll('.dim').length, location.hash]),
+    [null, 0, '#/2300']);
+});
+
+test('pan by dragging the background; wheel zooms about the pointer; Shift+wheel pans', async () => {
+  const page = await openPage('#/panorama');
+  const e = await emptyPoint(page);
+  const v0 = await view(page);
+  const left0 = await page.evaluate(() => document.querySelector('.nd').style.left);
+  await page.mouse.move(e.x, e.y);
+  await page.mouse.down();
+  await page.mouse.move(e.x + 60, e.y + 20, { steps: 4 });
+  await page.mouse.move(e.x + 100, e.y + 50, { steps: 4 });
+  assert.strictEqual(await page.evaluate(() => document.getElementById('canvas').classList.contains('grabbing')), true);
+  await page.mouse.up();
+  const v1 = await view(page);
+  near(v1.x - v0.x, 100, 0.01, 'pan x');
+  near(v1.y - v0.y, 50, 0.01, 'pan y');
+  assert.strictEqual(v1.k, v0.k);
+  assert.strictEqual(await page.evaluate(() => document.querySelector('.nd').style.left), left0, 'nodes untouched');
+
+  const c = await canvasBox(page);
+  const px = c.x + 400, py = c.y + 300;
+  const wx = (400 - v1.x) / v1.k, wy = (300 - v1.y) / v1.k;
+  await page.mouse.move(px, py);
+  await page.mouse.wheel(0, 100);
+  await page.waitForTimeout(100);
+  const v2 = await view(page);
+  near(v2.k / v1.k, Math.exp(-0.18), 1e-6, 'one wheel step');
+  near(v2.x + wx * v2.k, 400, 0.01, 'point under the pointer x');
+  near(v2.y + wy * v2.k, 300, 0.01, 'point under the pointer y');
+
+  await page.keyboard.down('Control');
+  await page.mouse.wheel(0, -10);
+  await page.keyboard.up('Control');
+  await page.waitForTimeout(100);
+  const v3 = await view(page);
+  near(v3.k / v2.k, Math.exp(0.1), 1e-6, 'pinch on a touchpad');
+
+  await page.keyboard.down('Shift');
+  await page.mouse.wheel(0, 40);
+  await page.keyboard.up('Shift');
+  await page.waitForTimeout(100);
+  const v4 = await view(page);
+  assert.strictEqual(v4.k, v3.k);
+  near(v4.x, v3.x - 40, 0.01, 'Shift+wheel pans sideways');
+
+  // The buttons zoom about the centre; the scale never leaves 0.15..2.
+  for (let i = 0; i < 20; i++) await page.click('[data-z="in"]');
+  assert.strictEqual((await view(page)).k, 2);
+  for (let i = 0; i < 20; i++) await page.click('[data-z="out"]');
+  assert.strictEqual((await view(page)).k, 0.15);
+  assert.strictEqual(await page.evaluate(() => document.scrollingElement.scrollTop), 0, 'the page never scrolls');
+});
+
+test('two-finger pinch zooms about the midpoint of the fingers', async () => {
+  const page = await openPage('#/2300', { hasTouch: true });
+  await page.evaluate(() => window.FX.animateTo(40, 60, 0.6, 0));
+  const c = await canvasBox(page);
+  const mx = c.x + 500, my = c.y + 300;
+  const wx = (500 - 40) / 0.6, wy = (300 - 60) / 0.6;
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, d) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x: mx - d, y: my, id: 1 }, { x: mx + d, y: my, id: 2 }],
+  });
+  await touch('touchStart', 50);
+  for (let d = 55; d <= 100; d += 5) await touch('touchMove', d);
+  await touch('touchEnd', 0);
+  const v = await view(page);
+  near(v.k, 1.2, 0.01, 'scale follows the distance between the fingers');
+  // Each finger reports its own move, so the midpoint wobbles by a pixel or two on the way.
+  near(v.x + wx * v.k, 500, 3, 'midpoint stays x');
+  near(v.y + wy * v.k, 300, 3, 'midpoint stays y');
+});
+
+test('dragging a node snaps to 10, persists across a reload and reorganize brings it back', async () => {
+  const page = await openPage('#/1260');
+  assert.strictEqual(await page.isVisible('#reorg'), false);
+  const p = await nodeAt(page, 'ev-1798');
+  const k = (await view(page)).k;
+  const dx = (100 - 640) * k + 3, dy = (0 - 180) * k - 2;
+  await page.mouse.move(p.x, p.y);
+  await page.mouse.down();
+  await page.mouse.move(p.x + 2, p.y + 1);
+  assert.strictEqual(await page.evaluate(() => document.querySelector('.nd[data-id="ev-1798"]').classList.contains('dragging')), false,
+    'less than 4 pixels is no drag yet');
+  await page.mouse.move(p.x + dx / 2, p.y + dy / 2, { steps: 5 });
+  assert.strictEqual(await page.evaluate(() => document.querySelector('.nd[data-id="ev-1798"]').classList.contains('dragging')), true);
+  await page.mouse.move(p.x + dx, p.y + dy, { steps: 5 });
+  await page.mouse.up();
+  const want = [Math.round((640 + dx / k) / 10) * 10 || 0, Math.round((180 + dy / k) / 10) * 10 || 0];
+  const got = await page.evaluate(() => { const n = window.FX.nodes.find((x) => x.id === 'ev-1798'); return [n.cx, n.cy]; });
+  assert.deepStrictEqual(got, want);
+  assert.ok(got.every((v) => v % 10 === 0));
+  // Left of its source on its own row: a backward loop 150 below the lower node.
+  const back = await edge(page, 'p-1260', 'ev-1798');
+  assert.strictEqual(back.kind, 'back');
+  assert.strictEqual(back.my, Math.max(0, got[1]) + 150);
+  const saved = await page.evaluate(() => JSON.parse(localStorage.getItem('fx.pos.1260')));
+  assert.strictEqual(Object.keys(saved).length, 8, 'every node of the flow is saved');
+  assert.deepStrictEqual(saved['ev-1798'], want);
+  assert.deepStrictEqual(saved['ev-538'], [0, 0]);
+  assert.strictEqual(await page.isVisible('#reorg'), true);
+
+  await page.reload();
+  await page.waitForFunction(() => window.FX && window.FX.flow);
+  assert.deepStrictEqual(await page.evaluate(() => { const n = window.FX.nodes.find((x) => x.id === 'ev-1798'); return [n.cx, n.cy]; }), want);
+  assert.strictEqual(await page.isVisible('#reorg'), true);
+
+  await page.click('#reorg');
+  assert.strictEqual(await page.isVisible('#reorg'), false, 'hidden while the nodes go back');
+  await page.waitForFunction(() => document.getElementById('toast').textContent === '1 nó voltou ao lugar');
+  const end = await page.evaluate(() => {
+    const n = window.FX.nodes.find((x) => x.id === 'ev-1798');
+    return { at: [n.cx, n.cy], left: document.querySelector('.nd[data-id="ev-1798"]').style.left, saved: localStorage.getItem('fx.pos.1260') };
+  });
+  assert.deepStrictEqual(end, { at: [640, 180], left: '640px', saved: '{}' });
+  assert.strictEqual(await page.isVisible('#reorg'), false);
+  assert.strictEqual((await edge(page, 'p-1260', 'ev-1798')).kind, 'fwd');
+});
+
+test('a press that does not travel is a tap; a second tap within 380 ms is ignored', async () => {
+  const page = await openPage('#/1260');
+  const p = await nodeAt(page, 'ev-538');
+  await page.mouse.move(p.x, p.y);
+  await page.mouse.down();
+  await page.mouse.move(p.x + 2, p.y + 2);
+  await page.mouse.up();
+  assert.strictEqual(await page.evaluate(() => window.FX.sel), 'ev-538');
+  assert.deepStrictEqual(await page.evaluate(() => window.FX.nodes.find((x) => x.id === 'ev-538').cx), 0);
+  await page.evaluate(() => window.FX.select(null));
+  await page.mouse.down();
+  await page.mouse.up();
+  assert.strictEqual(await page.evaluate(() => window.FX.sel), null, 'double tap: the card opens once');
+});
+
+test('keyboard: node faces are focusable and Enter or Space opens what a tap opens; view keys', async () => {
+  const page = await openPage('#/1260');
+  await page.focus('.nd[data-id="ev-538"] .box');
+  await page.keyboard.press('Tab');
+  assert.strictEqual(await page.evaluate(() => document.activeElement.parentNode.dataset.id), 'p-1260');
+  await page.keyboard.press('Enter');
+  assert.strictEqual(await page.evaluate(() => [window.FX.sel, location.hash].join(' ')), 'p-1260 #/1260/p-1260');
+  await page.keyboard.press('Escape');
+  assert.strictEqual(await page.evaluate(() => window.FX.sel), null);
+  await page.keyboard.press('Space');
+  assert.strictEqual(await page.evaluate(() => window.FX.sel), 'p-1260');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
+  const k0 = (await view(page)).k;
+  await page.keyboard.press('+');
+  near((await view(page)).k, k0 * 1.25, 1e-9, '+');
+  await page.keyboard.press('-');
+  near((await view(page)).k, k0, 1e-9, '-');
+  await page.keyboard.press('0');
+  await page.waitForTimeout(600);
+  near((await view(page)).k, 1, 1e-9, '0');
+  await page.keyboard.press('1');
+  await page.waitForTimeout(600);
+  const fitK = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return window.FX.core.fitView(window.FX.core.bbox(window.FX.nodes, window.FX.flow.notes), c.clientWidth, c.clientHeight).k;
+  });
+  near((await view(page)).k, fitK, 1e-9, '1 fits');
+  assert.ok(await page.getAttribute('#canvas', 'aria-label'));
+  assert.strictEqual(await page.getAttribute('.nd[data-id="ev-538"] .box', 'role'), 'button');
+  assert.strictEqual(await page.getAttribute('.nd[data-id="ev-538"] .box', 'aria-label'), 'Ostrogodos deixam Roma');
+});
+
+test('the panorama on a 1000 x 700 canvas opens at 0.8 from its top-left corner', async () => {
+  // 264 side + 1000 canvas; 60 header + 58 top bar + 700 canvas.
+  const page = await openPage('#/panorama', { viewport: { width: 1264, height: 818 } });
+  const c = await canvasBox(page);
+  assert.deepStrictEqual([Math.round(c.w), Math.round(c.h)], [1000, 700]);
+  const v = await view(page);
+  assert.strictEqual(v.k, 0.8);
+  near(v.x, 16 + 115 * 0.8, 1e-9, 'left 16 px in');
+  near(v.y, 24 + 330 * 0.8, 1e-9, 'top 24 px in');
+});
+
+test('narrow screen: drawer side list, no hint, nothing wider than the window', async () => {
+  const page = await openPage('#/2300', { viewport: { width: 380, height: 740 }, hasTouch: true });
+  const s = await page.evaluate(() => ({
+    sideX: document.getElementById('side').getBoundingClientRect().right,
+    menu: getComputedStyle(document.getElementById('menuBtn')).display,
+    hint: getComputedStyle(document.getElementById('hint')).display,
+    wide: document.documentElement.scrollWidth,
+  }));
+  assert.ok(s.sideX <= 0, 'side list out of view');
+  assert.notStrictEqual(s.menu, 'none');
+  assert.strictEqual(s.hint, 'none');
+  assert.ok(s.wide <= 380, `page width ${s.wide}`);
+  await page.click('#menuBtn');
+  await page.waitForTimeout(350);
+  assert.ok(await page.evaluate(() => document.getElementById('side').getBoundingClientRect().left >= 0));
+  await page.click('.fl[data-flow="antigo"]');
+  assert.strictEqual(await page.evaluate(() => [window.FX.flow.id, document.body.classList.contains('side-on')].join()), 'antigo,false');
+  assert.deepStrictEqual(await site.axe(page), []);
+});
+
+test('axe-core finds no serious or critical violations, in both themes', async () => {
+  for (const theme of ['dark', 'light']) {
+    const ctx = await site.context({ viewport: { width: 1280, height: 820 } });
+    await ctx.addInitScript((t) => { localStorage.setItem('fx.theme', JSON.stringify(t)); localStorage.setItem('fx.seen', 'true'); }, theme);
+    const page = await site.page({}, ctx);
+    await page.goto(site.url + 'diagrama.html#/2300');
+    await page.waitForFunction(() => window.FX && window.FX.flow);
+    assert.strictEqual(await page.getAttribute('html', 'data-tema'), theme);
+    const v = await site.axe(page);
+    assert.deepStrictEqual(v.map((x) => x.id + ': ' + x.nodes.map((n) => n.target.join(' ')).slice(0, 3).join(', ')), [], theme);
+  }
+});
