@@ -28,9 +28,9 @@ function framePage({ pg = 'genealogia', title = 'Alvorim · Teste', tools = '', 
     `<main><h1>Teste</h1>${body}</main></body></html>`;
 }
 
-// Serves `html` at `url` for every page of the context.
+// Serves `html` at `url` (whatever its query) for every page of the context.
 async function serve(context, url, html) {
-  await context.route(url, (r) => r.fulfill({ status: 200, contentType: 'text/html; charset=utf-8', body: html }));
+  await context.route((u) => u.href.split(/[?#]/)[0] === url, (r) => r.fulfill({ status: 200, contentType: 'text/html; charset=utf-8', body: html }));
 }
 
 // An init script that makes every access to local and session storage throw.
