@@ -1,9 +1,41 @@
 #include "app.h"
 
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <ostream>
 
+#include "bridge/bridge.h"
+#include "bridge/bridge_script.h"
+#include "bridge/launch_key.h"
+#include "bridge/restart.h"
+#include "update/update_service.h"
+
 namespace alv {
+
+namespace {
+
+// "http://localhost:5173/" -> "http://localhost:5173"
+std::string origin_of(const std::string& url) {
+  auto scheme = url.find("://");
+  if (scheme == std::string::npos) return url;
+  return url.substr(0, url.find('/', scheme + 3));
+}
+
+UpdaterSettings updater_settings(const Config& cfg, const Launch& launch) {
+  UpdaterSettings s;
+  s.endpoints = cfg.updater.endpoints;
+  s.pubkey_base64 = cfg.updater.pubkey_base64;
+  s.current_version = cfg.version;
+  s.product = cfg.product_name;
+  s.platform_keys = platform_keys_linux();
+  s.allow_downgrade = cfg.updater.allow_downgrade;
+  s.require_signed_version = cfg.updater.require_signed_version;
+  s.ca_file = launch.update_ca_file;
+  return s;
+}
+
+}  // namespace
 
 int run_app(Platform& platform, const Config& cfg, const Store& store, const Launch& launch,
             std::ostream& err) {
@@ -16,17 +48,38 @@ int run_app(Platform& platform, const Config& cfg, const Store& store, const Lau
     if (cfg.identifier.empty()) return fatal("a configuração não tem um identificador válido");
     if (!platform.init(error)) return fatal(error);
 
+    // The bridge: this launch's key, then its services in order (outside addresses, updates,
+    // restart). They live until the event loop ends; the updater's workers are joined first.
+    Bridge bridge(make_launch_key(), cfg.permissions);
+    add_outside_addresses(bridge, platform);
+    std::error_code ec;
+    auto temp = std::filesystem::temp_directory_path(ec);
+    UpdateService updates(platform, updater_settings(cfg, launch),
+                          UpdateInstallTarget{ec ? "/tmp" : temp.string(), std::getenv("APPIMAGE")});
+    updates.add_to(bridge);
+    add_restart(bridge, platform, launch.args, [&updates] { updates.shutdown(); });
+
     WindowSpec spec;
     spec.record = cfg.window;
     spec.scheme = kScheme;
     spec.profile_dir = launch.data_home + "/" + cfg.identifier;
     spec.cache_dir = launch.cache_home + "/" + cfg.identifier;
     spec.on_request = [&store](const std::string& url) { return resolve(store, url, kOrigin); };
+    std::vector<std::string> origins{kOrigin};
+    if (launch.dev_server) origins.push_back(origin_of(cfg.dev_url));
+    spec.document_start_scripts = {bridge_script(bridge.key(), kBridgeChannel, origins),
+                                   link_guard_script()};
+    spec.message_channel = kBridgeChannel;
+    spec.on_message = [&bridge](const std::string& label, const std::string& json, Reply reply) {
+      bridge.handle(label, json, reply);
+    };
     if (!platform.create_window(spec, error)) return fatal(error);
 
     platform.navigate(launch.dev_server ? join_url(cfg.dev_url, cfg.window.start_page)
                                         : join_url(kOrigin, cfg.window.start_page));
-    return platform.run();
+    int status = platform.run();
+    updates.shutdown();  // a download still running is abandoned: nothing is installed
+    return status;
   } catch (const std::exception& e) {
     return fatal(e.what());
   }

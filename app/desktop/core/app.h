@@ -15,6 +15,8 @@ struct Launch {
   std::string data_home;          // $XDG_DATA_HOME or ~/.local/share
   std::string cache_home;         // $XDG_CACHE_HOME or ~/.cache
   bool dev_server = false;        // load the site from the development server
+  // Only the update test host sets this: a CA its updater trusts instead of the system's store.
+  std::string update_ca_file;
 };
 
 // The private origin of the pages.

@@ -1,0 +1,33 @@
+#include "bridge.h"
+
+#include <exception>
+
+#include "bridge_call.h"
+#include "external_links.h"
+
+namespace alv {
+
+void Bridge::handle(const std::string& window_label, const std::string& json, const Reply& reply) const {
+  CheckedCall checked = check_call(json, key_, window_label, table_);
+  if (!checked.call) return reply(false, checked.refusal);
+  auto it = handlers_.find(checked.call->op);
+  if (it == handlers_.end()) return reply(false, "Call refused: unknown operation `" + checked.call->op + "`");
+  try {
+    it->second(checked.call->args, reply);
+  } catch (const std::exception& e) {
+    reply(false, e.what());
+  }
+}
+
+void add_outside_addresses(Bridge& bridge, Platform& platform) {
+  bridge.add(ops::kOpenExternal, [&platform](const nlohmann::json& args, Reply reply) {
+    auto url = args.find("url");
+    std::string address = url != args.end() && url->is_string() ? url->get<std::string>() : "";
+    if (!is_allowed_external(address)) return reply(false, not_allowed_text(address));
+    std::string error;
+    if (!platform.open_with_default_handler(address, error)) return reply(false, error);
+    reply(true, "null");
+  });
+}
+
+}  // namespace alv

@@ -1,0 +1,46 @@
+#include "restart.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "../update/appimage_install.h"
+
+extern char** environ;
+
+namespace alv {
+
+std::string relaunch_target(const char* appimage_env) {
+  std::string ignored;
+  if (auto a = running_appimage(appimage_env, ignored)) return *a;
+  return "/proc/self/exe";
+}
+
+bool spawn_detached(const std::string& program, const std::vector<std::string>& args, std::string& error) {
+  std::vector<char*> argv;
+  std::vector<std::string> copy = args.empty() ? std::vector<std::string>{program} : args;
+  for (auto& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  int rc = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (rc != 0) {
+    error = "could not start " + program + ": " + std::strerror(rc);
+    return false;
+  }
+  return true;
+}
+
+void add_restart(Bridge& bridge, Platform& platform, std::vector<std::string> args,
+                 std::function<void()> before_exit) {
+  bridge.add(ops::kRelaunch, [&platform, args = std::move(args), before_exit](const nlohmann::json&,
+                                                                              Reply reply) {
+    std::string error;
+    if (!spawn_detached(relaunch_target(std::getenv("APPIMAGE")), args, error)) return reply(false, error);
+    if (before_exit) before_exit();
+    platform.exit_now(0);
+  });
+}
+
+}  // namespace alv

@@ -1,0 +1,23 @@
+// Restarting the application: the same executable with the same arguments, then exit.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bridge.h"
+
+namespace alv {
+
+// The file to start again: the running AppImage when there is one ($APPIMAGE), else
+// /proc/self/exe.
+std::string relaunch_target(const char* appimage_env);
+
+// Starts `program` with `args` (argv[0] first) and the current environment, without a shell.
+bool spawn_detached(const std::string& program, const std::vector<std::string>& args, std::string& error);
+
+// "relaunch": starts the application again, runs `before_exit` (which stops the workers) and
+// ends the process with status 0. Answers only when the start failed.
+void add_restart(Bridge& bridge, Platform& platform, std::vector<std::string> args,
+                 std::function<void()> before_exit);
+
+}  // namespace alv

@@ -1,0 +1,102 @@
+#include "https_get.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace alv {
+
+namespace {
+
+struct CurlFree {
+  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct SlistFree {
+  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+struct Transfer {
+  const HttpsRequest* req;
+  CURL* curl;
+  bool started = false;
+  bool refused_status = false;
+  long status = 0;
+};
+
+void start_once(Transfer& t) {
+  if (t.started) return;
+  t.started = true;
+  curl_off_t len = -1;
+  curl_easy_getinfo(t.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &len);
+  if (t.req->on_start)
+    t.req->on_start(len >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(len)) : std::nullopt);
+}
+
+size_t on_write(char* data, size_t size, size_t n, void* user) {
+  auto& t = *static_cast<Transfer*>(user);
+  curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &t.status);
+  if (t.status < 200 || t.status > 299) {  // the body of a refusal is not wanted
+    t.refused_status = true;
+    return 0;
+  }
+  start_once(t);
+  if (t.req->on_chunk && !t.req->on_chunk(data, size * n)) return 0;
+  return size * n;
+}
+
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto& t = *static_cast<Transfer*>(user);
+  return t.req->cancelled && t.req->cancelled->load() ? 1 : 0;
+}
+
+}  // namespace
+
+void https_global_init() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+HttpsResult https_get(const HttpsRequest& req) {
+  HttpsResult res;
+  std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
+  if (!curl) { res.error = "could not start an HTTPS transfer"; return res; }
+  Transfer t{&req, curl.get()};
+  std::unique_ptr<curl_slist, SlistFree> headers(
+      curl_slist_append(nullptr, ("Accept: " + req.accept).c_str()));
+  char errbuf[CURL_ERROR_SIZE] = "";
+  CURL* c = curl.get();
+  curl_easy_setopt(c, CURLOPT_URL, req.url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!req.ca_file.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, req.ca_file.c_str());
+  curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(c, CURLOPT_USERAGENT, req.user_agent.c_str());
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, on_write);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, on_progress);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+  CURLcode rc = curl_easy_perform(c);
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &res.status);
+  if (t.refused_status || (rc == CURLE_OK && (res.status < 200 || res.status > 299))) {
+    res.transferred = true;  // the answer arrived; its status says no
+    return res;
+  }
+  if (rc != CURLE_OK) {
+    res.error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
+    if (req.cancelled && req.cancelled->load()) res.error = "the transfer was abandoned";
+    return res;
+  }
+  start_once(t);  // an empty body still starts (and ends)
+  res.transferred = true;
+  return res;
+}
+
+}  // namespace alv

@@ -1,0 +1,36 @@
+// One HTTPS GET with libcurl: https only (redirects too), certificates and host names verified.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace alv {
+
+struct HttpsRequest {
+  std::string url;
+  std::string accept;
+  std::string user_agent;
+  // Test builds only: a CA bundle trusted instead of the system's store. Empty: the system's.
+  std::string ca_file;
+  const std::atomic<bool>* cancelled = nullptr;  // checked while the transfer runs
+  // Called once when a 2xx answer's body begins (or ends empty), with its Content-Length.
+  std::function<void(std::optional<std::uint64_t> content_length)> on_start;
+  // Called per received chunk of a 2xx answer; false stops the transfer.
+  std::function<bool(const char* data, std::size_t size)> on_chunk;
+};
+
+struct HttpsResult {
+  bool transferred = false;  // false: network, TLS or protocol error (see error)
+  long status = 0;
+  std::string error;
+};
+
+// Blocks until done; run it on a worker thread.
+HttpsResult https_get(const HttpsRequest& req);
+
+// Must be called once before any worker thread uses https_get.
+void https_global_init();
+
+}  // namespace alv

@@ -1,0 +1,35 @@
+// The update manifest that the public site publishes, in its two forms: with a `platforms`
+// object keyed by build, or with `url` and `signature` at the top level.
+#pragma once
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace alv {
+
+struct Manifest {
+  std::string version;                  // as announced (a leading "v" kept)
+  std::optional<std::string> notes;     // becomes the record's `body`
+  std::optional<std::string> pub_date;  // RFC 3339; becomes the record's `date`
+  std::string url;                      // the file to install
+  std::string signature;                // base64 of the whole minisign signature file
+  nlohmann::json raw;                   // the manifest as received
+};
+
+struct ManifestResult {
+  std::optional<Manifest> manifest;
+  std::string error;  // set when manifest is empty
+};
+
+// The keys under which this build is looked up in `platforms`, in order.
+std::vector<std::string> platform_keys_linux();    // {"linux-x86_64"}
+std::vector<std::string> platform_keys_windows();  // {"windows-x86_64", "windows-x86_64-nsis"}
+
+ManifestResult parse_manifest(std::string_view body, const std::vector<std::string>& platform_keys);
+
+// The announced version without a leading "v", as it is compared.
+std::string_view bare_version(std::string_view v);
+
+}  // namespace alv

@@ -1,0 +1,38 @@
+// minisign public keys and signatures, and their verification (Ed25519 via libsodium).
+// Both arrive as base64 of the whole text file that minisign writes.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace alv {
+
+struct MinisignKey {
+  std::array<std::uint8_t, 8> key_id{};
+  std::array<std::uint8_t, 32> public_key{};
+};
+
+struct MinisignSignature {
+  bool prehashed = true;  // "ED": over BLAKE2b-512 of the file; "Ed" (legacy): over the file
+  std::array<std::uint8_t, 8> key_id{};
+  std::array<std::uint8_t, 64> signature{};
+  std::string trusted_comment;  // without the "trusted comment: " prefix
+  std::array<std::uint8_t, 64> global_signature{};  // over signature || trusted comment
+};
+
+std::optional<MinisignKey> parse_minisign_key(std::string_view base64_file, std::string& error);
+std::optional<MinisignSignature> parse_minisign_signature(std::string_view base64_file,
+                                                          std::string& error);
+
+// True when `data` is signed by `key`; otherwise false with the reason.
+bool verify_minisign(const MinisignKey& key, const MinisignSignature& sig,
+                     std::span<const std::uint8_t> data, std::string& error);
+
+// The trusted comment's `version:` field, if any, must name the announced version. Empty when it
+// does (or when there is no such field), else the error text.
+std::string check_signed_version(std::string_view trusted_comment, std::string_view announced);
+
+}  // namespace alv

@@ -1,0 +1,96 @@
+#include "update_client.h"
+
+#include "https_get.h"
+#include "minisign.h"
+#include "semver.h"
+
+namespace alv {
+
+std::string updater_user_agent(const std::string& version) { return "Alvorim-Updater/" + version; }
+
+bool is_update(const std::string& announced, const std::string& current, bool allow_downgrade) {
+  auto a = parse_semver(bare_version(announced)), c = parse_semver(bare_version(current));
+  if (!a || !c) return false;
+  auto order = compare(*a, *c);
+  return allow_downgrade ? order != 0 : order > 0;
+}
+
+CheckOutcome check_for_update(const UpdaterSettings& s, const std::atomic<bool>* cancelled) {
+  for (const auto& endpoint : s.endpoints) {
+    if (endpoint.rfind("https://", 0) != 0) return CheckOutcome{kInsecureEndpoint, std::nullopt};
+    std::string body;
+    HttpsRequest req;
+    req.url = endpoint;
+    req.accept = "application/json";
+    req.user_agent = updater_user_agent(s.current_version);
+    req.ca_file = s.ca_file;
+    req.cancelled = cancelled;
+    req.on_chunk = [&body](const char* d, std::size_t n) {
+      body.append(d, n);
+      return true;
+    };
+    HttpsResult r = https_get(req);
+    if (!r.transferred) continue;  // network or certificate error: the next endpoint
+    if (r.status == 204) return CheckOutcome{};
+    if (r.status < 200 || r.status > 299) continue;
+    ManifestResult m = parse_manifest(body, s.platform_keys);
+    if (!m.manifest) return CheckOutcome{m.error, std::nullopt};
+    if (!is_update(m.manifest->version, s.current_version, s.allow_downgrade)) return CheckOutcome{};
+    return CheckOutcome{{}, std::move(m.manifest)};
+  }
+  return CheckOutcome{kNoValidRelease, std::nullopt};
+}
+
+DownloadOutcome download_update(const UpdaterSettings& s, const std::string& url,
+                                const DownloadEvents& events, const std::atomic<bool>* cancelled) {
+  DownloadOutcome out;
+  if (url.rfind("https://", 0) != 0) {
+    out.error = "The update's download address must use a secure protocol like `https`.";
+    return out;
+  }
+  HttpsRequest req;
+  req.url = url;
+  req.accept = "application/octet-stream";
+  req.user_agent = updater_user_agent(s.current_version);
+  req.ca_file = s.ca_file;
+  req.cancelled = cancelled;
+  req.on_start = [&](std::optional<std::uint64_t> len) {
+    if (len && *len < (std::uint64_t{1} << 32)) out.bytes.reserve(static_cast<std::size_t>(*len));
+    if (events.started) events.started(len);
+  };
+  req.on_chunk = [&](const char* d, std::size_t n) {
+    out.bytes.insert(out.bytes.end(), reinterpret_cast<const std::uint8_t*>(d),
+                     reinterpret_cast<const std::uint8_t*>(d) + n);
+    if (events.progress) events.progress(n);
+    return true;
+  };
+  HttpsResult r = https_get(req);
+  if (!r.transferred) {
+    out.error = r.error;
+  } else if (r.status < 200 || r.status > 299) {
+    out.error = "Download request failed with status: " + std::to_string(r.status);
+  } else if (events.finished) {
+    events.finished();
+  }
+  if (!out.error.empty()) out.bytes.clear();
+  return out;
+}
+
+std::optional<Installer> verify_update(const UpdaterSettings& s, const std::string& announced_version,
+                                       const std::string& signature_base64,
+                                       const std::vector<std::uint8_t>& bytes, std::string& error) {
+  auto key = parse_minisign_key(s.pubkey_base64, error);
+  if (!key) return std::nullopt;
+  auto sig = parse_minisign_signature(signature_base64, error);
+  if (!sig) return std::nullopt;
+  if (!verify_minisign(*key, *sig, bytes, error)) return std::nullopt;
+  if (error = check_signed_version(sig->trusted_comment, announced_version); !error.empty())
+    return std::nullopt;
+  if (s.require_signed_version && ("\t" + sig->trusted_comment).find("\tversion:") == std::string::npos) {
+    error = "the update's signature does not name the release version";
+    return std::nullopt;
+  }
+  return recognise_installer(bytes, error);
+}
+
+}  // namespace alv

@@ -1,0 +1,64 @@
+// The update protocol with the public site: the manifest check, the download, and the checks
+// the downloaded bytes must pass before anything is written. Every function blocks: callers run
+// them on worker threads.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "installer.h"
+#include "manifest.h"
+
+namespace alv {
+
+struct UpdaterSettings {
+  std::vector<std::string> endpoints;
+  std::string pubkey_base64;
+  std::string current_version;
+  std::string product;
+  std::vector<std::string> platform_keys;
+  bool allow_downgrade = false;
+  bool require_signed_version = false;
+  std::string ca_file;  // test builds only; empty: the system's certificate store
+};
+
+// "Alvorim-Updater/<version>"
+std::string updater_user_agent(const std::string& version);
+
+inline constexpr const char* kInsecureEndpoint =
+    "The configured updater endpoint must use a secure protocol like `https`.";
+inline constexpr const char* kNoValidRelease = "Could not fetch a valid release JSON from the remote";
+
+struct CheckOutcome {
+  std::string error;                // non-empty: the check failed
+  std::optional<Manifest> update;   // empty without error: no newer release
+};
+
+CheckOutcome check_for_update(const UpdaterSettings& s, const std::atomic<bool>* cancelled = nullptr);
+
+// Whether `announced` is an update over `current` under the downgrade rule.
+bool is_update(const std::string& announced, const std::string& current, bool allow_downgrade);
+
+struct DownloadEvents {
+  std::function<void(std::optional<std::uint64_t> content_length)> started;
+  std::function<void(std::size_t chunk_length)> progress;
+  std::function<void()> finished;
+};
+
+struct DownloadOutcome {
+  std::string error;
+  std::vector<std::uint8_t> bytes;
+};
+
+DownloadOutcome download_update(const UpdaterSettings& s, const std::string& url,
+                                const DownloadEvents& events, const std::atomic<bool>* cancelled);
+
+// The signature (with the release key), the signed version and the kind of installer.
+std::optional<Installer> verify_update(const UpdaterSettings& s, const std::string& announced_version,
+                                       const std::string& signature_base64,
+                                       const std::vector<std::uint8_t>& bytes, std::string& error);
+
+}  // namespace alv

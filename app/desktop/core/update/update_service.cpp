@@ -1,0 +1,189 @@
+#include "update_service.h"
+
+#include <atomic>
+#include <deque>
+#include <map>
+#include <optional>
+
+#include "appimage_install.h"
+#include "https_get.h"
+
+namespace alv {
+
+using nlohmann::json;
+
+struct UpdateService::State {
+  UpdaterSettings settings;
+  UpdateInstallTarget target;
+  std::atomic<bool> cancelled{false};
+  // The rest is touched only on the window thread.
+  struct Record {
+    std::string version, url, signature;
+    bool installing = false;
+  };
+  struct Job {
+    std::deque<json> events;
+    std::optional<Reply> waiting;  // a pending "update-events" call
+    bool done = false;
+    std::string error;
+  };
+  int next_id = 1;
+  std::map<int, Record> records;
+  std::map<int, Job> jobs;
+
+  void flush(int job_id) {
+    auto it = jobs.find(job_id);
+    if (it == jobs.end() || !it->second.waiting) return;
+    Job& job = it->second;
+    if (job.events.empty() && !job.done) return;
+    json out{{"events", json::array()}, {"done", job.done}};
+    while (!job.events.empty()) {
+      out["events"].push_back(std::move(job.events.front()));
+      job.events.pop_front();
+    }
+    if (job.done && !job.error.empty()) out["error"] = job.error;
+    Reply reply = std::move(*job.waiting);
+    job.waiting.reset();
+    if (job.done) jobs.erase(it);
+    reply(true, out.dump());
+  }
+};
+
+namespace {
+
+int int_arg(const json& args, const char* name) {
+  auto it = args.find(name);
+  return it != args.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+}  // namespace
+
+UpdateService::UpdateService(Platform& platform, UpdaterSettings settings, UpdateInstallTarget target)
+    : platform_(platform), state_(std::make_shared<State>()) {
+  state_->settings = std::move(settings);
+  state_->target = std::move(target);
+  https_global_init();
+}
+
+UpdateService::~UpdateService() { shutdown(); }
+
+void UpdateService::shutdown() {
+  state_->cancelled = true;
+  for (auto& t : workers_)
+    if (t.joinable()) t.join();
+  workers_.clear();
+}
+
+void UpdateService::add_to(Bridge& bridge) {
+  bridge.add(ops::kCheckUpdate, [this](const json&, Reply r) { check(std::move(r)); });
+  bridge.add(ops::kInstallUpdate, [this](const json& a, Reply r) { install(a, std::move(r)); });
+  bridge.add(ops::kUpdateEvents, [this](const json& a, Reply r) { events(a, std::move(r)); });
+}
+
+void UpdateService::check(Reply reply) {
+  if (state_->cancelled) return reply(false, "the application is closing");
+  auto st = state_;
+  Platform* platform = &platform_;
+  workers_.emplace_back([st, platform, reply = std::move(reply)] {
+    CheckOutcome out;
+    try {
+      out = check_for_update(st->settings, &st->cancelled);
+    } catch (const std::exception& e) {
+      out = CheckOutcome{e.what(), std::nullopt};
+    }
+    if (st->cancelled) return;
+    platform->post([st, reply, out = std::move(out)] {
+      if (st->cancelled) return;
+      if (!out.error.empty()) return reply(false, out.error);
+      if (!out.update) return reply(true, "null");
+      const Manifest& m = *out.update;
+      int id = st->next_id++;
+      st->records[id] = State::Record{m.version, m.url, m.signature};
+      json rec{{"id", id},
+               {"version", m.version},
+               {"currentVersion", st->settings.current_version},
+               {"date", m.pub_date ? json(*m.pub_date) : json(nullptr)},
+               {"body", m.notes ? json(*m.notes) : json(nullptr)},
+               {"rawJson", m.raw}};
+      reply(true, rec.dump());
+    });
+  });
+}
+
+void UpdateService::install(const json& args, Reply reply) {
+  auto rec = state_->records.find(int_arg(args, "id"));
+  if (rec == state_->records.end()) return reply(false, "this update is no longer known; check again");
+  if (rec->second.installing) return reply(false, "this update is already being installed");
+  if (state_->cancelled) return reply(false, "the application is closing");
+  rec->second.installing = true;
+  const int job_id = state_->next_id++;
+  state_->jobs[job_id];
+  auto st = state_;
+  Platform* platform = &platform_;
+  State::Record what = rec->second;
+  auto push = [st, platform, job_id](json ev) {
+    platform->post([st, job_id, ev = std::move(ev)]() mutable {
+      if (st->cancelled) return;
+      auto it = st->jobs.find(job_id);
+      if (it == st->jobs.end()) return;
+      it->second.events.push_back(std::move(ev));
+      st->flush(job_id);
+    });
+  };
+  auto finish = [st, platform, job_id, rec_id = rec->first](std::string error) {
+    platform->post([st, job_id, rec_id, error = std::move(error)] {
+      if (st->cancelled) return;
+      if (auto r = st->records.find(rec_id); r != st->records.end()) r->second.installing = false;
+      auto it = st->jobs.find(job_id);
+      if (it == st->jobs.end()) return;
+      it->second.done = true;
+      it->second.error = error;
+      st->flush(job_id);
+    });
+  };
+  workers_.emplace_back([st, what, push, finish] {
+    try {
+      install_worker(*st, what.version, what.url, what.signature, push, finish);
+    } catch (const std::exception& e) {
+      finish(e.what());
+    }
+  });
+  reply(true, json{{"job", job_id}}.dump());
+}
+
+void UpdateService::install_worker(State& st_ref, const std::string& version, const std::string& url,
+                                 const std::string& signature,
+                                 const std::function<void(nlohmann::json)>& push,
+                                 const std::function<void(std::string)>& finish) {
+  State* st = &st_ref;
+  DownloadEvents ev;
+  ev.started = [&](std::optional<std::uint64_t> len) {
+    push(json{{"event", "Started"}, {"contentLength", len ? json(*len) : json(nullptr)}});
+  };
+  ev.progress = [&](std::size_t n) { push(json{{"event", "Progress"}, {"chunkLength", n}}); };
+  ev.finished = [&] { push(json{{"event", "Finished"}}); };
+  DownloadOutcome dl = download_update(st->settings, url, ev, &st->cancelled);
+  if (st->cancelled) return;  // the window closed: abandon, install nothing
+  if (!dl.error.empty()) return finish(dl.error);
+  std::string error;
+  auto installer = verify_update(st->settings, version, signature, dl.bytes, error);
+  if (!installer) return finish(error);
+  if (installer->kind != InstallerKind::AppImage) return finish(kInvalidUpdater);
+  auto target = running_appimage(st->target.appimage_env, error);
+  if (!target) return finish(error);
+  if (st->cancelled) return;
+  if (!install_appimage(*installer, *target, st->target.temp_dir, st->settings.product,
+                        std::string(bare_version(version)), error))
+    return finish(error);
+  finish({});
+}
+
+void UpdateService::events(const json& args, Reply reply) {
+  auto it = state_->jobs.find(int_arg(args, "job"));
+  if (it == state_->jobs.end()) return reply(false, "no such installation");
+  if (it->second.waiting) (*it->second.waiting)(false, "superseded by a newer call");
+  it->second.waiting = std::move(reply);
+  state_->flush(it->first);
+}
+
+}  // namespace alv

@@ -1,0 +1,49 @@
+// The updates service of the bridge: "check-update", "download-and-install-update" and
+// "update-events". Transfers, hashing and file writing run on worker threads; everything a
+// page sees is handed back on the window thread through Platform::post, in order.
+#pragma once
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../bridge/bridge.h"
+#include "update_client.h"
+
+namespace alv {
+
+struct UpdateInstallTarget {
+  std::string temp_dir;       // where the installer is written (in a new folder)
+  const char* appimage_env;   // $APPIMAGE of the launch, or null
+};
+
+class UpdateService {
+ public:
+  UpdateService(Platform& platform, UpdaterSettings settings, UpdateInstallTarget target);
+  ~UpdateService();  // abandons running transfers and waits for the workers
+  UpdateService(const UpdateService&) = delete;
+  UpdateService& operator=(const UpdateService&) = delete;
+
+  void add_to(Bridge& bridge);
+  // Abandons every transfer and joins the workers; nothing is installed afterwards. Idempotent;
+  // call on the window thread.
+  void shutdown();
+
+  struct State;  // shared with the workers and with the tasks they post
+
+ private:
+  void check(Reply reply);
+  void install(const nlohmann::json& args, Reply reply);
+  void events(const nlohmann::json& args, Reply reply);
+  // Download, verification and installation, on a worker thread.
+  static void install_worker(State& st, const std::string& version, const std::string& url,
+                             const std::string& signature,
+                             const std::function<void(nlohmann::json)>& push,
+                             const std::function<void(std::string)>& finish);
+
+  Platform& platform_;
+  std::shared_ptr<State> state_;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace alv

@@ -1,0 +1,127 @@
+// Recognition of downloaded installers, the Windows installer arguments, and the AppImage
+// replacement on Linux.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "update/appimage_install.h"
+#include "update/installer.h"
+#include "update_test_support.h"
+
+namespace {
+
+using namespace alv::testing;
+using alv::InstallerKind;
+
+// Zip archives made by Python's zipfile, entries in the order given.
+std::string make_zip(const std::string& dir, const std::vector<std::pair<std::string, std::string>>& entries) {
+  std::string script = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n";
+  for (const auto& [name, data] : entries)
+    script += "z.writestr(" + quote(name) + "," + quote(data) + ")\n";
+  script += "z.close()\n";
+  write_file(dir + "/mkzip.py", script);
+  run("python3 " + quote(dir + "/mkzip.py") + " " + quote(dir + "/a.zip"));
+  return read_file(dir + "/a.zip");
+}
+
+TEST(Installer, RecognisesFilesByTheirFirstBytes) {
+  std::string dir = make_temp_dir("alv-installer");
+  const std::string cfb("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1rest", 12);
+  struct Case { std::string name; std::string data; std::optional<InstallerKind> kind; std::string bytes; std::string ext; };
+  const std::vector<Case> cases = {
+      {"nsis", "MZ\x90\x00payload", InstallerKind::Nsis, "MZ\x90\x00payload", ".exe"},
+      {"msi", cfb, InstallerKind::Msi, cfb, ".msi"},
+      {"appimage", fake_appimage("p"), InstallerKind::AppImage, fake_appimage("p"), ".AppImage"},
+      {"zip with exe after a text", make_zip(dir, {{"LEIA.txt", "x"}, {"Alvorim_1.0.3_x64-setup.exe", "MZsetup"}}),
+       InstallerKind::Nsis, "MZsetup", ".exe"},
+      {"zip with msi first", make_zip(dir, {{"Alvorim.msi", "msi-bytes"}, {"b.exe", "MZ"}}),
+       InstallerKind::Msi, "msi-bytes", ".msi"},
+      {"zip with upper-case EXE", make_zip(dir, {{"SETUP.EXE", "MZ!"}}), InstallerKind::Nsis, "MZ!", ".exe"},
+      {"zip without installer", make_zip(dir, {{"a.txt", "x"}, {"exe", "y"}}), std::nullopt, "", ""},
+      {"PK but not a zip", "PK\x03\x04garbage", std::nullopt, "", ""},
+      {"plain ELF", std::string("\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00", 11), std::nullopt, "", ""},
+      {"text", "#!/bin/sh\nrm -rf /\n", std::nullopt, "", ""},
+      {"one byte", "M", std::nullopt, "", ""},
+      {"empty", "", std::nullopt, "", ""},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto got = alv::recognise_installer(bytes_of(c.data), error);
+    ASSERT_EQ(got.has_value(), c.kind.has_value()) << c.name << ": " << error;
+    if (!got) { EXPECT_EQ(error, "invalid updater binary") << c.name; continue; }
+    EXPECT_EQ(got->kind, *c.kind) << c.name;
+    EXPECT_EQ(std::string(got->bytes.begin(), got->bytes.end()), c.bytes) << c.name;
+    EXPECT_EQ(got->extension, c.ext) << c.name;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Installer, NsisGetsPassiveUpdateRestartAndTheRunningArguments) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(alv::nsis_arguments({}), (V{"/P", "/UPDATE", "/R", "/ARGS"}));
+  EXPECT_EQ(alv::nsis_arguments({"--x", "a b"}), (V{"/P", "/UPDATE", "/R", "/ARGS", "--x", "a b"}));
+  EXPECT_EQ(alv::installer_file_name("Alvorim", "1.0.3", ".exe"), "Alvorim-1.0.3-installer.exe");
+}
+
+TEST(Installer, MsiexecFollowsSystemRootAndCarriesTheArguments) {
+  using V = std::vector<std::string>;
+  auto c = alv::msiexec_command(std::string("C:\\Windows"), "C:\\Temp\\a\\Alvorim-1.0.3-installer.msi", {});
+  EXPECT_EQ(c.program, "C:\\Windows\\System32\\msiexec.exe");
+  EXPECT_EQ(c.args, (V{"/i", "C:\\Temp\\a\\Alvorim-1.0.3-installer.msi", "/passive", "/promptrestart",
+                       "AUTOLAUNCHAPP=True", "LAUNCHAPPARGS=\"\""}));
+  EXPECT_EQ(alv::msiexec_command(std::nullopt, "p.msi", {}).program, "msiexec.exe");
+  EXPECT_EQ(alv::msiexec_command(std::string(""), "p.msi", {}).program, "msiexec.exe");
+  auto with = alv::msiexec_command(std::nullopt, "p.msi", {"--a", "b c"});
+  EXPECT_EQ(with.args.back(), "LAUNCHAPPARGS=\"--a \"\"b c\"\"\"");
+}
+
+TEST(Installer, WindowsCommandLineQuotesAsCommandLineToArgvReadsIt) {
+  struct Case { std::vector<std::string> args; const char* line; };
+  const Case cases[] = {
+      {{"a", "b"}, "a b"},
+      {{"a b"}, "\"a b\""},
+      {{""}, "\"\""},
+      {{"say \"hi\""}, "\"say \\\"hi\\\"\""},
+      {{"C:\\dir\\"}, "C:\\dir\\"},
+      {{"C:\\my dir\\"}, "\"C:\\my dir\\\\\""},
+      {{"a\\\"b"}, "\"a\\\\\\\"b\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(alv::windows_command_line(c.args), c.line);
+}
+
+TEST(AppImageInstall, ReplacesTheRunningAppImageAtomically) {
+  std::string dir = make_temp_dir("alv-appimage");
+  std::string tmp = dir + "/tmp", apps = dir + "/apps";
+  std::filesystem::create_directories(tmp);
+  std::filesystem::create_directories(apps);
+  std::string target = apps + "/Alvorim.AppImage";
+  write_file(target, "old");
+  ::chmod(target.c_str(), 0750);
+
+  std::string error;
+  EXPECT_FALSE(alv::running_appimage(nullptr, error));
+  EXPECT_FALSE(alv::running_appimage("relative/Alvorim.AppImage", error));
+  EXPECT_FALSE(alv::running_appimage(apps.c_str(), error));  // a folder
+  ASSERT_TRUE(alv::running_appimage(target.c_str(), error));
+
+  alv::Installer inst{InstallerKind::AppImage, bytes_of(fake_appimage("new")), ".AppImage"};
+  auto written = alv::install_appimage(inst, target, tmp, "Alvorim", "1.0.3", error);
+  ASSERT_TRUE(written) << error;
+  EXPECT_EQ(read_file(target), fake_appimage("new"));
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0750u);
+  EXPECT_EQ(std::filesystem::path(*written).filename(), "Alvorim-1.0.3-installer.AppImage");
+  EXPECT_EQ(std::filesystem::path(*written).parent_path().parent_path(), tmp);
+  EXPECT_EQ(read_file(*written), fake_appimage("new"));
+  // Nothing is left beside the target but the target.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(apps), {}), 1);
+
+  // A Windows installer is not installed here, and nothing is written for it.
+  alv::Installer nsis{InstallerKind::Nsis, bytes_of("MZ"), ".exe"};
+  EXPECT_FALSE(alv::install_appimage(nsis, target, tmp, "Alvorim", "1.0.4", error));
+  EXPECT_EQ(error, "invalid updater binary");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp), {}), 1);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
