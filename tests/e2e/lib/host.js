@@ -10,6 +10,11 @@ const path = require('path');
 
 const ROOT = path.resolve(__dirname, '..', '..', '..');
 const HOST_BIN = process.env.ALV_HOST_BIN || path.join(ROOT, 'build', 'app', 'desktop', 'alvorim');
+// The X helper built beside the host's tests (waits for and closes a window by its title).
+const XWINDOW_BIN = process.env.ALV_XWINDOW_BIN ||
+  path.join(path.dirname(HOST_BIN), 'tests', 'alv_xwindow');
+// The site folder the host was built from (the same default as the browser tests).
+const DIST = process.env.ALV_DIST || path.join(ROOT, 'www', 'dist');
 
 function freePort() {
   return new Promise((resolve, reject) => {
@@ -57,6 +62,18 @@ async function waitHttp(url, ms = 15000) {
   }
 }
 
+// The environment of a host on `display` whose data folders lie under `home`.
+function hostEnv(display, home, extra = {}) {
+  const env = {
+    ...process.env, DISPLAY: display, XDG_DATA_HOME: home, XDG_CACHE_HOME: path.join(home, 'cache'),
+    XDG_CONFIG_HOME: path.join(home, 'config'), ...extra,
+  };
+  delete env.WAYLAND_DISPLAY;
+  delete env.WEBKIT_INSPECTOR_SERVER;
+  for (const [k, v] of Object.entries(extra)) if (v === undefined) delete env[k];
+  return env;
+}
+
 class Session {
   constructor(base, id) { this.base = base; this.id = id; }
   async cmd(method, p, body) {
@@ -97,8 +114,11 @@ class Session {
 // opts.dataHome: the XDG data folder (a fresh temporary one by default, so storage is private
 // to the test; pass the same folder to two launches to see storage persist).
 // opts.env: more environment for the host.
+// opts.binary: another executable to drive instead of the host (benchmarks drive a bare one).
+// opts.xvfb: a display from startXvfb() to share between launches (its caller stops it).
 async function launchHost(opts = {}) {
-  if (!fs.existsSync(HOST_BIN)) throw new Error(`executável não encontrado: ${HOST_BIN} (compile o host)`);
+  const bin = opts.binary || HOST_BIN;
+  if (!fs.existsSync(bin)) throw new Error(`executável não encontrado: ${bin} (compile o host)`);
   const h = { procs: [] };
   const home = opts.dataHome || fs.mkdtempSync(path.join(os.tmpdir(), 'alv-e2e-'));
   h.dataHome = home;
@@ -107,11 +127,7 @@ async function launchHost(opts = {}) {
     if (!opts.xvfb) h.procs.push(x.proc);
     h.display = x.display;
     const port = await freePort();
-    const env = {
-      ...process.env, DISPLAY: x.display, XDG_DATA_HOME: home, XDG_CACHE_HOME: path.join(home, 'cache'),
-      XDG_CONFIG_HOME: path.join(home, 'config'), ...(opts.env || {}),
-    };
-    delete env.WAYLAND_DISPLAY;
+    const env = hostEnv(x.display, home, opts.env);
     const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env, stdio: ['ignore', 'ignore', 'pipe'] });
     h.driverLog = '';
     driver.stderr.on('data', (d) => { h.driverLog = (h.driverLog + d).slice(-8000); });
@@ -121,7 +137,7 @@ async function launchHost(opts = {}) {
     const r = await fetch(`${h.base}/session`, {
       method: 'POST', headers: { 'content-type': 'application/json' },
       body: JSON.stringify({ capabilities: { alwaysMatch: {
-        'webkitgtk:browserOptions': { binary: HOST_BIN, args: opts.args || [] },
+        'webkitgtk:browserOptions': { binary: bin, args: opts.args || [] },
       } } }),
     });
     const j = await r.json();
@@ -134,6 +150,38 @@ async function launchHost(opts = {}) {
   return h;
 }
 
+// Starts the host itself, without the driver (so without automation), as a reader would.
+// Resolves { proc, exited, stderr() }: `exited` settles with { code, signal } when it ends.
+// opts.display: an X display (required unless opts.env removes it); opts.dataHome, opts.env.
+function spawnHost(opts = {}) {
+  if (!fs.existsSync(HOST_BIN)) throw new Error(`executável não encontrado: ${HOST_BIN} (compile o host)`);
+  const home = opts.dataHome || fs.mkdtempSync(path.join(os.tmpdir(), 'alv-e2e-'));
+  const proc = spawn(opts.binary || HOST_BIN, [], {
+    env: hostEnv(opts.display, home, opts.env), stdio: ['ignore', 'ignore', 'pipe'],
+  });
+  let err = '';
+  proc.stderr.on('data', (d) => { err = (err + d).slice(-8000); });
+  const exited = new Promise((resolve) => {
+    proc.on('exit', (code, signal) => resolve({ code, signal }));
+    proc.on('error', (e) => resolve({ code: null, signal: null, error: e }));
+  });
+  return { proc, exited, dataHome: home, stderr: () => err };
+}
+
+// Runs the X helper: `wait` until a window with `title` is mapped, or `close` it.
+function xwindow(display, action, title, seconds = 15) {
+  return new Promise((resolve, reject) => {
+    const p = spawn(XWINDOW_BIN, [action, title, String(seconds)], {
+      env: { ...process.env, DISPLAY: display }, stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    let out = '';
+    p.stdout.on('data', (d) => { out += d; });
+    p.stderr.on('data', (d) => { out += d; });
+    p.on('error', reject);
+    p.on('exit', (code) => (code === 0 ? resolve(out.trim()) : reject(new Error(`alv_xwindow ${action}: ${out.trim()}`))));
+  });
+}
+
 async function stopHost(h) {
   if (!h) return;
   if (h.session) await h.session.end();
@@ -141,4 +189,7 @@ async function stopHost(h) {
   h.procs = [];
 }
 
-module.exports = { launchHost, stopHost, startXvfb, killProc, freePort, HOST_BIN, ROOT };
+module.exports = {
+  launchHost, stopHost, startXvfb, killProc, freePort, spawnHost, xwindow, hostEnv,
+  HOST_BIN, XWINDOW_BIN, DIST, ROOT,
+};

@@ -115,12 +115,15 @@ class GtkPlatform final : public Platform {
     paint_background(bg);
     set_icons(spec.icon_files);
 
-    // The find bar sits above the page and takes no room while it is closed.
-    auto* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    // The find bar floats over the page's top-right corner: it neither moves the page nor
+    // adds to the window's minimum size.
+    auto* overlay = gtk_overlay_new();
     build_find_bar();
-    gtk_box_pack_start(GTK_BOX(box), find_bar_, FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(view_), TRUE, TRUE, 0);
-    gtk_container_add(GTK_CONTAINER(window_), box);
+    gtk_container_add(GTK_CONTAINER(overlay), GTK_WIDGET(view_));
+    gtk_widget_set_halign(find_bar_, GTK_ALIGN_END);
+    gtk_widget_set_valign(find_bar_, GTK_ALIGN_START);
+    gtk_overlay_add_overlay(GTK_OVERLAY(overlay), find_bar_);
+    gtk_container_add(GTK_CONTAINER(window_), overlay);
     // Files dropped onto the window are taken by the host: the view must not navigate to them.
     if (!w.drag_drop_to_page) {
       gtk_drag_dest_unset(GTK_WIDGET(view_));
@@ -173,7 +176,7 @@ class GtkPlatform final : public Platform {
   void paint_background(const GdkRGBA& bg) {
     GPtr<GtkCssProvider> css(gtk_css_provider_new());
     char* colour = gdk_rgba_to_string(&bg);
-    std::string rule = std::string("window, box { background-color: ") + colour + "; }";
+    std::string rule = std::string("window { background-color: ") + colour + "; }";
     g_free(colour);
     gtk_css_provider_load_from_data(css.get(), rule.c_str(), -1, nullptr);
     gtk_style_context_add_provider(gtk_widget_get_style_context(window_),
@@ -202,7 +205,7 @@ class GtkPlatform final : public Platform {
     find_bar_ = gtk_search_bar_new();
     find_entry_ = gtk_search_entry_new();
     gtk_entry_set_placeholder_text(GTK_ENTRY(find_entry_), "Procurar na página");
-    gtk_widget_set_size_request(find_entry_, 320, -1);
+    gtk_widget_set_size_request(find_entry_, 260, -1);
     atk_object_set_name(gtk_widget_get_accessible(find_entry_), "Procurar na página");
     gtk_container_add(GTK_CONTAINER(find_bar_), find_entry_);
     gtk_search_bar_connect_entry(GTK_SEARCH_BAR(find_bar_), GTK_ENTRY(find_entry_));
