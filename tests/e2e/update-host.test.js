@@ -1,0 +1,116 @@
+'use strict';
+// Updates in the real host (the test build whose updater trusts a test CA): a TLS server on
+// loopback announces a release signed by minisign; the page's __HOST__ checks, installs (the
+// running AppImage is replaced) or is refused; closing the window mid-download installs nothing.
+const test = require('node:test');
+const assert = require('node:assert');
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { launchHost, stopHost, HOST_BIN } = require('./lib/host');
+const { makePki } = require('./lib/tls-pki');
+const { serve } = require('./lib/tls-update-server');
+
+const TEST_BIN = path.join(path.dirname(HOST_BIN), 'tests', 'alvorim-update-test');
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function appImage(size) {
+  const head = Buffer.from([0x7f, 0x45, 0x4c, 0x46, 2, 1, 1, 0, 0x41, 0x49, 2, 0, 0, 0, 0, 0]);
+  return Buffer.concat([head, Buffer.alloc(size, 0x61)]);
+}
+
+test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host not built' }, async (t) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-update-e2e-'));
+  const pki = makePki(path.join(dir, 'pki'));
+  const key = (name) => {
+    execFileSync('minisign', ['-G', '-W', '-f', '-p', path.join(dir, name + '.pub'), '-s', path.join(dir, name + '.key')], { stdio: 'ignore' });
+    return fs.readFileSync(path.join(dir, name + '.pub')).toString('base64');
+  };
+  const releaseKey = key('release');
+  key('other');
+  const routes = path.join(dir, 'routes.json');
+  fs.writeFileSync(routes, '{}');
+  const server = await serve({ routes, cert: pki.good.cert, key: pki.good.key });
+  const base = `https://127.0.0.1:${server.port}`;
+  t.after(async () => { await server.close(); fs.rmSync(dir, { recursive: true, force: true }); });
+
+  const publish = (payload, signer, comment, route = {}) => {
+    const file = path.join(dir, 'Alvorim.AppImage');
+    fs.writeFileSync(file, payload);
+    execFileSync('minisign', ['-S', '-s', path.join(dir, signer + '.key'), '-m', file, '-x', file + '.minisig', '-t', comment], { stdio: 'ignore' });
+    const manifest = { version: '1.0.3', notes: 'Notas', pub_date: '2024-05-01T12:00:00Z',
+      platforms: { 'linux-x86_64': { url: base + '/Alvorim.AppImage', signature: fs.readFileSync(file + '.minisig').toString('base64') } } };
+    fs.writeFileSync(routes, JSON.stringify({ '/atualizacao.json': { body: JSON.stringify(manifest) },
+      '/Alvorim.AppImage': { file, ...route } }));
+  };
+
+  // Each launch gets its own "running AppImage" and temporary folder.
+  const launch = async () => {
+    const home = fs.mkdtempSync(path.join(dir, 'home-'));
+    const tmp = path.join(home, 'tmp');
+    fs.mkdirSync(tmp);
+    const appimage = path.join(home, 'Alvorim.AppImage');
+    fs.writeFileSync(appimage, 'running', { mode: 0o755 });
+    const h = await launchHost({ dataHome: home, binary: TEST_BIN, env: {
+      ALV_TEST_UPDATE_ENDPOINT: base + '/atualizacao.json', ALV_TEST_RELEASE_PUBKEY: releaseKey,
+      ALV_TEST_UPDATE_CA: pki.ca, APPIMAGE: appimage, TMPDIR: tmp } });
+    await h.session.waitFor('return document.readyState === "complete" && !!window.__HOST__');
+    return { h, tmp, appimage };
+  };
+  const install = (s) => s.execAsync(`const done = arguments[arguments.length - 1];
+    const events = [];
+    __HOST__.checkForUpdate().then((rec) => {
+      if (!rec) return done({ rec: null });
+      const shape = { version: rec.version, currentVersion: rec.currentVersion, date: rec.date, body: rec.body,
+        raw: rec.rawJson && rec.rawJson.version, frozen: Object.isFrozen(rec) };
+      rec.installUpdate((e) => events.push(e)).then(() => done({ rec: shape, events, ok: true }),
+        (e) => done({ rec: shape, events, ok: false, error: String(e && e.message || e) }));
+    }, (e) => done({ checkError: String(e && e.message || e) }));`);
+
+  await t.test('a signed release is downloaded with ordered events and replaces the AppImage', async () => {
+    const payload = appImage(200000);
+    publish(payload, 'release', 'timestamp:1\tversion:1.0.3');
+    const { h, tmp, appimage } = await launch();
+    try {
+      const r = await install(h.session);
+      assert.deepStrictEqual(r.rec, { version: '1.0.3', currentVersion: '1.0.2', date: '2024-05-01T12:00:00Z',
+        body: 'Notas', raw: '1.0.3', frozen: true });
+      assert.strictEqual(r.ok, true, r.error);
+      assert.deepStrictEqual(r.events[0], { event: 'Started', data: { contentLength: payload.length } });
+      assert.deepStrictEqual(r.events[r.events.length - 1], { event: 'Finished' });
+      const mid = r.events.slice(1, -1);
+      assert.ok(mid.every((e) => e.event === 'Progress'));
+      assert.strictEqual(mid.reduce((n, e) => n + e.data.chunkLength, 0), payload.length);
+      assert.ok(fs.readFileSync(appimage).equals(payload));
+      assert.strictEqual(fs.readdirSync(tmp).length, 1);
+    } finally { await stopHost(h); }
+  });
+
+  await t.test('a release signed with another key is refused after Finished; nothing is written', async () => {
+    publish(appImage(1000), 'other', 'version:1.0.3');
+    const { h, tmp, appimage } = await launch();
+    try {
+      const r = await install(h.session);
+      assert.strictEqual(r.ok, false);
+      assert.strictEqual(r.error, 'the update was signed with another key than the release key');
+      assert.deepStrictEqual(r.events[r.events.length - 1], { event: 'Finished' });
+      assert.strictEqual(fs.readFileSync(appimage, 'utf8'), 'running');
+      assert.deepStrictEqual(fs.readdirSync(tmp), []);
+    } finally { await stopHost(h); }
+  });
+
+  await t.test('closing the window during a download abandons it and installs nothing', async () => {
+    // Left alone, this download ends about a second after it starts.
+    publish(appImage(120000), 'release', 'version:1.0.3', { chunk: 2048, delayMs: 20 });
+    const { h, tmp, appimage } = await launch();
+    try {
+      await h.session.exec(`__HOST__.checkForUpdate().then((rec) => rec.installUpdate((e) => { window.__seen = (window.__seen || 0) + 1; }));`);
+      await h.session.waitFor('return (window.__seen || 0) > 3');
+      await h.session.close().catch(() => {});
+      await sleep(3000);
+      assert.strictEqual(fs.readFileSync(appimage, 'utf8'), 'running');
+      assert.deepStrictEqual(fs.readdirSync(tmp).filter((n) => !n.startsWith('.')), []);
+    } finally { await stopHost(h); }
+  });
+});
