@@ -197,7 +197,7 @@ test('with reduced motion the run has no waits but still goes node by node', asy
     const steps = [];
     const mo = new MutationObserver(() => {
       const n = document.querySelectorAll('.nd.ok').length;
-      if (steps[steps.length - 1] !== n) steps.push(n);
+      if (n && steps[steps.length - 1] !== n) steps.push(n);
     });
     mo.observe(document.getElementById('nodes'), { subtree: true, attributes: true, attributeFilter: ['class'] });
     await window.FX.execute();

@@ -321,3 +321,27 @@ test('axe-core finds no serious or critical violations, in both themes', async (
     assert.deepStrictEqual(v.map((x) => x.id + ': ' + x.nodes.map((n) => n.target.join(' ')).slice(0, 3).join(', ')), [], theme);
   }
 });
+
+test('the address names the flow and node; the icon set falls back to the book', async () => {
+  const page = await openPage('#/1260/ev-1798');
+  assert.deepStrictEqual(await page.evaluate(() => [window.FX.flow.id, window.FX.sel]), ['1260', 'ev-1798']);
+  await page.goto(site.url + 'diagrama.html#/1260/nada');
+  await page.waitForFunction(() => window.FX && window.FX.flow);
+  assert.deepStrictEqual(await page.evaluate(() => [window.FX.flow.id, window.FX.sel, location.hash]), ['1260', null, '#/1260']);
+  await page.evaluate(() => { location.hash = '#/2300/ev-1844'; });
+  await page.waitForFunction(() => window.FX.flow.id === '2300' && window.FX.sel === 'ev-1844');
+  await page.evaluate(() => { location.hash = '#/2300'; });
+  await page.waitForFunction(() => window.FX.sel === null);
+  // Opening a flow after the first remembers it.
+  assert.strictEqual(await page.evaluate(() => localStorage.getItem('fx.flow')), '"2300"');
+  const icons = await page.evaluate(() => {
+    const keys = ['infinity', 'book', 'target', 'church', 'megaphone', 'cloud', 'hourglass', 'crown', 'eye', 'flag', 'sun',
+      'wave', 'drop', 'tent', 'tablets', 'star', 'cross', 'flame', 'scale', 'globe', 'sunrise', 'leaf', 'bolt', 'lock',
+      'scroll', 'sparkle', 'play', 'check', 'alert', 'search', 'plus', 'minus', 'fit', 'reset', 'menu', 'moon', 'home',
+      'compass', 'arrow'];
+    const drawn = keys.map((k) => window.FX.svg(k, 2));
+    return { distinct: new Set(drawn).size, n: keys.length, unknown: window.FX.svg('nada', 2) === window.FX.svg('book', 2),
+      width: /stroke-width="2"/.test(drawn[0]), unpainted: document.querySelectorAll('[data-i]:empty').length };
+  });
+  assert.deepStrictEqual(icons, { distinct: 39, n: 39, unknown: true, width: true, unpainted: 0 });
+});

@@ -278,6 +278,8 @@
     S.ndv = id;
     setHash();
   }
+  // Keeps an open card beside its node while nodes move (the card is drawn by a later part).
+  function followCard() {}
   function closeNDV() {
     S.ndv = null;
     select(null);
@@ -417,7 +419,7 @@
         moveNode(n);
       });
       drawEdges();
-      if (FX.onNodesMoved) FX.onNodesMoved();
+      followCard();
       if (p < 1) { raf(step); return; }
       updateReorg();
       toast(mv.length === 1 ? '1 nó voltou ao lugar' : mv.length + ' nós voltaram ao lugar');
@@ -576,6 +578,22 @@
   });
 
   W.addEventListener('resize', apply);
+
+  // Focus on a face must never scroll the canvas box itself (the view would no longer match the
+  // world); a face reached by keyboard outside the visible part is brought into view instead.
+  el.canvas.addEventListener('scroll', function () { el.canvas.scrollTop = 0; el.canvas.scrollLeft = 0; });
+  el.canvas.addEventListener('focusin', function (e) {
+    el.canvas.scrollTop = 0;
+    el.canvas.scrollLeft = 0;
+    var nd = e.target.closest && e.target.closest('.nd');
+    var n = nd && S.nodes[nd.getAttribute('data-id')];
+    if (!n || P.act) return;
+    var c = size(), v = S.view, m = 110 * v.k;
+    var sx = v.x + n.cx * v.k, sy = v.y + n.cy * v.k;
+    var dx = sx < m ? m - sx : sx > c.w - m ? c.w - m - sx : 0;
+    var dy = sy < m ? m - sy : sy > c.h - m - 60 ? c.h - m - 60 - sy : 0;
+    if (dx || dy) animateTo(v.x + dx, v.y + dy, v.k, 240);
+  });
 
   /* ---------- running a flow ---------- */
   var RUN_T = { idle: 'Executar fluxo', busy: 'Executando…', done: 'Executar de novo' };
