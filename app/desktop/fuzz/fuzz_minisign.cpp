@@ -1,0 +1,20 @@
+// Fuzzes the minisign key and signature parsers and the verification that follows them.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "update/minisign.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string error;
+  auto key = alv::parse_minisign_key(text, error);
+  auto sig = alv::parse_minisign_signature(text, error);
+  if (sig) {
+    alv::MinisignKey k = key ? *key : alv::MinisignKey{};
+    k.key_id = sig->key_id;
+    (void)alv::verify_minisign(k, *sig, std::span<const std::uint8_t>(data, size), error);
+    (void)alv::check_signed_version(sig->trusted_comment, "1.0.3");
+  }
+  return 0;
+}
