@@ -14,7 +14,7 @@ async function fresh(stored) {
   await page.goto(site.url + 'genealogia.html');
   return page;
 }
-const badge = (page) => page.evaluate(() => { const b = document.querySelector('.es-cnt'); return b.hidden ? null : b.textContent; });
+const badge = (page) => page.evaluate(() => { const b = document.querySelector('.es-cnt'); return b.hidden ? null : b.getAttribute('data-n'); });
 const doc = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('alv.estudos')));
 
 test('salvar: favourites and notes, removal when neither is left, refreshed meta', async () => {

@@ -25,7 +25,7 @@ async function panelPage(ctx) {
 const state = (page) => page.evaluate(() => ({
   pressed: [...document.querySelectorAll('.es-fav')].map((b) => b.getAttribute('aria-pressed')),
   tem: [...document.querySelectorAll('.es-nota')].map((b) => b.classList.contains('tem')),
-  badge: document.querySelector('.es-cnt').hidden ? null : document.querySelector('.es-cnt').textContent,
+  badge: document.querySelector('.es-cnt').hidden ? null : document.querySelector('.es-cnt').getAttribute('data-n'),
 }));
 
 test('the bar markup carries its meta and shows the stored state', async () => {
@@ -65,6 +65,8 @@ test('favourite clicks: toggle, notices, badge, and the panel never sees the cli
 
 test('note dialog: open, type, save with the button and with Ctrl+Enter, Escape, backdrop, delete, focus', async () => {
   const page = await panelPage();
+  // The dialog's close event is a task of its own: let it run before looking.
+  const settle = () => page.evaluate(() => new Promise((r) => setTimeout(r, 30)));
   await page.click('#p1 .es-nota');
   const d = await page.evaluate(() => {
     const dl = document.querySelector('dialog.es-dlg');
@@ -77,7 +79,7 @@ test('note dialog: open, type, save with the button and with Ctrl+Enter, Escape,
   assert.deepStrictEqual(d, { open: true, modal: true, t: 'Adão', s: 'Genealogia · c. 4114 a.C.', focus: 'esDlgTx',
     ta: [7, 20000, 'Escreva o que aprendeu, uma pergunta ou um texto para lembrar…'], del: true, buttons: ['Cancelar', 'Salvar'] });
   await page.keyboard.type('O primeiro homem');
-  await page.click('.es-dlg .run');
+  await page.click('.es-dlg .run'); await settle();
   assert.strictEqual(await page.evaluate(() => document.querySelector('.es-dlg').open), false);
   assert.strictEqual(await page.textContent('#fxToast'), 'Nota salva em Meus estudos');
   assert.deepStrictEqual(await state(page), { pressed: ['false', 'false'], tem: [true, false], badge: '1' });
@@ -91,27 +93,27 @@ test('note dialog: open, type, save with the button and with Ctrl+Enter, Escape,
     return [ta.value, ta.selectionStart, document.querySelector('.es-del').hidden];
   }), ['O primeiro homem', 16, false]);
   await page.keyboard.type(' e mais');
-  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape'); await settle();
   assert.strictEqual(await page.evaluate(() => Estudos.todos()[0].nota), 'O primeiro homem');
 
   // A click on the backdrop cancels too; "Cancelar" as well.
   await page.click('#p1 .es-nota');
   await page.keyboard.type('!!!');
-  await page.mouse.click(5, 5);
+  await page.mouse.click(5, 5); await settle();
   assert.strictEqual(await page.evaluate(() => [document.querySelector('.es-dlg').open, Estudos.todos()[0].nota].join('|')), 'false|O primeiro homem');
   await page.click('#p1 .es-nota');
-  await page.click('.es-dlg .es-cancel');
+  await page.click('.es-dlg .es-cancel'); await settle();
   assert.strictEqual(await page.evaluate(() => Estudos.todos()[0].nota), 'O primeiro homem');
 
   // Ctrl+Enter saves.
   await page.click('#p1 .es-nota');
   await page.keyboard.type(' de todos');
-  await page.keyboard.press('Control+Enter');
+  await page.keyboard.press('Control+Enter'); await settle();
   assert.strictEqual(await page.evaluate(() => Estudos.todos()[0].nota), 'O primeiro homem de todos');
 
   // "Apagar nota" removes the note, and the item with it (it is no favourite).
   await page.click('#p1 .es-nota');
-  await page.click('.es-dlg .es-del');
+  await page.click('.es-dlg .es-del'); await settle();
   assert.strictEqual(await page.textContent('#fxToast'), 'Nota apagada');
   assert.deepStrictEqual(await state(page), { pressed: ['false', 'false'], tem: [false, false], badge: null });
 
@@ -119,7 +121,7 @@ test('note dialog: open, type, save with the button and with Ctrl+Enter, Escape,
   await page.evaluate(() => fxToast('antes'));
   await page.click('#p2 .es-nota');
   await page.keyboard.type('    ');
-  await page.click('.es-dlg .run');
+  await page.click('.es-dlg .run'); await settle();
   assert.strictEqual(await page.textContent('#fxToast'), 'antes');
   assert.strictEqual(await page.evaluate(() => Estudos.todos().length), 0);
   assert.strictEqual(await page.evaluate(() => document.querySelectorAll('dialog.es-dlg').length), 1, 'one dialog, reused');
@@ -153,6 +155,7 @@ test('backup file: exported as a download, imported on another profile from a ch
   await page.click('#p2 .es-nota');
   await page.keyboard.type('Mãe de todos os viventes');
   await page.click('.es-dlg .run');
+  await page.waitForFunction(() => Estudos.todos().length === 2);
   // What the studies page does with the export document: a file for the reader to keep.
   await page.evaluate(() => {
     const a = document.createElement('a');
@@ -179,7 +182,7 @@ test('backup file: exported as a download, imported on another profile from a ch
   await p2.setInputFiles('#arq', file);
   await p2.waitForFunction(() => document.getElementById('res').textContent !== '');
   assert.strictEqual(await p2.textContent('#res'), '2');
-  assert.strictEqual(await p2.evaluate(() => document.querySelector('.es-cnt').textContent), '2');
+  assert.strictEqual(await p2.evaluate(() => document.querySelector('.es-cnt').getAttribute('data-n')), '2');
   await p2.setInputFiles('#arq', { name: 'x.json', mimeType: 'application/json', buffer: Buffer.from('isto não é json') });
   await p2.waitForFunction(() => document.getElementById('res').textContent === 'erro');
   assert.strictEqual(await p2.evaluate(() => Estudos.todos().length), 2, 'a bad file changes nothing');
@@ -209,6 +212,7 @@ test('a hostile backup file renders inert in bars, dialog, badge and notices', a
     meta: JSON.parse(document.querySelector('.es-bar').getAttribute('data-es')).k === x,
   }), X);
   await page.keyboard.press('Escape');
+  await page.evaluate(() => new Promise((r) => setTimeout(r, 30)));
   await page.click('.es-fav');
   await page.evaluate(() => new Promise((r) => setTimeout(r, 100)));
   assert.deepStrictEqual(s, { imgs: 0, scripts: 0, title: true, sub: true, note: true, meta: true });

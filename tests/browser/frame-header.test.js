@@ -11,10 +11,10 @@ const SERVICES = [
   ['index.html', 'Início', 'Início', null],
   ['diagrama.html#/inicio', 'A História da Redenção', 'História da Redenção', 'Redenção'],
   ['genealogia.html#como-usar', 'Genealogia de Adão a Jesus', 'Genealogia', null],
-  ['profecias.html#como-usar', 'Daniel e Apocalipse', 'Profecias', null],
+  ['profecias.html#como-usar', 'Profecias: Daniel e Apocalipse', 'Profecias', null],
   ['imperios.html', 'A sequência dos impérios', 'Impérios', null],
   ['santuario.html', 'O santuário', 'Santuário', null],
-  ['colaboradores.html', 'Colaboradores', 'Colaboradores', 'Equipe'],
+  ['colaboradores.html', 'Equipe: Colaboradores', 'Colaboradores', 'Equipe'],
 ];
 
 test('header markup: brand, navigation of seven services, studies link, theme button', async () => {

@@ -57,7 +57,7 @@ test('storage that throws on every access: pages load, the toolbar and buttons s
   await page.click('.es-fav');
   assert.strictEqual(await page.getAttribute('.es-fav', 'aria-pressed'), 'true');
   assert.strictEqual(await page.textContent('#fxToast'), 'Não foi possível salvar neste aparelho');
-  assert.strictEqual(await page.textContent('.es-cnt'), '1');
+  assert.strictEqual(await page.getAttribute('.es-cnt', 'data-n'), '1');
   await page.click('.js-theme');
   await page.waitForFunction(() => document.documentElement.getAttribute('data-tema') === 'light');
   // Leaving the page runs the last-place timer against the throwing storage too.

@@ -116,6 +116,13 @@
   }, true);
 
   // ---- Header ----
+  // A link is named by its subtitle; a visible label that the subtitle does not contain
+  // goes first, so that speech users can say what they see ("Profecias: Daniel e Apocalipse").
+  function fold(s) { return s.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase(); }
+  function linkName(x) {
+    var missing = [x.l, x.c].filter(function (t) { return t && fold(x.s).indexOf(fold(t)) < 0; });
+    return missing.length ? missing.join(', ') + ': ' + x.s : x.s;
+  }
   function buildHeader() {
     var kept = [];
     for (var n = header.firstChild; n; n = n.nextSibling) kept.push(n);
@@ -125,7 +132,7 @@
       var label = x.c
         ? '<span class="t-lg">' + esc(x.l) + '</span><span class="t-sm">' + esc(x.c) + '</span>'
         : '<span class="t">' + esc(x.l) + '</span>';
-      return '<a href="' + esc(x.href) + '" aria-label="' + esc(x.s) + '"' + cur + '>' + icon(x.id) + label + '</a>';
+      return '<a href="' + esc(x.href) + '" aria-label="' + esc(linkName(x)) + '"' + cur + '>' + icon(x.id) + label + '</a>';
     }).join('');
     header.innerHTML =
       '<a class="s-brand" href="index.html" title="Página inicial">' + LOGO +
@@ -133,7 +140,7 @@
       (tools ? '<div class="s-tools"></div>' : '') +
       '<nav class="s-nav" aria-label="Serviços do site">' + nav + '</nav>' +
       '<a class="ib s-est" href="estudos.html" aria-label="Meus estudos: favoritos e notas" title="Meus estudos"' +
-        (pg === 'estudos' ? ' aria-current="page"' : '') + '>' + icon('est') + '<span class="es-cnt" hidden></span></a>' +
+        (pg === 'estudos' ? ' aria-current="page"' : '') + '>' + icon('est') + '<span class="es-cnt" aria-hidden="true" hidden></span></a>' +
       '<button type="button" class="ib js-theme" aria-label="Alternar tema claro e escuro" title="Tema claro / escuro">' +
         '<span class="ico" data-i="moon"></span></button>';
     if (tools) {
@@ -206,14 +213,16 @@
   applyStep();
 
   // ---- Reading toolbar ----
+  // The faces "A−" and "A+" are drawn by the style sheet, so that the buttons' names are
+  // exactly "Diminuir o texto" and "Aumentar o texto".
   function fxBar(meta) {
     var es = meta && window.Estudos && typeof window.Estudos.bar === 'function' ? window.Estudos.bar(meta) : '';
     return '<div class="fx-bar" role="toolbar" aria-label="Leitura">' + es +
       '<span class="fx-lbl">Texto</span>' +
       '<button type="button" data-fx="fs-" aria-label="Diminuir o texto" title="Diminuir o texto"' +
-        (step <= -1 ? ' disabled' : '') + '>A<small aria-hidden="true">−</small></button>' +
+        (step <= -1 ? ' disabled' : '') + '><span class="fx-a" data-s="−" aria-hidden="true"></span></button>' +
       '<button type="button" data-fx="fs+" aria-label="Aumentar o texto" title="Aumentar o texto"' +
-        (step >= 2 ? ' disabled' : '') + '>A<small aria-hidden="true">+</small></button>' +
+        (step >= 2 ? ' disabled' : '') + '><span class="fx-a" data-s="+" aria-hidden="true"></span></button>' +
       '<button type="button" class="fx-link" data-fx="link" aria-label="Copiar link" title="Copiar o link deste painel">' +
         icon('link') + '<span class="t">Copiar link</span></button>' +
       '</div>';

@@ -84,7 +84,7 @@
     var n = count();
     var badges = document.querySelectorAll('.es-cnt');
     for (var j = 0; j < badges.length; j++) {
-      badges[j].textContent = n > 99 ? '99+' : String(n);
+      badges[j].setAttribute('data-n', n > 99 ? '99+' : String(n));
       badges[j].hidden = n === 0;
     }
     listeners.slice().forEach(function (fn) {
@@ -294,5 +294,5 @@
   // The header's badge shows the stored count from the start.
   var n0 = count();
   var b0 = document.querySelectorAll('.es-cnt');
-  for (var i = 0; i < b0.length; i++) { b0[i].textContent = n0 > 99 ? '99+' : String(n0); b0[i].hidden = n0 === 0; }
+  for (var i = 0; i < b0.length; i++) { b0[i].setAttribute('data-n', n0 > 99 ? '99+' : String(n0)); b0[i].hidden = n0 === 0; }
 })();
