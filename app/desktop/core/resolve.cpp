@@ -110,11 +110,14 @@ std::string_view sniff_type(std::string_view b) {
 Answer resolve(const Store& store, std::string_view url, std::string_view window_origin) {
   Answer a;
   const std::string path = request_path(url);
-  const StoreEntry* e = nullptr;
-  for (auto candidate : {path, path + ".html", path + "/index.html", std::string("index.html")}) {
-    std::string key = "/" + candidate;
-    if ((e = store.find(key))) break;
-  }
+  // Candidates in order, built in one buffer: "/path", "/path.html", "/path/index.html".
+  std::string key;
+  key.reserve(path.size() + 12);
+  key.append("/").append(path);
+  const StoreEntry* e = store.find(key);
+  if (!e) e = store.find(key.append(".html"));
+  if (!e) e = store.find(key.replace(path.size() + 1, std::string::npos, "/index.html"));
+  if (!e) e = store.find("/index.html");
   auto fail = [&](std::string text) {
     a = Answer{};
     a.status = 500;

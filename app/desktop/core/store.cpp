@@ -2,6 +2,10 @@
 
 #include <brotli/decode.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace alv {
 
 bool Store::decompress(const StoreEntry& e, std::string& out, std::string& error) const {
@@ -15,6 +19,14 @@ bool Store::decompress(const StoreEntry& e, std::string& out, std::string& error
     return false;
   }
   return true;
+}
+
+void reuse_large_buffers() {
+#if defined(__GLIBC__)
+  // Entries up to 8 MB come from the heap; up to 16 MB of freed heap stays mapped.
+  mallopt(M_MMAP_THRESHOLD, 8 << 20);
+  mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
 }
 
 }  // namespace alv

@@ -64,6 +64,11 @@ class Store {
   StoreData d_;
 };
 
+// Makes the allocator keep freed request buffers for the next request instead of mapping
+// and unmapping every large one: a picture's buffer then costs no fresh page faults. Called
+// once at start-up; a no-op where the C library has no such setting.
+void reuse_large_buffers();
+
 // The store built into this executable from the site's build output.
 const StoreData& embedded_store();
 

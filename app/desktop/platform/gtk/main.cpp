@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   launch.dev_server = true;
 #endif
   auto platform = alv::make_gtk_platform(&argc, &argv);
+  alv::reuse_large_buffers();
   alv::Store store(alv::embedded_store());
   return alv::run_app(*platform, alv::build_config(), store, launch, std::cerr);
 }
