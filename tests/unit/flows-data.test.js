@@ -279,6 +279,7 @@ test('every node of a flow is an item of the content base or an own node', () =>
   }
   // The overrides are where the base's own band would mislead: 69 years, and no years at all.
   const p70 = items.get('p-70anos'), mil = items.get('p-milenio');
-  assert.strictEqual(p70.y1 - (p70.y0 + 1), 69);
+  const astro = (y) => (y < 0 ? y + 1 : y);
+  assert.strictEqual(astro(p70.y1) - astro(p70.y0), 69);
   assert.strictEqual(typeof mil.y0, 'string');
 });
