@@ -465,7 +465,7 @@ var HR_DATA = {
     // ——— Life of Christ ———
     { id: 'ev-nascimento', y: -4, approx: true, t: 'Nascimento de Jesus', cat: 'biblia', imp: 1,
       d: 'Na plenitude dos tempos, Jesus nasceu em Belém de Judá, como anunciara Miqueias, de uma virgem, como anunciara Isaías. A data de c. 4 a.C. leva em conta que Herodes, o Grande, ainda vivia.',
-      refs: ['Lc 2:1-14', 'Mt 2:1', 'Mq 5:2', 'Gl 4:4'],
+      refs: ['Lc 2:1-14', 'Mt 2:1', 'Mq 5:2', 'Is 7:14', 'Gl 4:4'],
       cit: ['O Desejado de Todas as Nações, cap. 4'],
       rel: ['ev-herodes', 'ev-jesus-12', 'ev-isaias'] },
     { id: 'ev-batismo', y: 27, t: 'Batismo de Jesus', cat: 'profecia', imp: 1,
