@@ -12,7 +12,7 @@ BUILD_PKGS=(build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev 
   librsvg2-bin icnsutils icoutils)
 # Tests: GoogleTest, Benchmark, clang's libFuzzer, Xvfb, WebKitWebDriver, Chromium, PHP, minisign.
 TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb
-  webkit2gtk-driver chromium php-cli minisign openssl xauth)
+  webkit2gtk-driver chromium php-cli minisign openssl xauth xdotool)
 
 want=("${BUILD_PKGS[@]}")
 if [[ ${1:-} == --test ]]; then want+=("${TEST_PKGS[@]}"); fi
