@@ -32,6 +32,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [[ ! -d node_modules ]] || [[ package-lock.json -nt node_modules ]]; then
+# npm ci wipes node_modules, so run it only when the lock file changed since the last install.
+if ! cmp -s package-lock.json node_modules/.alv-installed-lock 2>/dev/null; then
   npm ci --no-audit --no-fund
+  cp package-lock.json node_modules/.alv-installed-lock
 fi
