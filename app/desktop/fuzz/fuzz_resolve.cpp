@@ -7,10 +7,10 @@
 
 #include "resolve.h"
 
-namespace alv { const StoreData& fuzz_store(); }
+namespace alv { const StoreData& resolve_fixture_store(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const alv::Store store(alv::fuzz_store());
+  static const alv::Store store(alv::resolve_fixture_store());
   const std::string_view url(reinterpret_cast<const char*>(data), size);
   const alv::Answer a = alv::resolve(store, url, "alvorim://localhost");
   // The fixture has index.html and no damaged entries, so every request is answered.
