@@ -124,8 +124,10 @@ const EXPECT = {
 
 test('the seven flows run to their chips, checks and notices', async () => {
   const page = await openPage({ reducedMotion: 'reduce' });
+  const orders = {};
   for (const [id, want] of Object.entries(EXPECT)) {
     const got = await runFlow(page, id);
+    orders[id] = got.order;
     if (Array.isArray(want.chips)) assert.deepStrictEqual(Object.values(got.chips), want.chips, id + ' chips');
     else assert.deepStrictEqual(got.chips, want.chips, id + ' chips');
     if (want.order) assert.deepStrictEqual(got.order, want.order, id + ' order');
@@ -138,7 +140,7 @@ test('the seven flows run to their chips, checks and notices', async () => {
     assert.strictEqual(got.flowing, 0, id);
   }
   // The empires come after their symbols.
-  const imp = await page.evaluate(() => window.FX.order());
+  const imp = orders.imperios;
   assert.deepStrictEqual(imp.slice(0, 4), ['sy-ouro', 'sy-leao', 'imp-babilonia', 'sy-prata']);
   assert.deepStrictEqual(imp.slice(-2), ['sy-pedra', 'imp-reino-deus']);
   assert.deepStrictEqual(page.errors, []);

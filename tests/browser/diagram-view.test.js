@@ -44,6 +44,12 @@ function emptyPoint(page) {
     return null;
   });
 }
+// A plain mouse click on the reorganize button once its slide-in has ended.
+async function clickReorg(page) {
+  await page.waitForTimeout(300);
+  const b = await page.evaluate(() => { const r = document.getElementById('reorg').getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; });
+  await page.mouse.click(b.x, b.y);
+}
 const edge = (page, a, b) => page.evaluate(([x, y]) => {
   const i = window.FX.edges.findIndex((e) => e.a === x && e.b === y);
   const e = window.FX.edges[i];
@@ -218,7 +224,7 @@ test('dragging a node snaps to 10, persists across a reload and reorganize bring
   assert.deepStrictEqual(await page.evaluate(() => { const n = window.FX.nodes.find((x) => x.id === 'ev-1798'); return [n.cx, n.cy]; }), want);
   assert.strictEqual(await page.isVisible('#reorg'), true);
 
-  await page.click('#reorg');
+  await clickReorg(page);
   assert.strictEqual(await page.isVisible('#reorg'), false, 'hidden while the nodes go back');
   await page.waitForFunction(() => document.getElementById('toast').textContent === '1 nó voltou ao lugar');
   const end = await page.evaluate(() => {
@@ -344,4 +350,26 @@ test('the address names the flow and node; the icon set falls back to the book',
       width: /stroke-width="2"/.test(drawn[0]), unpainted: document.querySelectorAll('[data-i]:empty').length };
   });
   assert.deepStrictEqual(icons, { distinct: 39, n: 39, unknown: true, width: true, unpainted: 0 });
+});
+
+test('storage that throws: the page still opens, drags and reorganizes', async () => {
+  const ctx = await site.context({ viewport: { width: 1280, height: 820 } });
+  await ctx.addInitScript(() => {
+    const fail = () => { throw new Error('armazenamento indisponível'); };
+    Storage.prototype.getItem = fail;
+    Storage.prototype.setItem = fail;
+  });
+  const page = await site.page({}, ctx);
+  await page.goto(site.url + 'diagrama.html#/1260');
+  await page.waitForFunction(() => window.FX && window.FX.flow);
+  await page.evaluate(() => window.FX.fit(false));
+  const p = await nodeAt(page, 'o-1843');
+  await page.mouse.move(p.x, p.y);
+  await page.mouse.down();
+  await page.mouse.move(p.x + 80, p.y + 40, { steps: 6 });
+  await page.mouse.up();
+  assert.strictEqual(await page.isVisible('#reorg'), true);
+  await clickReorg(page);
+  await page.waitForFunction(() => document.getElementById('toast').textContent === '1 nó voltou ao lugar');
+  assert.deepStrictEqual(page.errors, []);
 });
