@@ -13,7 +13,10 @@ const ready = 'return document.readyState === "complete" && location.href === "a
 test('local storage', async (t) => {
   const x = await startXvfb();
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-e2e-perfil-'));
-  t.after(async () => { await killProc(x.proc); fs.rmSync(home, { recursive: true, force: true }); });
+  t.after(async () => { await killProc(x.proc);
+    // WebKit's helper processes may still be writing their caches for a moment.
+    fs.rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+  });
 
   await t.test('a value written in one launch is there in the next', async () => {
     let h = await launchHost({ dataHome: home, xvfb: x });
