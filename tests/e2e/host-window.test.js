@@ -21,6 +21,13 @@ test('window main', async (t) => {
     assert.deepStrictEqual([r.x, r.y], [(1600 - 1280) / 2, (1000 - 820) / 2]);
   });
 
+  await t.test('a page cannot close it', async () => {
+    await s.exec('window.close()');
+    await new Promise((r) => setTimeout(r, 1000));
+    assert.strictEqual(await s.url(), 'alvorim://localhost/index.html');
+    assert.match(await xwindow(h.display, 'wait', 'Alvorim', 1), /^0x/);
+  });
+
   await t.test('cannot be made smaller than 380 x 560', async () => {
     await s.setWindowRect({ width: 200, height: 300 });
     await s.waitFor('return innerWidth < 1280');

@@ -133,7 +133,6 @@ class GtkPlatform final : public Platform {
     // After the page: a key the page handled (preventDefault) is no accelerator.
     if (w.browser_accelerator_keys) g_signal_connect_after(view_, "key-press-event", G_CALLBACK(on_key), this);
     g_signal_connect(view_, "create", G_CALLBACK(on_create), this);
-    g_signal_connect(view_, "close", G_CALLBACK(on_close), this);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
     gtk_widget_show_all(window_);
     gtk_widget_grab_focus(GTK_WIDGET(view_));
@@ -258,11 +257,6 @@ class GtkPlatform final : public Platform {
     gtk_widget_grab_focus(GTK_WIDGET(me->view_));
   }
 
-  // WebDriver's "close window" asks the view to close; the window goes with it.
-  static void on_close(WebKitWebView*, gpointer self) {
-    auto* me = static_cast<GtkPlatform*>(self);
-    if (me->window_) gtk_widget_destroy(me->window_);
-  }
 
   static void on_destroy(GtkWidget*, gpointer) { gtk_main_quit(); }
 
@@ -301,7 +295,8 @@ class GtkPlatform final : public Platform {
     return FALSE;
   }
 
-  // The host opens no other windows.
+  // The view's "close" signal (a page's window.close()) is left unconnected: ending the
+  // application from a page is not granted. The host opens no other windows.
   static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
