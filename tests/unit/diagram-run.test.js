@@ -162,3 +162,30 @@ test('closing notice of a run', () => {
   ];
   for (const [res, n, want] of cases) assert.strictEqual(core.runNotice(res, n), want);
 });
+
+test('every node of the shipped flows assembles from the content base', () => {
+  const full = load(['js/base.js', 'js/calendario.js', 'js/flows.js', 'js/fx-geom.js'], { innerWidth: 1280 });
+  const idx = full.Calendario.buildIndex(full.HR_DATA);
+  const byFlow = {};
+  for (const f of full.FLOWS) {
+    byFlow[f.id] = {};
+    for (const rec of f.nodes) {
+      const n = full.FX.core.resolve(rec, idx, full.Calendario);
+      assert.ok(n.t, `${f.id}/${rec.id} has a title`);
+      assert.ok(n.sub !== undefined && n.icon && n.color, `${f.id}/${rec.id}`);
+      byFlow[f.id][rec.id] = n;
+    }
+  }
+  const cases = [
+    ['antigo', 'p-70anos', 'calc', '70 anos'], ['finais', 'p-milenio', 'calc', '1000 anos'],
+    ['2300', 'c-meia', 'calc', '3,5 anos'], ['2300', 'p-2300', 'calc', '2300 anos'], ['2300', 'o-408', 'out', 'c. 408 a.C.'],
+    ['2300', 'ev-1844', 'event', '1844 d.C.'], ['2300', 'sy-dia-ano', 'symbol', 'Um ano literal'],
+    ['imperios', 'imp-divididos', 'empire', '476 d.C. – hoje'], ['imperios', 'imp-babilonia', 'empire', '605–539 a.C.'],
+    ['panorama', 'ev-deus-eterno', 'event', 'Eternidade'], ['finais', 'ev-alto-clamor', 'event', 'Futuro'],
+  ];
+  for (const [f, id, type, sub] of cases) {
+    assert.deepStrictEqual([byFlow[f][id].type, byFlow[f][id].sub], [type, sub], `${f}/${id}`);
+  }
+  assert.strictEqual(byFlow.antigo['p-70anos'].years, 70, 'the flow overrides the band of 69 years');
+  assert.strictEqual(byFlow.panorama['ev-criacao'].icon, 'sun');
+});
