@@ -184,6 +184,10 @@
     });
   }
 
+  // Restyling runs at every step of a run: unchanged attributes are left alone so that the
+  // connections are not restyled (and their markers not re-resolved) for nothing.
+  function setAttr(n, k, v) { if (n.getAttribute(k) !== v) n.setAttribute(k, v); }
+
   function touches(e) { return S.sel != null && (e.a === S.sel || e.b === S.sel); }
 
   function paintEdges() {
@@ -193,11 +197,9 @@
       if (!p) return;
       var st = run ? run.es[i] : null;
       var t = touches(e);
-      p.setAttribute('class', 'e' + (e.sub ? ' sub' : '') + (st ? ' ' + st : '') +
+      setAttr(p, 'class', 'e' + (e.sub ? ' sub' : '') + (st ? ' ' + st : '') +
         (S.sel != null && !t ? ' dim' : '') + (t && !st ? ' hot' : ''));
-      if (!e.sub) {
-        p.setAttribute('marker-end', 'url(#ar-' + (st === 'ok' || st === 'warn' ? st : t ? 'hot' : 'edge') + ')');
-      }
+      if (!e.sub) setAttr(p, 'marker-end', 'url(#ar-' + (st === 'ok' || st === 'warn' ? st : t ? 'hot' : 'edge') + ')');
       var c = S.chipEl && S.chipEl[i];
       if (c) c.classList.toggle('dim', S.sel != null && !t);
     });
