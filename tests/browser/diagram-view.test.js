@@ -373,3 +373,35 @@ test('storage that throws: the page still opens, drags and reorganizes', async (
   await page.waitForFunction(() => document.getElementById('toast').textContent === '1 nó voltou ao lugar');
   assert.deepStrictEqual(page.errors, []);
 });
+
+test('a press on the canvas stops a running view animation at once', async () => {
+  const page = await openPage('#/2300');
+  await page.evaluate(() => window.FX.animateTo(-800, -500, 1.6, 3000));
+  await page.waitForTimeout(150);
+  const e = await emptyPoint(page);
+  await page.mouse.move(e.x, e.y);
+  await page.mouse.down();
+  const a = await view(page);
+  await page.waitForTimeout(250);
+  const b = await view(page);
+  await page.mouse.up();
+  assert.deepStrictEqual(b, a);
+  assert.ok(a.k < 1.6);
+});
+
+test('positions dragged on a wide window keep on a narrow one, and reorganize is offered', async () => {
+  const wide = await openPage('#/panorama');
+  const saved = await wide.evaluate(() => {
+    const o = {};
+    for (const n of window.FX.nodes) o[n.id] = [n.cx, n.cy];
+    return o;
+  });
+  const ctx = await site.context({ viewport: { width: 380, height: 740 } });
+  await ctx.addInitScript((s) => { localStorage.setItem('fx.pos.panorama.v2', JSON.stringify(s)); localStorage.setItem('fx.seen', 'true'); }, saved);
+  const page = await site.page({}, ctx);
+  await page.goto(site.url + 'diagrama.html#/panorama');
+  await page.waitForFunction(() => window.FX && window.FX.flow);
+  const at = await page.evaluate(() => { const n = window.FX.nodes.find((x) => x.id === 'ev-criacao'); return [n.cx, n.cy, n.px, n.py]; });
+  assert.deepStrictEqual(at, [560, 0, 0, 420]);
+  assert.strictEqual(await page.isVisible('#reorg'), true);
+});
