@@ -405,3 +405,19 @@ test('positions dragged on a wide window keep on a narrow one, and reorganize is
   assert.deepStrictEqual(at, [560, 0, 0, 420]);
   assert.strictEqual(await page.isVisible('#reorg'), true);
 });
+
+test('malformed saved positions are ignored', async () => {
+  const ctx = await site.context({ viewport: { width: 1280, height: 820 } });
+  await ctx.addInitScript(() => {
+    localStorage.setItem('fx.pos.1260', JSON.stringify({ 'ev-538': ['', null], 'p-1260': [1e400, 5], 'ev-1798': [650, 190] }));
+    localStorage.setItem('fx.pos.2300', '{não é json');
+  });
+  const page = await site.page({}, ctx);
+  await page.goto(site.url + 'diagrama.html#/1260');
+  await page.waitForFunction(() => window.FX && window.FX.flow);
+  const at = await page.evaluate(() => Object.fromEntries(window.FX.nodes.map((n) => [n.id, [n.cx, n.cy]])));
+  assert.deepStrictEqual([at['ev-538'], at['p-1260'], at['ev-1798']], [[0, 0], [320, 0], [650, 190]]);
+  await page.evaluate(() => window.FX.openFlow('2300'));
+  assert.strictEqual(await page.isVisible('#reorg'), false);
+  assert.deepStrictEqual(page.errors, []);
+});

@@ -297,6 +297,9 @@
     return null;
   }
 
+  function isNum(v) { return typeof v === 'number' && isFinite(v); }
+
+  // Saved positions of a flow; anything malformed counts as none.
   function savedPositions(f) {
     var v = store.get(core.posKey(f), null);
     return v && typeof v === 'object' && !Array.isArray(v) ? v : {};
@@ -323,7 +326,7 @@
     S.list = f.nodes.map(function (rec) {
       var n = core.resolve(rec, index, Cal);
       var p = saved[rec.id];
-      if (Array.isArray(p) && isFinite(p[0]) && isFinite(p[1])) { n.cx = +p[0]; n.cy = +p[1]; }
+      if (Array.isArray(p) && isNum(p[0]) && isNum(p[1])) { n.cx = p[0]; n.cy = p[1]; }
       S.nodes[n.id] = n;
       return n;
     });
