@@ -240,3 +240,27 @@ test('opening another flow during a run abandons it without touching the new flo
   assert.strictEqual(back.text, 'Executar de novo');
   assert.deepStrictEqual(page.errors, []);
 });
+
+test('dragging after a run keeps the results and moves the chips with their connections', async () => {
+  const page = await openPage({ reducedMotion: 'reduce' }, '#/2300');
+  await runFlow(page, '2300');
+  await page.evaluate(() => window.FX.fit(false));
+  const p = await page.evaluate(() => {
+    const b = document.querySelector('.nd[data-id="o-408"] .box').getBoundingClientRect();
+    return { x: b.left + b.width / 2, y: b.top + b.height / 2 };
+  });
+  await page.mouse.move(p.x, p.y);
+  await page.mouse.down();
+  await page.mouse.move(p.x + 60, p.y + 90, { steps: 6 });
+  await page.mouse.up();
+  const r = await page.evaluate(() => {
+    const i = window.FX.edges.findIndex((e) => e.a === 'c-7sem' && e.b === 'o-408');
+    const g = window.FX.edges[i].g;
+    const c = document.querySelector(`#chips .chip[data-e="${i}"]`);
+    return { moved: window.FX.nodes.find((n) => n.id === 'o-408').cy !== 0, at: [c.style.left, c.style.top],
+      want: [g.mx + 'px', g.my + 'px'], text: c.textContent, ok: document.querySelectorAll('.nd.ok').length };
+  });
+  assert.strictEqual(r.moved, true);
+  assert.deepStrictEqual(r.at, r.want);
+  assert.deepStrictEqual([r.text, r.ok], ['408 a.C.', 13]);
+});
