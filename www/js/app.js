@@ -567,6 +567,7 @@
   D.addEventListener('keydown', function (e) {
     if (e.defaultPrevented) return;
     if ((e.ctrlKey || e.metaKey) && e.key === 'Enter') { e.preventDefault(); execute(); return; }
+    if ((e.ctrlKey || e.metaKey) && (e.key === 'k' || e.key === 'K')) { e.preventDefault(); FX.openPal(); return; }
     if (e.key === 'Escape') {
       if (S.ndv != null) closeNDV();
       else if (S.sel != null) select(null);
@@ -692,6 +693,8 @@
     closeSide();
   });
   $('menuBtn').addEventListener('click', openSide);
+  // The search palette is drawn by a later part of the page; the button already calls it.
+  $('searchBtn').addEventListener('click', function () { FX.openPal(); });
   el.scrim.addEventListener('click', closeSide);
 
   W.addEventListener('hashchange', function () {
