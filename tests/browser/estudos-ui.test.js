@@ -129,6 +129,49 @@ test('note dialog: open, type, save with the button and with Ctrl+Enter, Escape,
   assert.deepStrictEqual(page.errors, []);
 });
 
+test('note dialog: a selection dragged onto the backdrop keeps the dialog; reopening settles the previous note', async () => {
+  const page = await panelPage();
+  const settle = () => page.evaluate(() => new Promise((r) => setTimeout(r, 30)));
+  const notes = () => page.evaluate(() => Object.fromEntries(Estudos.todos().map((i) => [i.k, i.nota])));
+
+  // Pressing in the text area and releasing over the backdrop is a selection, not a dismissal.
+  await page.click('#p1 .es-nota');
+  await page.keyboard.type('texto que não pode se perder');
+  const box = await page.locator('#esDlgTx').boundingBox();
+  await page.mouse.move(box.x + 30, box.y + 12);
+  await page.mouse.down();
+  await page.mouse.move(5, 5, { steps: 4 });
+  await page.mouse.up();
+  await settle();
+  assert.strictEqual(await page.evaluate(() => document.querySelector('.es-dlg').open), true);
+  await page.click('.es-dlg .run'); await settle();
+  assert.deepStrictEqual(await notes(), { 'genealogia:adao': 'texto que não pode se perder' });
+
+  // Each case opens a second item before the first closing's close event has run; the note
+  // typed then belongs to the second item, and the first keeps what its own closing decided.
+  const cases = [
+    { why: 'opened again while open', save: false, want: 'texto que não pode se perder' },
+    { why: 'saved, then opened again in the same task', save: true, want: 'salva antes' },
+  ];
+  for (const c of cases) {
+    await page.evaluate(([save, adao, eva]) => {
+      Estudos.abrirNota(adao);
+      if (save) {
+        document.getElementById('esDlgTx').value = 'salva antes';
+        document.querySelector('.es-dlg .run').click();
+      }
+      Estudos.abrirNota(eva);
+    }, [c.save, META, EVA]);
+    await settle();
+    assert.deepStrictEqual([await page.textContent('#esDlgT'), await page.evaluate(() => document.querySelector('.es-dlg').open)],
+      ['Eva', true], c.why);
+    await page.fill('#esDlgTx', 'nota de Eva: ' + c.why);
+    await page.click('.es-dlg .run'); await settle();
+    assert.deepStrictEqual(await notes(), { 'genealogia:adao': c.want, 'genealogia:eva': 'nota de Eva: ' + c.why }, c.why);
+  }
+  assert.deepStrictEqual(page.errors, []);
+});
+
 test('two windows of one profile see each other\'s changes without reloading', async () => {
   const ctx = await site.context();
   const a = await panelPage(ctx);

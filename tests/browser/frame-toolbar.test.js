@@ -30,6 +30,38 @@ test('toolbar markup with and without an item', async () => {
   assert.ok(bars[1].texto, '"Texto" shows when there are no favourite buttons');
 });
 
+test('narrow toolbars: the link button, then the favourite and note buttons, show only their icons', async () => {
+  const page = await site.page();
+  await page.goto(site.url + 'genealogia.html');
+  // Toolbar width → [link label shown, link width], [favourite label shown, favourite width].
+  const cases = [[600, [true, null], [true, null]], [430, [false, 36], [true, null]], [330, [false, 36], [false, 36]]];
+  for (const [w, link, fav] of cases) {
+    const got = await page.evaluate(([m, w]) => {
+      const box = document.createElement('div');
+      box.style.width = w + 'px';
+      box.innerHTML = fxBar(m);
+      document.querySelector('main').appendChild(box);
+      const part = (sel) => {
+        const b = box.querySelector(sel), cs = getComputedStyle(b);
+        return { label: getComputedStyle(b.querySelector('.t')).display !== 'none', width: b.getBoundingClientRect().width,
+          pad: cs.paddingLeft, icon: b.querySelector('svg').getBoundingClientRect(), box: b.getBoundingClientRect() };
+      };
+      const r = { link: part('.fx-link'), fav: part('.es-fav'), nota: part('.es-nota') };
+      box.remove();
+      return r;
+    }, [{ k: 'genealogia:adao', g: 'Genealogia', t: 'Adão', s: '', href: 'genealogia.html#p/adao' }, w]);
+    for (const [name, [label, width]] of [['link', link], ['fav', fav], ['nota', fav]]) {
+      const g = got[name];
+      assert.strictEqual(g.label, label, `${w}: ${name} label`);
+      if (width === null) continue;
+      assert.deepStrictEqual([g.width, g.pad], [width, '0px'], `${w}: ${name} is a 36 px icon button`);
+      // The icon sits inside the button, centred.
+      assert.ok(g.icon.left >= g.box.left && g.icon.right <= g.box.right, `${w}: ${name} icon inside`);
+      assert.ok(Math.abs((g.icon.left + g.icon.right) / 2 - (g.box.left + g.box.right) / 2) < 1, `${w}: ${name} icon centred`);
+    }
+  }
+});
+
 test('text size: steps, notices, limits, storage and zoom', async () => {
   const page = await site.page();
   await withBar(page, 'profecias.html');
@@ -132,17 +164,26 @@ test('link button: clipboard, then the hidden-field fallback, then the share she
     [{ title: 'Alvorim · Daniel e Apocalipse', url: site.url + 'profecias.html#l/fogo' }]);
   assert.strictEqual(await p3.locator('#fxToast').count(), 0);
 
-  const p4 = await site.page({}, ctx);
-  await p4.addInitScript(() => {
-    navigator.clipboard.writeText = () => Promise.reject(new Error('recusado'));
-    document.execCommand = () => false;
-    delete Navigator.prototype.share;
-  });
-  await withBar(p4, 'profecias.html');
-  await p4.click('.fx-link');
-  await p4.waitForFunction(() => document.getElementById('fxToast'));
-  assert.strictEqual(await p4.textContent('#fxToast'), 'Não foi possível copiar o link');
-  for (const p of [page, p2, p3, p4]) assert.deepStrictEqual(p.errors, []);
+  // No share sheet, or one that refuses at once: the failure notice.
+  const shareless = [
+    () => { delete Navigator.prototype.share; },
+    () => { navigator.share = () => { throw new TypeError('não disponível'); }; },
+  ];
+  const rest = [];
+  for (const noShare of shareless) {
+    const p4 = await site.page({}, ctx);
+    await p4.addInitScript(() => {
+      navigator.clipboard.writeText = () => Promise.reject(new Error('recusado'));
+      document.execCommand = () => false;
+    });
+    await p4.addInitScript(noShare);
+    await withBar(p4, 'profecias.html');
+    await p4.click('.fx-link');
+    await p4.waitForFunction(() => document.getElementById('fxToast'));
+    assert.strictEqual(await p4.textContent('#fxToast'), 'Não foi possível copiar o link', noShare.toString());
+    rest.push(p4);
+  }
+  for (const p of [page, p2, p3, ...rest]) assert.deepStrictEqual(p.errors, []);
 });
 
 test('arrow keys click the first displayed, enabled previous/next control', async () => {
@@ -170,11 +211,21 @@ test('arrow keys click the first displayed, enabled previous/next control', asyn
     await page.keyboard.press('ArrowRight');
   }
   assert.deepStrictEqual(await page.evaluate(() => window.__hits), ['p2', 'n1'], 'nothing while typing');
+  // A modal dialog (the note dialog) over the page: its controls are out of reach.
+  await page.evaluate(() => { document.activeElement.blur(); Estudos.abrirNota({ k: 'x:1', t: 'Item', href: 'x.html' }); });
+  await page.focus('.es-dlg .es-cancel');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowLeft');
+  assert.deepStrictEqual(await page.evaluate(() => window.__hits), ['p2', 'n1'], 'nothing behind a modal dialog');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.querySelector('.es-dlg').open);
+  await page.keyboard.press('ArrowRight');
+  assert.deepStrictEqual(await page.evaluate(() => window.__hits), ['p2', 'n1', 'n1'], 'back to the page once it closes');
   // No enabled control: nothing happens and the key goes on.
   await page.evaluate(() => { document.getElementById('n1').disabled = true; document.activeElement.blur(); });
   const before = await page.evaluate(() => window.__keys);
   await page.keyboard.press('ArrowRight');
-  assert.deepStrictEqual(await page.evaluate(() => [window.__hits.length, window.__keys]), [2, before + 1]);
+  assert.deepStrictEqual(await page.evaluate(() => [window.__hits.length, window.__keys]), [3, before + 1]);
 });
 
 test('last place: written 300 ms after load and hash changes, with the title rules', async () => {

@@ -249,8 +249,10 @@
     var fallback = function () {
       if (copyFallback(url)) return done();
       if (navigator.share) {
-        navigator.share({ title: document.title, url: url }).catch(function () { /* dismissed */ });
-        return;
+        try {
+          navigator.share({ title: document.title, url: url }).catch(function () { /* dismissed */ });
+          return;
+        } catch (e) { /* refused at once: say so below */ }
       }
       fxToast('Não foi possível copiar o link');
     };
@@ -285,13 +287,18 @@
     var tag = el.tagName;
     return tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT' || el.isContentEditable;
   }
+  // A modal dialog (the note dialog) makes the page behind it inert: its controls are out of reach.
+  function modalDialog() {
+    try { return document.querySelector('dialog:modal'); } catch (e) { return null; }
+  }
   // On the window, in the capture phase: a handled key reaches no other listener.
   window.addEventListener('keydown', function (e) {
     if (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') return;
     if (e.ctrlKey || e.metaKey || e.altKey || typing(document.activeElement)) return;
+    var modal = modalDialog();
     var els = document.querySelectorAll('[data-pnav="' + (e.key === 'ArrowLeft' ? 'prev' : 'next') + '"]');
     for (var i = 0; i < els.length; i++) {
-      if (els[i].offsetParent !== null && !els[i].disabled) {
+      if (els[i].offsetParent !== null && !els[i].disabled && (!modal || modal.contains(els[i]))) {
         e.preventDefault();
         e.stopPropagation();
         els[i].click();

@@ -225,11 +225,20 @@
     var ta = dlg.querySelector('#esDlgTx');
     dlg.querySelector('.es-cancel').addEventListener('click', function () { dlg.close(''); });
     dlg.querySelector('.es-del').addEventListener('click', function () { ta.value = ''; dlg.close('ok'); });
-    // A click on the backdrop lands on the dialog element itself, outside its box.
-    dlg.addEventListener('click', function (e) {
-      if (e.target !== dlg) return;
+    // A click on the backdrop lands on the dialog element itself, outside its box. It counts
+    // only when the press started there too: a text selection dragged out of the text area
+    // also ends as a click on the dialog, and must not throw the note away.
+    var onBackdrop = function (e) {
+      if (e.target !== dlg) return false;
       var r = dlg.getBoundingClientRect();
-      if (e.clientX < r.left || e.clientX > r.right || e.clientY < r.top || e.clientY > r.bottom) dlg.close('');
+      return e.clientX < r.left || e.clientX > r.right || e.clientY < r.top || e.clientY > r.bottom;
+    };
+    var pressedOutside = false;
+    dlg.addEventListener('pointerdown', function (e) { pressedOutside = onBackdrop(e); });
+    dlg.addEventListener('click', function (e) {
+      var out = pressedOutside && onBackdrop(e);
+      pressedOutside = false;
+      if (out) dlg.close('');
     });
     // Ctrl+Enter (or Cmd+Enter) saves from the text area.
     ta.addEventListener('keydown', function (e) {
@@ -239,7 +248,10 @@
     return dlg;
   }
 
+  // Runs on the dialog's close event, which comes a task later than the closing itself; an
+  // opening in between has already handled that closing (below) and owns the dialog now.
   function closed() {
+    if (!dlgMeta || dlg.open) return;
     var meta = dlgMeta, back = dlgReturn;
     dlgMeta = null;
     dlgReturn = null;
@@ -256,7 +268,12 @@
   function abrirNota(meta, opener) {
     if (!isObj(meta) || typeof meta.k !== 'string') return;
     var d = dialog();
-    if (d.open) d.close('');
+    // A previous opening still pending (open now, or closed but its close event not yet run):
+    // settle it first, so that its result applies to its own item.
+    if (dlgMeta) {
+      if (d.open) d.close('');
+      closed();
+    }
     var it = itens[meta.k];
     dlgMeta = metaOf(meta);
     dlgReturn = opener || document.activeElement;
