@@ -74,11 +74,15 @@ async function scenarios(page, url) {
     }
     return { x: r.left + 20, y: r.top + 20 };
   });
+  const v0 = await page.evaluate(() => window.FX.view);
   await page.mouse.move(start.x, start.y);
   await page.mouse.down();
   out.pan = await measure(page, () => forSeconds(SECONDS, (i) =>
     page.mouse.move(start.x + 120 * Math.sin(i / 12), start.y + 80 * (1 - Math.cos(i / 12)))));
   await page.mouse.up();
+  const v1 = await page.evaluate(() => window.FX.view);
+  // Sanity: the gestures really moved the view and the node (else the figures mean nothing).
+  out.check = { pan: v0.x !== v1.x || v0.y !== v1.y };
   // Wheel zoom about the pointer, in and out.
   await page.mouse.move(c.x + c.w / 2, c.y + c.h / 2);
   out.zoom = await measure(page, () => forSeconds(SECONDS, (i) => page.mouse.wheel(0, (Math.floor(i / 10) % 2 ? 1 : -1) * 40)));
@@ -93,6 +97,7 @@ async function scenarios(page, url) {
   out.drag = await measure(page, () => forSeconds(SECONDS, (i) =>
     page.mouse.move(n.x + 90 * Math.sin(i / 10), n.y + 60 * Math.sin(i / 7))));
   await page.mouse.up();
+  out.check.drag = await page.evaluate(() => document.getElementById('reorg').hidden === false);
   await page.evaluate(() => window.FX.reorganize());
   // A full run of 2300 (13 steps of 260 ms).
   await page.evaluate(() => window.FX.openFlow('2300'));
@@ -130,6 +135,10 @@ async function main() {
       const long = s.long.length ? `${s.long.length}, longest ${Math.max(...s.long).toFixed(0)} ms` : '0';
       console.log(`${(rate + 'x').padEnd(4)} ${k.padEnd(8)} ${String(s.n).padStart(7)} ${fmt(s.med)} ${fmt(s.p95)} ${fmt(s.max)}   ${ratio.padStart(8)}  ${long}`);
     }
+  }
+  for (const rate of [1, 4]) {
+    const ck = results[rate].check;
+    if (!ck.pan || !ck.drag) console.log(`warning (${rate}x): the pan or the drag did not move anything; figures are not meaningful`);
   }
   const u = results[1];
   const worst = Math.max(u.pan.p95, u.zoom.p95, u.drag.p95, u.run.p95);
