@@ -262,8 +262,7 @@ test('keyboard: node faces are focusable and Enter or Space opens what a tap ope
   assert.strictEqual(await page.evaluate(() => window.FX.sel), null);
   await page.keyboard.press('Space');
   assert.strictEqual(await page.evaluate(() => window.FX.sel), 'p-1260');
-  await page.keyboard.press('Escape');
-  await page.keyboard.press('Escape');
+  // With a node selected (and no card shown) the view keys still act.
   const k0 = (await view(page)).k;
   await page.keyboard.press('+');
   near((await view(page)).k, k0 * 1.25, 1e-9, '+');

@@ -562,15 +562,17 @@
   function typing(t) {
     return t && (t.tagName === 'INPUT' || t.tagName === 'TEXTAREA' || t.tagName === 'SELECT' || t.isContentEditable);
   }
-  function overlayOpen() { return S.ndv != null || !$('pal').hidden; }
+  // Overlays count as open only when shown (the card and palette are drawn by later parts).
+  function cardOpen() { return !$('ndv').hidden; }
+  function overlayOpen() { return cardOpen() || !$('pal').hidden; }
 
   D.addEventListener('keydown', function (e) {
     if (e.defaultPrevented) return;
     if ((e.ctrlKey || e.metaKey) && e.key === 'Enter') { e.preventDefault(); execute(); return; }
     if ((e.ctrlKey || e.metaKey) && (e.key === 'k' || e.key === 'K')) { e.preventDefault(); FX.openPal(); return; }
     if (e.key === 'Escape') {
-      if (S.ndv != null) closeNDV();
-      else if (S.sel != null) select(null);
+      if (cardOpen()) closeNDV();
+      else if (S.sel != null) { S.ndv = null; select(null); }
       else closeSide();
       return;
     }
