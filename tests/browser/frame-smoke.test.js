@@ -8,6 +8,17 @@ const { PAGES, throwingStorage, META } = require('./frame-fixture');
 
 const site = useSite();
 
+// Document titles: the last place visited is named after them.
+const TITLES = {
+  'index.html': 'Alvorim · Início',
+  'genealogia.html': 'Alvorim · Genealogia de Adão a Jesus',
+  'profecias.html': 'Alvorim · Daniel e Apocalipse',
+  'imperios.html': 'Alvorim · A sequência dos impérios',
+  'santuario.html': 'Alvorim · O santuário',
+  'estudos.html': 'Alvorim · Meus estudos',
+  'colaboradores.html': 'Alvorim · Colaboradores',
+};
+
 test('every page carries the frame in order and loads without errors', async () => {
   const page = await site.page();
   for (const [f, pg] of Object.entries(PAGES)) {
@@ -26,6 +37,7 @@ test('every page carries the frame in order and loads without errors', async () 
     assert.strictEqual(frame.heads[frame.heads.length - 1], 'inline', f + ': the theme script comes after the sheets');
     assert.deepStrictEqual(frame.body.slice(0, 3), ['header#site.site', 'js/cabecalho.js', 'js/estudos.js'], f);
     assert.strictEqual(frame.pg, pg, f);
+    assert.strictEqual(await page.title(), TITLES[f], f);
     assert.ok(frame.built, f);
     assert.deepStrictEqual([frame.fxBar, frame.fxToast, frame.Estudos], ['function', 'function', 'object'], f);
     assert.ok(await page.$('main h1'), f + ' has a main heading');
