@@ -8,6 +8,7 @@
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
+const { fill } = require('./lib/site-settings');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.css': 'text/css; charset=utf-8',
@@ -45,6 +46,13 @@ function createServer(root) {
     const file = resolveInside(root, req.url || '/');
     if (!file) return send(404, 'não encontrado\n');
     const type = TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream';
+    // Scripts get the shared settings filled in, as the build does.
+    if (path.extname(file) === '.js' && !file.includes(`${path.sep}vendor${path.sep}`)) {
+      let body;
+      try { body = Buffer.from(fill(fs.readFileSync(file, 'utf8'))); } catch (e) { return send(500, e.message + '\n'); }
+      res.writeHead(200, { 'content-type': type, 'cache-control': 'no-store', 'content-length': body.length });
+      return res.end(req.method === 'HEAD' ? undefined : body);
+    }
     res.writeHead(200, { 'content-type': type, 'cache-control': 'no-store',
       'content-length': fs.statSync(file).size });
     if (req.method === 'HEAD') return res.end();

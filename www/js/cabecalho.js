@@ -29,7 +29,8 @@
   'use strict';
 
   // The public site, used for shared links, the contact form and the offline-worker host check.
-  var PUBLIC_ORIGIN = 'https://alvorim.com.br';
+  // Filled in from the host's configuration file by the site build (one setting for both).
+  var PUBLIC_ORIGIN = '@ALV_PUBLIC_ORIGIN@';
   var PUBLIC_HOST = PUBLIC_ORIGIN.replace(/^https?:\/\//, '').replace(/[:/].*$/, '');
 
   var root = document.documentElement;
