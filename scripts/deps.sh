@@ -10,9 +10,10 @@ if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
 BUILD_PKGS=(build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
   libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev libzip-dev nodejs npm
   librsvg2-bin icnsutils icoutils)
-# Tests: GoogleTest, Benchmark, clang's libFuzzer, Xvfb, WebKitWebDriver, Chromium, PHP, minisign.
+# Tests: GoogleTest, Benchmark, clang's libFuzzer, Xvfb, WebKitWebDriver, Chromium, PHP, minisign,
+# sqlite3 (reads the web view's storage database).
 TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb
-  webkit2gtk-driver chromium php-cli minisign openssl xauth xdotool)
+  webkit2gtk-driver chromium php-cli minisign openssl xauth xdotool sqlite3)
 
 want=("${BUILD_PKGS[@]}")
 if [[ ${1:-} == --test ]]; then want+=("${TEST_PKGS[@]}"); fi
