@@ -70,6 +70,14 @@ const rec = (s) => s.exec('return Object.assign({}, window.__rec, { now: perform
 const buttons = (s) => s.exec(`return [...document.querySelectorAll('.alv-upd button')]
   .map((b) => [b.className, b.textContent, b.disabled]);`);
 
+// Runs `fn` over `items`, at most `n` at a time (each item starts a host; a 2-core machine
+// copes with a few at once), keeping the order of the results.
+async function inBatches(items, n, fn) {
+  const out = [];
+  for (let i = 0; i < items.length; i += n) out.push(...await Promise.all(items.slice(i, i + n).map(fn)));
+  return out;
+}
+
 // The frame still answers the reader: the theme button switches the theme.
 async function frameWorks(s) {
   const before = await s.exec('return document.documentElement.getAttribute("data-tema")');
@@ -77,7 +85,8 @@ async function frameWorks(s) {
   return until('o tema muda', () => s.exec(`return document.documentElement.getAttribute("data-tema") !== ${JSON.stringify(before)}`), 3000);
 }
 
-test('the page frame inside the desktop application', async (t) => {
+// A hung launch fails the file instead of stalling the whole run.
+test('the page frame inside the desktop application', { timeout: 240000 }, async (t) => {
   const x = await startXvfb();
   t.after(() => killProc(x.proc));
 
@@ -125,7 +134,10 @@ test('the page frame inside the desktop application', async (t) => {
           '<a id="inside" href="imperios.html">dentro</a>';
         document.body.appendChild(box);`);
       const where = await s.url();
-      for (const id of ['blank', 'plain', 'mail', 'js', 'jsblank']) await click(s, '#' + id);
+      for (const id of ['blank', 'plain', 'mail', 'js', 'jsblank']) {
+        await click(s, '#' + id);
+        assert.strictEqual(await s.url(), where, `the window stayed on its page after #${id}`);
+      }
       const want = ['https://example.org/x', 'https://example.org/y', 'mailto:contato@example.org'];
       await until('três endereços abertos', () => handler.opened().length >= want.length, 8000);
       await sleep(700); // a second open of the same click (header and safety net both) would land by now
@@ -140,6 +152,8 @@ test('the page frame inside the desktop application', async (t) => {
     });
 
     await t.test('the contact form posts to the public site', async (t) => {
+      await s.go('alvorim://localhost/index.html');
+      await s.waitFor('return document.readyState === "complete"');
       const found = await s.execAsync(`const done = arguments[arguments.length - 1];
         Promise.all(arguments[0].map((p) => fetch(p).then((r) => r.text()).then((x) => /<form[^>]*contato\\.php/i.test(x) ? p : null)))
           .then((l) => done(l.filter(Boolean)), (e) => done('erro: ' + e));`, PAGES);
@@ -160,7 +174,14 @@ test('the page frame inside the desktop application', async (t) => {
 
   await t.test('the update offer in the test host', { skip: !fs.existsSync(TEST_BIN) && 'test host not built' }, async (t) => {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-frame-upd-'));
-    t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+    const servers = [];
+    const hosts = [];
+    // Hosts first (they write into their folders under dir), then the servers, then the files.
+    t.after(async () => {
+      for (const h of hosts) await stopHost(h);
+      for (const sv of servers) await sv.close();
+      fs.rmSync(dir, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
+    });
     const pki = makePki(path.join(dir, 'pki'));
     const minisignKey = (name) => {
       execFileSync('minisign', ['-G', '-W', '-f', '-p', path.join(dir, name + '.pub'), '-s', path.join(dir, name + '.key')], { stdio: 'ignore' });
@@ -168,10 +189,6 @@ test('the page frame inside the desktop application', async (t) => {
     };
     const releaseKey = minisignKey('release');
     minisignKey('other');
-    const servers = [];
-    t.after(async () => { for (const sv of servers) await sv.close(); });
-    const hosts = [];
-    t.after(async () => { for (const h of hosts) await stopHost(h); });
 
     // A server of one scenario: its own routes and request log, on loopback.
     let n = 0;
@@ -307,14 +324,14 @@ int main(int argc, char **argv) {
       await record(s);
       await until('3 s na nova página', async () => { const v = await rec(s); return v.now - v.start > 3200; }, 10000);
       const again = await rec(s);
-      assert.strictEqual(again.appeared, null);
+      assert.strictEqual(again.appeared, null, 'no banner on the second page of the session');
       assert.strictEqual(again.present, false);
       assert.strictEqual(sv.requests(MANIFEST).length, 1, 'one check per window session');
       assert.strictEqual(await s.exec('return sessionStorage.getItem("alv.upd")'), '1');
       await stopHost(h);
     });
 
-    // Each answer in its own launch, all at once: the page shows nothing and keeps working.
+    // Each answer in its own launch, a few at once: the page shows nothing and keeps working.
     await t.test('no release or a failing endpoint: no banner, the page keeps working', async () => {
       const cases = [
         { name: 'status 204', route: { status: 204 } },
@@ -323,7 +340,7 @@ int main(int argc, char **argv) {
         { name: 'the same version', route: { body: JSON.stringify({ version: '1.0.2', url: 'https://127.0.0.1/x', signature: 'eA==' }) } },
         { name: 'a certificate outside the test CA', route: { body: '{}' }, cert: pki.self, unheard: true },
       ];
-      const results = await Promise.all(cases.map(async (c) => {
+      const results = await inBatches(cases, 3, async (c) => {
         const sv = await server(c.cert);
         sv.set({ [MANIFEST]: c.route });
         const { s } = await launch(sv.endpoint);
@@ -335,7 +352,7 @@ int main(int argc, char **argv) {
         const r = await rec(s);
         return { name: c.name, banner: r.appeared !== null || r.present, worked: !!worked, errors: r.errors,
           checks: c.unheard ? 1 : sv.requests(MANIFEST).length };
-      }));
+      });
       for (const r of results) {
         assert.deepStrictEqual(r, { name: r.name, banner: false, worked: true, errors: [], checks: 1 });
       }
