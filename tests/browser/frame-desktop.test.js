@@ -27,7 +27,10 @@ function installHost(update) {
         },
       });
     },
-    relaunch() { call('relaunch'); return Promise.resolve(); },
+    relaunch() {
+      call('relaunch');
+      return window.__relaunchFails ? Promise.reject(new Error('could not start the new version')) : Promise.resolve();
+    },
   };
 }
 
@@ -192,6 +195,19 @@ test('update banner: unknown length shows "…", failure shows the fixed text, "
   const hostile = await offered(ctx, '<img src=x onerror="window.__pwned=1">2.0');
   assert.strictEqual(await hostile.evaluate(() => document.querySelector('.alv-upd-t b').textContent), '<img src=x onerror="window.__pwned=1">2.0');
   assert.strictEqual(await hostile.evaluate(() => window.__pwned), undefined);
+});
+
+test('update banner: a restart that fails after the install shows the failure text', async () => {
+  const ctx = await site.context();
+  const page = await offered(ctx, '1.1.0');
+  await page.evaluate(() => { window.__relaunchFails = true; });
+  await page.click('.alv-upd .run');
+  await page.evaluate(() => { window.__onEvent({ event: 'Finished' }); window.__done(); });
+  await page.waitForFunction(() => document.querySelector('.alv-upd-t').textContent.startsWith('Não'));
+  assert.strictEqual(await text(page), 'Não foi possível atualizar agora. Tente de novo mais tarde ou baixe pelo site.');
+  assert.deepStrictEqual(await disabled(page), [true, false]);
+  assert.deepStrictEqual(page.calls.map((c) => c[0]), ['checkForUpdate', 'installUpdate', 'relaunch']);
+  assert.deepStrictEqual(page.errors, []);
 });
 
 test('"Depois" removes the banner without installing', async () => {

@@ -421,11 +421,11 @@
       };
       var p;
       try { p = rec.installUpdate(onEvent); } catch (e) { return failed(); }
+      // A restart that fails (the host could not start the new version) counts as a failure
+      // too: the reader must not be left waiting for a reopening that will not come.
       Promise.resolve(p).then(function () {
-        if (typeof HOST.relaunch === 'function') {
-          try { Promise.resolve(HOST.relaunch()).catch(function () { /* ends the process anyway */ }); } catch (e) { /* ignore */ }
-        }
-      }, failed);
+        if (typeof HOST.relaunch === 'function') return HOST.relaunch();
+      }).then(null, failed);
     });
   }
 })();
