@@ -3,12 +3,29 @@
 // the same profile without getting in each other's way.
 const test = require('node:test');
 const assert = require('node:assert');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { launchHost, stopHost, startXvfb, killProc } = require('./lib/host');
 
 const ready = 'return document.readyState === "complete" && location.href === "alvorim://localhost/index.html"';
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The keys committed to the profile's local storage database of the application origin, read
+// beside the running copies (a reader sees committed data only and holds no lock that stops them).
+function committedKeys(home) {
+  const db = path.join(home, 'br.com.alvorim.app', 'localstorage', 'alvorim_localhost_0.localstorage');
+  if (!fs.existsSync(db)) return [];
+  return execFileSync('sqlite3', ['-readonly', db, 'SELECT key FROM ItemTable'], { encoding: 'utf8' })
+    .split('\n').filter(Boolean);
+}
+async function untilCommitted(home, key, ms = 10000) {
+  for (const end = Date.now() + ms; !committedKeys(home).includes(key);) {
+    if (Date.now() > end) assert.fail(`"${key}" never reached the profile's database`);
+    await sleep(100);
+  }
+}
 
 test('local storage', async (t) => {
   const x = await startXvfb();
@@ -45,12 +62,16 @@ test('local storage', async (t) => {
       for (const h of [a, b]) {
         assert.strictEqual(await h.session.exec('return localStorage.getItem("alv.teste")'), '{"n":1,"t":"ação"}');
       }
-      // Writes of the two copies land in one database. WebKit keeps a write transaction open
-      // for a moment, and a second process writing inside it loses its write, so the copies
-      // take turns here: the first one ends before the second one writes.
+      // Both write into the one database, each reading its own value back. WebKit commits a
+      // copy's write about half a second later and holds the database until then; a write of
+      // the other copy within that time is dropped. So each copy writes only once the other
+      // one's write is in the database.
       await a.session.exec('localStorage.setItem("alv.a", "1")');
-      await stopHost(a);
+      await untilCommitted(home, 'alv.a');
       await b.session.exec('localStorage.setItem("alv.b", "2")');
+      await untilCommitted(home, 'alv.b');
+      assert.strictEqual(await a.session.exec('return localStorage.getItem("alv.a")'), '1');
+      assert.strictEqual(await b.session.exec('return localStorage.getItem("alv.b")'), '2');
     } finally { await stopHost(b); await stopHost(a); }
 
     const c = await launchHost({ dataHome: home, xvfb: x });

@@ -5,15 +5,24 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { execFileSync } = require('child_process');
+const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launchHost, stopHost, HOST_BIN } = require('./lib/host');
+const { launchHost, stopHost, xwindow, browserPids, UPDATE_TEST_BIN: TEST_BIN } = require('./lib/host');
 const { makePki } = require('./lib/tls-pki');
 const { serve } = require('./lib/tls-update-server');
 
-const TEST_BIN = path.join(path.dirname(HOST_BIN), 'tests', 'alvorim-update-test');
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A file's size, hash and first bytes: what the assertions compare, so that a failure shows a
+// short line instead of a whole AppImage.
+function digest(buf) {
+  return { size: buf.length, sha256: crypto.createHash('sha256').update(buf).digest('hex'),
+    head: JSON.stringify(buf.subarray(0, 16).toString('latin1')) };
+}
+const fileDigest = (file) => digest(fs.readFileSync(file));
+const RUNNING = digest(Buffer.from('running'));
 
 function appImage(size) {
   const head = Buffer.from([0x7f, 0x45, 0x4c, 0x46, 2, 1, 1, 0, 0x41, 0x49, 2, 0, 0, 0, 0, 0]);
@@ -82,7 +91,7 @@ test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host 
       const mid = r.events.slice(1, -1);
       assert.ok(mid.every((e) => e.event === 'Progress'));
       assert.strictEqual(mid.reduce((n, e) => n + e.data.chunkLength, 0), payload.length);
-      assert.ok(fs.readFileSync(appimage).equals(payload));
+      assert.deepStrictEqual(fileDigest(appimage), digest(payload));
       assert.strictEqual(fs.readdirSync(tmp).length, 1);
     } finally { await stopHost(h); }
   });
@@ -95,22 +104,33 @@ test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host 
       assert.strictEqual(r.ok, false);
       assert.strictEqual(r.error, 'the update was signed with another key than the release key');
       assert.deepStrictEqual(r.events[r.events.length - 1], { event: 'Finished' });
-      assert.strictEqual(fs.readFileSync(appimage, 'utf8'), 'running');
+      assert.deepStrictEqual(fileDigest(appimage), RUNNING);
       assert.deepStrictEqual(fs.readdirSync(tmp), []);
     } finally { await stopHost(h); }
   });
 
   await t.test('closing the window during a download abandons it and installs nothing', async () => {
-    // Left alone, this download ends about a second after it starts.
-    publish(appImage(120000), 'release', 'version:1.0.3', { chunk: 2048, delayMs: 20 });
+    // The server sends a part of the file and then nothing more, so the download is surely still
+    // running when the window closes. The window is closed as by its close button: WebDriver's
+    // "close window" only asks the view to close, which a page may not do to the application.
+    publish(appImage(120000), 'release', 'version:1.0.3', { stallAt: 30000 });
     const { h, tmp, appimage } = await launch();
     try {
-      await h.session.exec(`__HOST__.checkForUpdate().then((rec) => rec.installUpdate((e) => { window.__seen = (window.__seen || 0) + 1; }));`);
-      await h.session.waitFor('return (window.__seen || 0) > 3');
-      await h.session.close().catch(() => {});
-      await sleep(3000);
-      assert.strictEqual(fs.readFileSync(appimage, 'utf8'), 'running');
-      assert.deepStrictEqual(fs.readdirSync(tmp).filter((n) => !n.startsWith('.')), []);
+      await h.session.exec(`window.__seen = [];
+        __HOST__.checkForUpdate().then((rec) => rec.installUpdate((e) => { __seen.push(e.event); }));`);
+      await h.session.waitFor('return __seen.includes("Progress")');
+      assert.deepStrictEqual(await h.session.exec('return __seen.includes("Finished")'), false);
+      const [pid] = browserPids(h);
+      assert.ok(pid, 'the host process is known');
+      await xwindow(h.display, 'close', 'Alvorim');
+      await xwindow(h.display, 'gone', 'Alvorim');
+      // The process ends only once the transfer is abandoned and its worker has stopped.
+      for (const end = Date.now() + 15000; browserPids(h).includes(pid);) {
+        if (Date.now() > end) assert.fail('the host did not end after its window closed');
+        await sleep(100);
+      }
+      assert.deepStrictEqual(fileDigest(appimage), RUNNING);
+      assert.deepStrictEqual(fs.readdirSync(tmp), []);
     } finally { await stopHost(h); }
   });
 });

@@ -13,6 +13,9 @@ const HOST_BIN = process.env.ALV_HOST_BIN || path.join(ROOT, 'build', 'app', 'de
 // The X helper built beside the host's tests (waits for and closes a window by its title).
 const XWINDOW_BIN = process.env.ALV_XWINDOW_BIN ||
   path.join(path.dirname(HOST_BIN), 'tests', 'alv_xwindow');
+// The test build of the host whose updater trusts a test CA, built beside the host's tests.
+const UPDATE_TEST_BIN = process.env.ALV_UPDATE_TEST_BIN ||
+  path.join(path.dirname(HOST_BIN), 'tests', 'alvorim-update-test');
 // The site folder the host was built from (the same default as the browser tests).
 const DIST = process.env.ALV_DIST || path.join(ROOT, 'www', 'dist');
 
@@ -77,9 +80,10 @@ function hostEnv(display, home, extra = {}) {
 class Session {
   constructor(base, id) { this.base = base; this.id = id; }
   async cmd(method, p, body) {
+    // A host that stopped answering fails the command instead of hanging the test.
     const r = await fetch(`${this.base}/session/${this.id}${p}`, {
       method, headers: { 'content-type': 'application/json' },
-      body: body === undefined ? undefined : JSON.stringify(body),
+      body: body === undefined ? undefined : JSON.stringify(body), signal: AbortSignal.timeout(60000),
     });
     const j = await r.json();
     if (!r.ok) throw new Error(`${method} ${p}: ${j.value && (j.value.message || j.value.error)}`);
@@ -106,13 +110,16 @@ class Session {
   setWindowRect(rect) { return this.cmd('POST', '/window/rect', rect); }
   close() { return this.cmd('DELETE', '/window'); }
   async end() {
-    await fetch(`${this.base}/session/${this.id}`, { method: 'DELETE' }).catch(() => {});
+    // Bounded, so that stopping a host that hangs still goes on to kill its processes.
+    await fetch(`${this.base}/session/${this.id}`, { method: 'DELETE', signal: AbortSignal.timeout(10000) })
+      .catch(() => {});
   }
 }
 
 // Starts Xvfb, WebKitWebDriver and a session whose browser is the real host.
 // opts.dataHome: the XDG data folder (a fresh temporary one by default, so storage is private
-// to the test; pass the same folder to two launches to see storage persist).
+// to the test, removed again by stopHost; pass the same folder to two launches to see storage
+// persist).
 // opts.env: more environment for the host.
 // opts.binary: another executable to drive instead of the host (benchmarks drive a bare one).
 // opts.xvfb: a display from startXvfb() to share between launches (its caller stops it).
@@ -122,6 +129,7 @@ async function launchHost(opts = {}) {
   const h = { procs: [] };
   const home = opts.dataHome || fs.mkdtempSync(path.join(os.tmpdir(), 'alv-e2e-'));
   h.dataHome = home;
+  h.ownHome = !opts.dataHome;
   try {
     const x = opts.xvfb || (await startXvfb());
     if (!opts.xvfb) h.procs.push(x.proc);
@@ -132,6 +140,7 @@ async function launchHost(opts = {}) {
     h.driverLog = '';
     driver.stderr.on('data', (d) => { h.driverLog = (h.driverLog + d).slice(-8000); });
     h.procs.push(driver);
+    h.driver = driver;
     h.base = `http://127.0.0.1:${port}`;
     await waitHttp(`${h.base}/status`);
     const r = await fetch(`${h.base}/session`, {
@@ -168,7 +177,8 @@ function spawnHost(opts = {}) {
   return { proc, exited, dataHome: home, stderr: () => err };
 }
 
-// Runs the X helper: `wait` until a window with `title` is mapped, or `close` it.
+// Runs the X helper: `wait` until a window with `title` is mapped, `close` it (as the close
+// button does), or wait until it is `gone`.
 function xwindow(display, action, title, seconds = 15) {
   return new Promise((resolve, reject) => {
     const p = spawn(XWINDOW_BIN, [action, title, String(seconds)], {
@@ -182,14 +192,36 @@ function xwindow(display, action, title, seconds = 15) {
   });
 }
 
+// The live processes the driver started for a launch (the host itself), by PID; a process that
+// has ended but is not yet reaped by the driver counts as ended.
+function browserPids(h) {
+  const out = [];
+  if (!h.driver || !h.driver.pid) return out;
+  for (const d of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    let stat;
+    try { stat = fs.readFileSync(`/proc/${d}/stat`, 'utf8'); } catch { continue; }
+    // "pid (comm) state ppid ...": comm may hold spaces and parentheses, so read after the last ")".
+    const [state, ppid] = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    if (Number(ppid) === h.driver.pid && state !== 'Z' && state !== 'X') out.push(Number(d));
+  }
+  return out;
+}
+
 async function stopHost(h) {
   if (!h) return;
   if (h.session) await h.session.end();
   for (const p of h.procs.reverse()) await killProc(p);
   h.procs = [];
+  // WebKit's helper processes may still be writing their caches for a moment; a folder left
+  // behind in the temporary directory is no failure of the test.
+  if (h.ownHome) {
+    try { fs.rmSync(h.dataHome, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }); } catch { /* left */ }
+  }
+  h.ownHome = false;
 }
 
 module.exports = {
-  launchHost, stopHost, startXvfb, killProc, freePort, spawnHost, xwindow, hostEnv,
-  HOST_BIN, XWINDOW_BIN, DIST, ROOT,
+  launchHost, stopHost, startXvfb, killProc, freePort, spawnHost, xwindow, hostEnv, browserPids,
+  HOST_BIN, XWINDOW_BIN, UPDATE_TEST_BIN, DIST, ROOT,
 };

@@ -1,9 +1,11 @@
 'use strict';
 // A small update server for tests, over TLS (or plain http): answers each path from a routes
 // file that is re-read on every request, so tests can change the answers between calls.
-// Route: { status, body | file, headers, noLength, truncate, chunk, delayMs, hold }
+// Route: { status, body | file, headers, noLength, truncate, stallAt, chunk, delayMs, hold }
 //   noLength: chunked transfer, no Content-Length; truncate: announce the whole length but send
-//   only that many bytes, then cut the connection; chunk + delayMs: send slowly; hold: never answer.
+//   only that many bytes, then cut the connection; stallAt: announce the whole length, send that
+//   many bytes and then nothing more, keeping the connection open until the client leaves;
+//   chunk + delayMs: send slowly; hold: never answer.
 // Every request is appended to the log file as one JSON line { path, accept, userAgent }.
 // CLI: node tls-update-server.js --routes R --log L [--cert C --key K | --plain]; prints "PORT n".
 const fs = require('fs');
@@ -29,6 +31,7 @@ function serve({ routes, log, cert, key, plain }) {
       res.write(body.subarray(0, r.truncate), () => res.socket && res.socket.destroy());
       return;
     }
+    if (r.stallAt !== undefined) { res.write(body.subarray(0, r.stallAt)); return; }
     if (!r.chunk) { res.end(body); return; }
     let at = 0;
     const next = () => {
