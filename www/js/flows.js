@@ -108,12 +108,12 @@
     nodes: [
       { id: 'ev-decreto-artaxerxes', p: [0, 300], start: true },
       { id: 'c-7sem', p: [320, 0], type: 'calc', years: 49, t: '7 semanas', s: '49 anos', refs: ['Dn 9:25'],
-        d: 'As primeiras sete semanas da profecia, 49 anos contados a partir do decreto, cobrem o tempo ' +
-          'em que as ruas e os muros de Jerusalém seriam reedificados em tempos angustiosos.' },
+        d: 'Na leitura historicista, as primeiras sete semanas, 49 anos contados a partir do decreto, cobrem ' +
+          'o tempo em que as ruas e os muros de Jerusalém seriam reedificados em tempos angustiosos.' },
       { id: 'o-408', p: [640, 0], type: 'out', y: -408, approx: true, cat: 'biblia', ic: 'flag',
         t: 'Jerusalém reconstruída', refs: ['Dn 9:25', 'Ne 6:15'],
-        d: 'Por volta de 408 a.C., ao fim das sete semanas, dá-se por concluída a restauração de Jerusalém ' +
-          'começada no tempo de Esdras e Neemias, cujo muro fora acabado em 52 dias (Ne 6:15).' },
+        d: 'Ao fim das sete semanas, por volta de 408 a.C., a leitura historicista situa a conclusão da ' +
+          'restauração de Jerusalém começada com Esdras e Neemias, cujo muro fora acabado em 52 dias (Ne 6:15).' },
       { id: 'c-69sem', p: [320, 200], type: 'calc', years: 483, t: '69 semanas', s: '483 anos', refs: ['Dn 9:25'],
         d: 'Sete semanas mais sessenta e duas, isto é, 483 anos, vão do decreto até o Messias, o Príncipe, ' +
           'ungido pelo Espírito Santo no batismo de Jesus.' },
@@ -140,9 +140,9 @@
     notes: [
       sticky(-170, -110, 320,
         'Dn 9:25 dá o ponto de partida que falta à visão de Dn 8:14: a ordem para restaurar Jerusalém, o ' +
-        'decreto de Artaxerxes de 457 a.C. As 70 semanas “determinadas” em Dn 9:24 — termo hebraico ligado ' +
-        'à ideia de cortar — são o trecho inicial das 2300 tardes e manhãs, e por isso as duas contagens ' +
-        'partem do mesmo ano.'),
+        'decreto de Artaxerxes de 457 a.C. Na leitura historicista, as 70 semanas “determinadas” em Dn 9:24 ' +
+        '— termo hebraico ligado à ideia de cortar — são o trecho inicial das 2300 tardes e manhãs, e por ' +
+        'isso as duas contagens partem do mesmo ano.'),
       group(200, -125, 1200, 640, '70 semanas · Daniel 9', 'var(--k-profecia)'),
       group(200, 530, 1200, 470, '2300 tardes e manhãs · Daniel 8', 'var(--k-calc)'),
     ],
@@ -172,8 +172,8 @@
     notes: [
       sticky(-170, -330, 340,
         'Um tempo, tempos e metade de um tempo são 3½ anos proféticos: 42 meses ou 1260 dias, isto é, ' +
-        '1260 anos, contando um dia por ano (Dn 7:25; Ap 12:6, 14; 13:5). Há dois pontos de partida, 538 e 508, e os 1260 e os 1290 dias ' +
-        'terminam no mesmo ano, 1798.'),
+        '1260 anos, contando um dia por ano (Dn 7:25; Ap 12:6, 14; 13:5). Há dois pontos de partida, 538 e ' +
+        '508, e os 1260 e os 1290 dias terminam no mesmo ano, 1798.'),
     ],
   };
 
@@ -216,7 +216,7 @@
     edges: chain(TRUMPETS).concat([['sy-dia-ano', 'p-5trombeta']]),
     notes: [
       sticky(-170, -330, 380,
-        'Atenção: esta é a leitura histórica de Ap 9 feita pelos pioneiros adventistas, como Josiah Litch, ' +
+        'Atenção: esta é a leitura histórica de Ap 9 feita pelos pioneiros adventistas, como Josias Litch, ' +
         'que datou o fim da sexta trombeta em 1840. Ela está em revisão teológica: estude-a como uma ' +
         'interpretação histórica, não como questão encerrada.', 'warn'),
     ],
@@ -251,7 +251,7 @@
     notes: [
       sticky(-170, -310, 340,
         'Execute o fluxo e veja cada profecia somar os seus anos ao ano de partida e entregar o resultado ' +
-        'ao acontecimento que a cumpre. Cada linha é um período, com início e cumprimento.'),
+        'ao acontecimento que a cumpre. Cada linha parte de um acontecimento e chega ao seu cumprimento.'),
     ],
   };
 
