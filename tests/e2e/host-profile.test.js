@@ -13,16 +13,24 @@ const ready = 'return document.readyState === "complete" && location.href === "a
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The keys committed to the profile's local storage database of the application origin, read
-// beside the running copies (a reader sees committed data only and holds no lock that stops them).
+// beside the running copies (a reader sees committed data only and holds no lock that stops
+// them). While a copy opens or closes the database a read may be refused: that is "not yet".
 function committedKeys(home) {
   const db = path.join(home, 'br.com.alvorim.app', 'localstorage', 'alvorim_localhost_0.localstorage');
-  if (!fs.existsSync(db)) return [];
-  return execFileSync('sqlite3', ['-readonly', db, 'SELECT key FROM ItemTable'], { encoding: 'utf8' })
-    .split('\n').filter(Boolean);
+  if (!fs.existsSync(db)) return { keys: [], why: 'no database yet' };
+  try {
+    const out = execFileSync('sqlite3', ['-readonly', db, 'SELECT key FROM ItemTable'],
+      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+    return { keys: out.split('\n').filter(Boolean) };
+  } catch (e) {
+    return { keys: [], why: String(e.stderr || e.message).trim() };
+  }
 }
 async function untilCommitted(home, key, ms = 10000) {
-  for (const end = Date.now() + ms; !committedKeys(home).includes(key);) {
-    if (Date.now() > end) assert.fail(`"${key}" never reached the profile's database`);
+  for (const end = Date.now() + ms; ;) {
+    const { keys, why } = committedKeys(home);
+    if (keys.includes(key)) return;
+    if (Date.now() > end) assert.fail(`"${key}" never reached the profile's database (${why || keys.join(', ')})`);
     await sleep(100);
   }
 }
@@ -43,6 +51,9 @@ test('local storage', async (t) => {
       await h.session.exec('localStorage.setItem("alv.teste", JSON.stringify({ n: 1, t: "ação" }))');
     } finally { await stopHost(h); }
     assert.ok(fs.existsSync(path.join(home, 'br.com.alvorim.app')), 'profile folder named after the identifier');
+    // WebKit's storage process outlives the window for a moment and commits the write then; the
+    // next launch must not read the database before that.
+    await untilCommitted(home, 'alv.teste');
 
     h = await launchHost({ dataHome: home, xvfb: x });
     try {
