@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,9 +66,22 @@ std::string c_string(const std::string& s) {
   return out + "\"";
 }
 
+// The host trusts the generated offsets into the blob: a short or failed write must stop the
+// build, never leave a truncated file behind that links.
+void write_file(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    std::error_code ignored;
+    fs::remove(p, ignored);
+    throw std::runtime_error("não foi possível escrever " + p.string());
+  }
+}
+
 void write_if_changed(const fs::path& p, const std::string& text) {
-  if (fs::exists(p) && read_all(p) == text) return;
-  std::ofstream(p, std::ios::binary) << text;
+  if (fs::is_regular_file(p) && read_all(p) == text) return;
+  write_file(p, text);
 }
 
 }  // namespace
@@ -133,7 +147,7 @@ int main(int argc, char** argv) try {
 
   if (blob.empty()) blob.push_back('\0');
   const fs::path bin = fs::absolute(out / (name + ".bin"));
-  if (!fs::exists(bin) || read_all(bin) != blob) std::ofstream(bin, std::ios::binary) << blob;
+  write_if_changed(bin, blob);
   write_if_changed(out / (name + ".cpp"), cpp.str());
   write_if_changed(out / (name + ".S"),
                    "  .section .rodata\n  .global " + name + "_blob\n  .type " + name +

@@ -121,6 +121,14 @@ TEST(AppImageInstall, ReplacesTheRunningAppImageAtomically) {
   EXPECT_FALSE(alv::install_appimage(nsis, target, tmp, "Alvorim", "1.0.4", error));
   EXPECT_EQ(error, "invalid updater binary");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp), {}), 1);
+
+  // A replacement that fails leaves the target as it was and no folder in the temporary
+  // directory: here the folder beside the target has gone.
+  std::string gone = dir + "/gone/Alvorim.AppImage";
+  EXPECT_FALSE(alv::install_appimage(inst, gone, tmp, "Alvorim", "1.0.5", error));
+  EXPECT_EQ(error.rfind("could not write beside " + gone, 0), 0u) << error;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp), {}), 1);
+  EXPECT_EQ(read_file(target), fake_appimage("new"));
   std::filesystem::remove_all(dir);
 }
 

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/bridge.h"
+#include "update/https_get.h"
 #include "update/update_client.h"
 #include "update/update_service.h"
 #include "update_test_support.h"
@@ -213,6 +214,37 @@ TEST_F(UpdateTls, CheckAnswersEveryCaseOfTheEndpoint) {
   std::string log = read_file(log_);
   EXPECT_NE(log.find(R"("path":"/m.json","accept":"application/json","userAgent":"Alvorim-Updater/1.0.2")"),
             std::string::npos) << log;
+}
+
+// The callbacks run inside libcurl, which is C: whatever they throw (memory running out while the
+// body grows, above all) must come back as the transfer's error, not unwind through it.
+TEST_F(UpdateTls, ACallbackThatThrowsEndsTheTransferWithItsText) {
+  routes({{"/big.bin", {{"body", std::string(200000, 'b')}}}});
+  struct Case { const char* name; bool in_start; std::function<void()> fail; const char* error; };
+  const std::vector<Case> cases = {
+      {"out of memory in a chunk", false, [] { throw std::bad_alloc(); },
+       "there is not enough memory to receive the file"},
+      {"an error in a chunk", false, [] { throw std::runtime_error("disco cheio"); }, "disco cheio"},
+      {"an error when the body begins", true, [] { throw std::length_error("grande demais"); },
+       "grande demais"},
+  };
+  for (const auto& c : cases) {
+    alv::HttpsRequest req;
+    req.url = url(good_, "/big.bin");
+    req.accept = "application/octet-stream";
+    req.user_agent = alv::updater_user_agent("1.0.2");
+    req.ca_file = dir_ + "/pki/ca.pem";
+    std::size_t chunks = 0;
+    req.on_start = [&](std::optional<std::uint64_t>) { if (c.in_start) c.fail(); };
+    req.on_chunk = [&](const char*, std::size_t) {
+      if (++chunks == 2) c.fail();
+      return true;
+    };
+    alv::HttpsResult r;
+    ASSERT_NO_THROW(r = alv::https_get(req)) << c.name;
+    EXPECT_FALSE(r.transferred) << c.name;
+    EXPECT_EQ(r.error, c.error) << c.name;
+  }
 }
 
 struct Recorded {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace alv {
@@ -18,6 +19,20 @@ struct Fd {
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   ~Fd() { if (fd >= 0) ::close(fd); }
+};
+
+// The new folder of the temporary directory, removed with what it holds unless the installation
+// went through: a failed one leaves nothing behind.
+struct TempFolder {
+  std::string path;
+  bool keep = false;
+  explicit TempFolder(std::string p) : path(std::move(p)) {}
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder() {
+    std::error_code ignored;
+    if (!keep) std::filesystem::remove_all(path, ignored);
+  }
 };
 
 std::string sys_error(const std::string& what) { return what + ": " + std::strerror(errno); }
@@ -60,8 +75,8 @@ std::optional<std::string> install_appimage(const Installer& installer, const st
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back('\0');
   if (!::mkdtemp(buf.data())) { error = sys_error("could not create a temporary folder"); return std::nullopt; }
-  std::string folder(buf.data());
-  std::string file = folder + "/" + installer_file_name(product, version, installer.extension);
+  TempFolder folder(buf.data());
+  std::string file = folder.path + "/" + installer_file_name(product, version, installer.extension);
   {
     Fd out(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0755));
     if (out.fd < 0 || !write_all(out.fd, installer.bytes) || ::fsync(out.fd) != 0) {
@@ -87,6 +102,7 @@ std::optional<std::string> install_appimage(const Installer& installer, const st
   }
   Fd dir(::open(dir_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.fd >= 0) ::fsync(dir.fd);
+  folder.keep = true;
   return file;
 }
 

@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 
 namespace alv {
 
@@ -22,6 +24,7 @@ struct Transfer {
   bool started = false;
   bool refused_status = false;
   long status = 0;
+  std::string callback_error{};  // a callback of the request threw: the transfer stops with this
 };
 
 void start_once(Transfer& t) {
@@ -33,6 +36,8 @@ void start_once(Transfer& t) {
     t.req->on_start(len >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(len)) : std::nullopt);
 }
 
+// libcurl is C: no exception may unwind through it. One thrown by the request's own callbacks
+// (running out of memory while the body grows, above all) stops the transfer with its text.
 size_t on_write(char* data, size_t size, size_t n, void* user) {
   auto& t = *static_cast<Transfer*>(user);
   curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &t.status);
@@ -40,8 +45,19 @@ size_t on_write(char* data, size_t size, size_t n, void* user) {
     t.refused_status = true;
     return 0;
   }
-  start_once(t);
-  if (t.req->on_chunk && !t.req->on_chunk(data, size * n)) return 0;
+  try {
+    start_once(t);
+    if (t.req->on_chunk && !t.req->on_chunk(data, size * n)) return 0;
+  } catch (const std::bad_alloc&) {
+    t.callback_error = "there is not enough memory to receive the file";
+    return 0;
+  } catch (const std::exception& e) {
+    t.callback_error = e.what();
+    return 0;
+  } catch (...) {
+    t.callback_error = "the transfer was stopped by an unexpected error";
+    return 0;
+  }
   return size * n;
 }
 
@@ -85,6 +101,10 @@ HttpsResult https_get(const HttpsRequest& req) {
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
   CURLcode rc = curl_easy_perform(c);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &res.status);
+  if (!t.callback_error.empty()) {
+    res.error = t.callback_error;
+    return res;
+  }
   if (t.refused_status || (rc == CURLE_OK && (res.status < 200 || res.status > 299))) {
     res.transferred = true;  // the answer arrived; its status says no
     return res;
