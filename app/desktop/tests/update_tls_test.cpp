@@ -180,7 +180,9 @@ TEST_F(UpdateTls, CheckAnswersEveryCaseOfTheEndpoint) {
           {"/broken.json", {{"status", 500}, {"body", "oops"}}},
           {"/windows-only.json", {{"body", R"({"version":"1.0.3","platforms":{"windows-x86_64":{"url":"u","signature":"s"}}})"}}},
           {"/nourl.json", {{"body", R"({"version":"1.0.3","signature":"s"})"}}},
-          {"/baddate.json", {{"body", R"({"version":"1.0.3","pub_date":"ontem","url":"u","signature":"s"})"}}}});
+          {"/baddate.json", {{"body", R"({"version":"1.0.3","pub_date":"ontem","url":"u","signature":"s"})"}}},
+          {"/moved.json", {{"status", 302}, {"headers", {{"location", url(good_, "/m.json")}}}}},
+          {"/to-http.json", {{"status", 302}, {"headers", {{"location", url(plain_, "/m.json", "http")}}}}}});
   struct Case { const char* name; std::vector<std::string> endpoints; std::string error; const char* version; };
   const std::vector<Case> cases = {
       {"newer", {url(good_, "/m.json")}, "", "1.0.10"},
@@ -191,6 +193,8 @@ TEST_F(UpdateTls, CheckAnswersEveryCaseOfTheEndpoint) {
       {"404 only", {url(good_, "/missing.json")}, alv::kNoValidRelease, nullptr},
       {"plain http", {url(plain_, "/m.json", "http")}, alv::kInsecureEndpoint, nullptr},
       {"https to a plain server", {url(plain_, "/m.json")}, alv::kNoValidRelease, nullptr},
+      {"redirect to https", {url(good_, "/moved.json")}, "", "1.0.10"},
+      {"redirect to plain http", {url(good_, "/to-http.json")}, alv::kNoValidRelease, nullptr},
       {"certificate for another host", {url(other_host_, "/m.json")}, alv::kNoValidRelease, nullptr},
       {"self-signed certificate", {url(self_signed_, "/m.json")}, alv::kNoValidRelease, nullptr},
       {"nothing listening", {"https://127.0.0.1:1/m.json"}, alv::kNoValidRelease, nullptr},
