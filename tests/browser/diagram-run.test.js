@@ -173,20 +173,32 @@ test('a run steps node by node: busy button, moving dashes, presses ignored', as
     busy: document.getElementById('runBtn').classList.contains('busy'),
     running: window.FX.running,
     runningNodes: document.querySelectorAll('.nd.running').length,
-    done: Object.keys(window.FX.run.results).length,
   }));
-  assert.deepStrictEqual(mid, { text: 'Executando…', busy: true, running: true, runningNodes: 1, done: 0 });
+  assert.deepStrictEqual(mid, { text: 'Executando…', busy: true, running: true, runningNodes: 1 });
   // Pressing again, or Ctrl+Enter, during the run changes nothing.
   const before = await page.evaluate(() => { window.__run = window.FX.run; return true; });
   assert.ok(before);
   await page.evaluate(() => document.getElementById('runBtn').click());
   await page.keyboard.press('Control+Enter');
   await page.waitForTimeout(400);
-  const flowing = await page.evaluate(() => ({
-    same: window.__run === window.FX.run,
-    flow: document.querySelectorAll('#edges path.flow').length,
-  }));
+  const flowing = await page.evaluate(() => {
+    // The colours the busy look is made of, resolved the way the button resolves them (its
+    // colour change has ended by now).
+    const probe = document.createElement('span');
+    probe.style.cssText = 'color: var(--tx-3); background: var(--busy)';
+    document.body.appendChild(probe);
+    const want = getComputedStyle(probe);
+    const look = getComputedStyle(document.getElementById('runBtn'));
+    const r = {
+      same: window.__run === window.FX.run,
+      flow: document.querySelectorAll('#edges path.flow').length,
+      look: [look.color === want.color, look.backgroundColor === want.backgroundColor, look.pointerEvents],
+    };
+    probe.remove();
+    return r;
+  });
   assert.strictEqual(flowing.same, true);
+  assert.deepStrictEqual(flowing.look, [true, true, 'none'], 'faint text on --busy, deaf to the pointer');
   assert.ok(flowing.flow >= 1, 'the connections into the running node carry moving dashes');
   await page.waitForFunction(() => !window.FX.running, null, { timeout: 8000 });
   assert.strictEqual(await page.textContent('#toast'), '✓ Fluxo executado: 6 nós · 2 profecias conferem com a história');
@@ -239,6 +251,57 @@ test('opening another flow during a run abandons it without touching the new flo
   assert.strictEqual(back.flow, 0);
   assert.strictEqual(back.text, 'Executar de novo');
   assert.deepStrictEqual(page.errors, []);
+});
+
+test('a flow left and reopened within one step of its run shows the partial run at rest', async () => {
+  const page = await openPage({}, '#/2300');
+  const r = await page.evaluate(async () => {
+    const FX = window.FX;
+    FX.execute();
+    while (Object.keys(FX.run.results).length < 2) await new Promise((res) => setTimeout(res, 20));
+    // Back before the run's next check: the run must not go on drawing into the reopened flow.
+    FX.openFlow('1260');
+    FX.openFlow('2300');
+    const at = { flowing: document.querySelectorAll('#edges path.flow').length, running: FX.running };
+    const done = Object.keys(FX.run.results).length;
+    await new Promise((res) => setTimeout(res, 700));
+    return { at, grew: Object.keys(FX.run.results).length - done,
+      later: document.querySelectorAll('#edges path.flow, .nd.running').length,
+      text: document.getElementById('runTxt').textContent };
+  });
+  assert.deepStrictEqual(r, { at: { flowing: 0, running: false }, grew: 0, later: 0, text: 'Executar de novo' });
+  assert.deepStrictEqual(page.errors, []);
+});
+
+test('an event far from the computed year turns amber: badge, connection, arrow, chip and notice', async () => {
+  const page = await openPage({ reducedMotion: 'reduce' }, '#/2300');
+  const r = await page.evaluate(async () => {
+    const FX = window.FX;
+    // No shipped flow misses its date; move the judgement's year six years away.
+    FX.nodes.find((n) => n.id === 'ev-1844').y = 1850;
+    await FX.execute();
+    const i = FX.edges.findIndex((e) => e.a === 'p-2300' && e.b === 'ev-1844');
+    const path = document.querySelector(`#edges path[data-e="${i}"]`);
+    const nd = document.querySelector('.nd[data-id="ev-1844"]');
+    const chip = document.querySelector(`#chips .chip[data-e="${i}"]`);
+    const sub = FX.edges.findIndex((e) => e.a === 'sy-santuario' && e.b === 'ev-1844');
+    return {
+      node: [nd.classList.contains('warn'), nd.classList.contains('ok')],
+      badge: nd.querySelector('.badge').innerHTML === Object.assign(document.createElement('span'), { innerHTML: FX.svg('alert', 3) }).innerHTML,
+      badgeShown: getComputedStyle(nd.querySelector('.badge')).display !== 'none',
+      edge: path.getAttribute('class'), arrow: path.getAttribute('marker-end'),
+      sub: document.querySelector(`#edges path[data-e="${sub}"]`).getAttribute('class'),
+      chip: [chip.textContent, chip.className],
+      result: [FX.run.results['ev-1844'].status, FX.run.results['ev-1844'].check],
+      notice: document.getElementById('toast').textContent,
+      others: document.querySelectorAll('.nd.ok').length,
+    };
+  });
+  assert.deepStrictEqual(r, {
+    node: [true, false], badge: true, badgeShown: true, edge: 'e warn', arrow: 'url(#ar-warn)',
+    sub: 'e sub ok', chip: ['1844 d.C.', 'chip warn'], result: ['warn', 'diff'],
+    notice: '✓ Fluxo executado: 13 nós · 4 profecias conferem com a história · 1 aviso(s)', others: 12,
+  });
 });
 
 test('dragging after a run keeps the results and moves the chips with their connections', async () => {

@@ -190,6 +190,38 @@ test('two-finger pinch zooms about the midpoint of the fingers', async () => {
   near(v.y + wy * v.k, 300, 3, 'midpoint stays y');
 });
 
+test('pinch: lifting a finger ends it, the finger left does nothing, a new pinch starts where the fingers are', async () => {
+  const page = await openPage('#/2300');
+  const r = await page.evaluate(() => {
+    const FX = window.FX;
+    const cv = document.getElementById('canvas');
+    const box = cv.getBoundingClientRect();
+    FX.animateTo(0, 0, 1, 0);
+    // Pointer events as a touch screen sends them (no capture is possible for made-up pointers).
+    const send = (type, id, x, y) => cv.dispatchEvent(new PointerEvent(type, {
+      pointerId: id, pointerType: 'touch', isPrimary: id === 1, button: type === 'pointermove' ? -1 : 0,
+      clientX: box.left + x, clientY: box.top + y, bubbles: true, cancelable: true,
+    }));
+    const k = () => Math.round(FX.view.k * 1000) / 1000;
+    const out = [];
+    send('pointerdown', 1, 300, 300);
+    send('pointerdown', 2, 500, 300);
+    send('pointermove', 2, 600, 300);   // 200 -> 300 apart
+    out.push(k());
+    send('pointerup', 2, 600, 300);
+    const v = FX.view;
+    send('pointermove', 1, 100, 300);   // the finger left behind neither pans nor zooms
+    out.push(FX.view.x === v.x && FX.view.y === v.y && FX.view.k === v.k);
+    send('pointerdown', 2, 300, 300);   // 200 apart again
+    send('pointermove', 2, 340, 300);   // 240 apart
+    out.push(k());
+    send('pointerup', 1, 100, 300);
+    send('pointerup', 2, 340, 300);
+    return out;
+  });
+  assert.deepStrictEqual(r, [1.5, true, 1.8]);
+});
+
 test('dragging a node snaps to 10, persists across a reload and reorganize brings it back', async () => {
   const page = await openPage('#/1260');
   assert.strictEqual(await page.isVisible('#reorg'), false);

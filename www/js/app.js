@@ -127,11 +127,11 @@
   /* ---------- drawing ---------- */
   function noteHtml(o) {
     if (o.kind === 'group') {
-      return '<div class="grp" style="left:' + o.x + 'px;top:' + o.y + 'px;width:' + o.w + 'px;height:' + o.h +
-        'px;--c:' + esc(o.c) + '"><span>' + esc(o.t) + '</span></div>';
+      return '<div class="grp" style="left:' + esc(o.x) + 'px;top:' + esc(o.y) + 'px;width:' + esc(o.w) +
+        'px;height:' + esc(o.h) + 'px;--c:' + esc(o.c) + '"><span>' + esc(o.t) + '</span></div>';
     }
-    return '<div class="stk' + (o.tone === 'warn' ? ' warn' : '') + '" style="left:' + o.x + 'px;top:' + o.y +
-      'px;width:' + o.w + 'px"><p>' + esc(o.text) + '</p></div>';
+    return '<div class="stk' + (o.tone === 'warn' ? ' warn' : '') + '" style="left:' + esc(o.x) + 'px;top:' +
+      esc(o.y) + 'px;width:' + esc(o.w) + 'px"><p>' + esc(o.text) + '</p></div>';
   }
 
   function nodeHtml(n, i) {
@@ -143,7 +143,7 @@
       if (n.hasSub) h += '<span class="dia"></span>';
     }
     return '<div class="nd t-' + n.type + (n.isStart ? ' start' : '') + '" data-id="' + esc(n.id) +
-      '" style="left:' + n.cx + 'px;top:' + n.cy + 'px;--c:' + esc(n.color) + '">' +
+      '" style="left:' + esc(n.cx) + 'px;top:' + esc(n.cy) + 'px;--c:' + esc(n.color) + '">' +
       '<div class="box" role="button" tabindex="0" aria-label="' + esc(n.t) + '"' +
       (n.sub ? ' aria-describedby="nds' + i + '"' : '') + '>' + svg(n.icon, 1.6) + '</div>' + h +
       '<span class="badge" aria-hidden="true">' + svg('check', 3) + '</span>' +
@@ -299,6 +299,18 @@
 
   function isNum(v) { return typeof v === 'number' && isFinite(v); }
 
+  // A run whose flow is replaced: it notices at its next check and stops. Its record keeps what
+  // was computed, but nothing stays "flowing", even when its flow is reopened before that check.
+  function stopRun() {
+    S.running = false;
+    S.runTok++;
+    clearFlowing(S.run);
+  }
+  function clearFlowing(run) {
+    if (!run) return;
+    Object.keys(run.es).forEach(function (i) { if (run.es[i] === 'flow') delete run.es[i]; });
+  }
+
   // Saved positions of a flow; anything malformed counts as none.
   function savedPositions(f) {
     var v = store.get(core.posKey(f), null);
@@ -309,7 +321,7 @@
     opts = opts || {};
     var f = flowById(id) || FLOWS[0];
     if (!f) return;
-    if (S.running) { S.running = false; S.runTok++; } // the run under way notices and stops
+    if (S.running) stopRun();
     if (S.opened && !opts.initial) store.set('flow', f.id);
     S.opened = true;
     S.flow = f;
@@ -473,8 +485,11 @@
 
   el.canvas.addEventListener('pointermove', function (e) {
     var p = P.ptrs[e.pointerId];
-    if (!p || !P.act) return;
+    if (!p) return;
+    // Kept even with no action (the finger left behind by a pinch), so that the next pinch
+    // starts from where the fingers really are.
     p.x = e.clientX; p.y = e.clientY;
+    if (!P.act) return;
     var a = P.act;
     if (a.t === 'pinch') {
       var q = ptrList();
@@ -629,7 +644,7 @@
     function gone() { return S.runTok !== tok || S.flow !== flow; }
     function abandon() {
       // What was computed stays with its flow; nothing is left "flowing" on its connections.
-      Object.keys(run.es).forEach(function (i) { if (run.es[i] === 'flow') delete run.es[i]; });
+      clearFlowing(run);
       if (S.runTok === tok) S.running = false;
     }
     var i = 0;
