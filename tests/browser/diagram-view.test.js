@@ -338,9 +338,18 @@ test('narrow screen: drawer side list, no hint, nothing wider than the window', 
   assert.notStrictEqual(s.menu, 'none');
   assert.strictEqual(s.hint, 'none');
   assert.ok(s.wide <= 380, `page width ${s.wide}`);
+  // The drawer out of view takes no keyboard focus: Tab from the run button goes on to the canvas.
+  await page.focus('#runBtn');
+  await page.keyboard.press('Tab');
+  assert.strictEqual(await page.evaluate(() => !!document.activeElement.closest('#side')), false);
+  await page.focus('#menuBtn');
+  await page.keyboard.press('Shift+Tab');
+  assert.strictEqual(await page.evaluate(() => !!document.activeElement.closest('#side')), false, 'nor going back');
   await page.click('#menuBtn');
   await page.waitForTimeout(350);
   assert.ok(await page.evaluate(() => document.getElementById('side').getBoundingClientRect().left >= 0));
+  await page.focus('.fl[data-flow="antigo"]');
+  assert.strictEqual(await page.evaluate(() => document.activeElement.dataset.flow), 'antigo', 'the open drawer takes focus');
   await page.click('.fl[data-flow="antigo"]');
   assert.strictEqual(await page.evaluate(() => [window.FX.flow.id, document.body.classList.contains('side-on')].join()), 'antigo,false');
   assert.deepStrictEqual(await site.axe(page), []);
