@@ -7,7 +7,7 @@ const assert = require('node:assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launchHost, stopHost } = require('./lib/host');
+const { launchHost, stopHost, removeDir } = require('./lib/host');
 const { installRecordingHandler } = require('./lib/bridge-handler');
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -22,7 +22,7 @@ test('the page bridge in the real host', async (t) => {
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-bridge-e2e-'));
   const handler = installRecordingHandler(home);
   const h = await launchHost({ dataHome: home });
-  t.after(async () => { await stopHost(h); fs.rmSync(home, { recursive: true, force: true }); });
+  t.after(async () => { await stopHost(h); removeDir(home); });
   const s = h.session;
   await s.waitFor('return document.readyState === "complete"');
 

@@ -7,7 +7,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launchHost, stopHost, startXvfb, killProc } = require('./lib/host');
+const { launchHost, stopHost, startXvfb, killProc, removeDir } = require('./lib/host');
 
 const ready = 'return document.readyState === "complete" && location.href === "alvorim://localhost/index.html"';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -38,10 +38,7 @@ async function untilCommitted(home, key, ms = 10000) {
 test('local storage', async (t) => {
   const x = await startXvfb();
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-e2e-perfil-'));
-  t.after(async () => { await killProc(x.proc);
-    // WebKit's helper processes may still be writing their caches for a moment.
-    fs.rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
-  });
+  t.after(async () => { await killProc(x.proc); removeDir(home); });
 
   await t.test('a value written in one launch is there in the next', async () => {
     let h = await launchHost({ dataHome: home, xvfb: x });

@@ -9,7 +9,7 @@ const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launchHost, stopHost, xwindow, browserPids, UPDATE_TEST_BIN: TEST_BIN } = require('./lib/host');
+const { launchHost, stopHost, xwindow, browserPids, removeDir, UPDATE_TEST_BIN: TEST_BIN } = require('./lib/host');
 const { makePki } = require('./lib/tls-pki');
 const { serve } = require('./lib/tls-update-server');
 
@@ -42,7 +42,7 @@ test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host 
   fs.writeFileSync(routes, '{}');
   const server = await serve({ routes, cert: pki.good.cert, key: pki.good.key });
   const base = `https://127.0.0.1:${server.port}`;
-  t.after(async () => { await server.close(); fs.rmSync(dir, { recursive: true, force: true }); });
+  t.after(async () => { await server.close(); removeDir(dir); });
 
   const publish = (payload, signer, comment, route = {}) => {
     const file = path.join(dir, 'Alvorim.AppImage');

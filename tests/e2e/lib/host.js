@@ -213,15 +213,18 @@ async function stopHost(h) {
   if (h.session) await h.session.end();
   for (const p of h.procs.reverse()) await killProc(p);
   h.procs = [];
-  // WebKit's helper processes may still be writing their caches for a moment; a folder left
-  // behind in the temporary directory is no failure of the test.
-  if (h.ownHome) {
-    try { fs.rmSync(h.dataHome, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }); } catch { /* left */ }
-  }
+  if (h.ownHome) removeDir(h.dataHome);
   h.ownHome = false;
 }
 
+// Removes a test's temporary folder. WebKit's helper processes outlive a stopped host for a
+// moment and may still be writing their caches into it, so removal is retried, and a folder
+// left behind in the temporary directory is no failure of the test.
+function removeDir(dir) {
+  try { fs.rmSync(dir, { recursive: true, force: true, maxRetries: 20, retryDelay: 200 }); } catch { /* left */ }
+}
+
 module.exports = {
-  launchHost, stopHost, startXvfb, killProc, freePort, spawnHost, xwindow, hostEnv, browserPids,
+  launchHost, stopHost, startXvfb, killProc, freePort, spawnHost, xwindow, hostEnv, browserPids, removeDir,
   HOST_BIN, XWINDOW_BIN, UPDATE_TEST_BIN, DIST, ROOT,
 };
