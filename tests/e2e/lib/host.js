@@ -160,7 +160,8 @@ async function launchHost(opts = {}) {
 }
 
 // Starts the host itself, without the driver (so without automation), as a reader would.
-// Resolves { proc, exited, stderr() }: `exited` settles with { code, signal } when it ends.
+// Resolves { proc, exited, stderr() }: `exited` settles with { code, signal } when it ends; a
+// data folder made here is removed soon after.
 // opts.display: an X display (required unless opts.env removes it); opts.dataHome, opts.env.
 function spawnHost(opts = {}) {
   if (!fs.existsSync(HOST_BIN)) throw new Error(`executável não encontrado: ${HOST_BIN} (compile o host)`);
@@ -174,6 +175,7 @@ function spawnHost(opts = {}) {
     proc.on('exit', (code, signal) => resolve({ code, signal }));
     proc.on('error', (e) => resolve({ code: null, signal: null, error: e }));
   });
+  if (!opts.dataHome) exited.then(() => setTimeout(() => removeDir(home), 500).unref());
   return { proc, exited, dataHome: home, stderr: () => err };
 }
 
