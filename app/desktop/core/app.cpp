@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "bridge/bridge.h"
 #include "bridge/bridge_script.h"
@@ -37,6 +39,16 @@ UpdaterSettings updater_settings(const Config& cfg, const Launch& launch) {
 
 }  // namespace
 
+namespace {
+
+// A copy of an environment variable, or nothing when it is unset.
+std::optional<std::string> env_copy(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+}  // namespace
+
 int run_app(Platform& platform, const Config& cfg, const Store& store, const Launch& launch,
             std::ostream& err) {
   std::string error;
@@ -55,7 +67,7 @@ int run_app(Platform& platform, const Config& cfg, const Store& store, const Lau
     std::error_code ec;
     auto temp = std::filesystem::temp_directory_path(ec);
     UpdateService updates(platform, updater_settings(cfg, launch),
-                          UpdateInstallTarget{ec ? "/tmp" : temp.string(), std::getenv("APPIMAGE")});
+                          UpdateInstallTarget{ec ? "/tmp" : temp.string(), env_copy("APPIMAGE")});
     updates.add_to(bridge);
     add_restart(bridge, platform, launch.args, [&updates] { updates.shutdown(); });
 

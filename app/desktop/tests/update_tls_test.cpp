@@ -260,7 +260,7 @@ struct Recorded {
 class ServiceRun {
  public:
   ServiceRun(QueuePlatform& p, alv::UpdaterSettings s, const std::string& temp, const std::string& appimage)
-      : platform_(p), appimage_(appimage), service_(p, std::move(s), alv::UpdateInstallTarget{temp, appimage_.c_str()}),
+      : platform_(p), appimage_(appimage), service_(p, std::move(s), alv::UpdateInstallTarget{temp, appimage_}),
         bridge_("0rJua1Qkhq2)}4G4gS)W", {{"main", {"check-update", "download-and-install-update"}}}) {
     service_.add_to(bridge_);
   }
@@ -415,6 +415,12 @@ TEST_F(UpdateTls, RecordsAreInstalledOnceAtATime) {
   auto again = run.call("download-and-install-update", {{"id", rec["id"]}});
   EXPECT_FALSE(again.first);
   EXPECT_EQ(again.second, "this update is already being installed");
+  // A record from a second check may not install beside the first: both would replace one file.
+  auto [ok2, rec2] = run.call("check-update", json::object());
+  ASSERT_TRUE(ok2);
+  auto other = run.call("download-and-install-update", {{"id", rec2["id"]}});
+  EXPECT_FALSE(other.first);
+  EXPECT_EQ(other.second, "another update is already being installed");
   EXPECT_FALSE(run.call("download-and-install-update", {{"id", 999}}).first);
   run.service().shutdown();
 }

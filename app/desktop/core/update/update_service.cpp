@@ -45,7 +45,7 @@ struct UpdateService::State {
     Reply reply = std::move(*job.waiting);
     job.waiting.reset();
     if (job.done) jobs.erase(it);
-    reply(true, out.dump());
+    reply(true, out.dump(-1, ' ', false, json::error_handler_t::replace));
   }
 };
 
@@ -105,7 +105,7 @@ void UpdateService::check(Reply reply) {
                {"date", m.pub_date ? json(*m.pub_date) : json(nullptr)},
                {"body", m.notes ? json(*m.notes) : json(nullptr)},
                {"rawJson", m.raw}};
-      reply(true, rec.dump());
+      reply(true, rec.dump(-1, ' ', false, json::error_handler_t::replace));
     });
   });
 }
@@ -114,6 +114,9 @@ void UpdateService::install(const json& args, Reply reply) {
   auto rec = state_->records.find(int_arg(args, "id"));
   if (rec == state_->records.end()) return reply(false, "this update is no longer known; check again");
   if (rec->second.installing) return reply(false, "this update is already being installed");
+  // One installation at a time for the whole application: two would both replace the same file.
+  for (const auto& [id, r] : state_->records)
+    if (r.installing) return reply(false, "another update is already being installed");
   if (state_->cancelled) return reply(false, "the application is closing");
   rec->second.installing = true;
   const int job_id = state_->next_id++;
@@ -169,7 +172,7 @@ void UpdateService::install_worker(State& st_ref, const std::string& version, co
   auto installer = verify_update(st->settings, version, signature, dl.bytes, error);
   if (!installer) return finish(error);
   if (installer->kind != InstallerKind::AppImage) return finish(kInvalidUpdater);
-  auto target = running_appimage(st->target.appimage_env, error);
+  auto target = running_appimage(st->target.appimage_env ? st->target.appimage_env->c_str() : nullptr, error);
   if (!target) return finish(error);
   if (st->cancelled) return;
   if (!install_appimage(*installer, *target, st->target.temp_dir, st->settings.product,

@@ -7,6 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include <optional>
+#include <string>
+
 #include "../bridge/bridge.h"
 #include "update_client.h"
 
@@ -14,7 +17,9 @@ namespace alv {
 
 struct UpdateInstallTarget {
   std::string temp_dir;       // where the installer is written (in a new folder)
-  const char* appimage_env;   // $APPIMAGE of the launch, or null
+  // $APPIMAGE of the launch, copied at start: workers read it, and the environment's own
+  // storage may change under them.
+  std::optional<std::string> appimage_env;
 };
 
 class UpdateService {

@@ -152,7 +152,14 @@ class GtkPlatform final : public Platform {
     g_idle_add_full(
         G_PRIORITY_DEFAULT,
         [](gpointer p) -> gboolean {
-          (*static_cast<std::function<void()>*>(p))();
+          // Nothing may unwind into the GLib main loop.
+          try {
+            (*static_cast<std::function<void()>*>(p))();
+          } catch (const std::exception& e) {
+            g_warning("tarefa da janela falhou: %s", e.what());
+          } catch (...) {
+            g_warning("tarefa da janela falhou");
+          }
           return G_SOURCE_REMOVE;
         },
         boxed, [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
@@ -168,7 +175,11 @@ class GtkPlatform final : public Platform {
     return true;
   }
 
-  [[noreturn]] void exit_now(int status) override { std::exit(status); }
+  // _exit: static destructors must not run while WebKit's threads are still alive.
+  [[noreturn]] void exit_now(int status) override {
+    std::fflush(nullptr);
+    _exit(status);
+  }
 
  private:
   // The window background before the first paint, from the window record's colour.
