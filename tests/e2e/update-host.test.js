@@ -119,7 +119,7 @@ test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host 
       await h.session.exec(`window.__seen = [];
         __HOST__.checkForUpdate().then((rec) => rec.installUpdate((e) => { __seen.push(e.event); }));`);
       await h.session.waitFor('return __seen.includes("Progress")');
-      assert.deepStrictEqual(await h.session.exec('return __seen.includes("Finished")'), false);
+      assert.strictEqual(await h.session.exec('return __seen.includes("Finished")'), false);
       const [pid] = browserPids(h);
       assert.ok(pid, 'the host process is known');
       await xwindow(h.display, 'close', 'Alvorim');

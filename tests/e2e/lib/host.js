@@ -108,6 +108,8 @@ class Session {
   screenshot() { return this.cmd('GET', '/screenshot'); }
   windowRect() { return this.cmd('GET', '/window/rect'); }
   setWindowRect(rect) { return this.cmd('POST', '/window/rect', rect); }
+  // WebDriver's "close window" only asks the view to close, which the host refuses as it
+  // refuses a page's window.close(); tests close the window with xwindow(display, 'close', ...).
   close() { return this.cmd('DELETE', '/window'); }
   async end() {
     // Bounded, so that stopping a host that hangs still goes on to kill its processes.
