@@ -22,7 +22,9 @@ count_tap() {
 stage() {  # stage NAME COMMAND...: runs a stage, keeps its log, notes a failure
   local name=$1; shift
   echo "== $name"
-  if "$@" 2>&1 | tee "$LOG/$name.log"; then return 0; fi
+  local t0=$SECONDS
+  if "$@" 2>&1 | tee "$LOG/$name.log"; then echo "== $name: $((SECONDS - t0)) s"; return 0; fi
+  echo "== $name: falhou após $((SECONDS - t0)) s"
   broken+=("$name"); return 1
 }
 
