@@ -69,7 +69,14 @@ async function waitHttp(url, ms = 15000) {
 function hostEnv(display, home, extra = {}) {
   const env = {
     ...process.env, DISPLAY: display, XDG_DATA_HOME: home, XDG_CACHE_HOME: path.join(home, 'cache'),
-    XDG_CONFIG_HOME: path.join(home, 'config'), ...extra,
+    XDG_CONFIG_HOME: path.join(home, 'config'),
+    // The released host checks the public site for updates 2.5 s after its first page: send
+    // that (and any other outside request) to a closed loopback port, so tests never reach
+    // past this machine. Loopback servers of the tests are reached directly.
+    https_proxy: 'http://127.0.0.1:9', HTTPS_PROXY: 'http://127.0.0.1:9',
+    http_proxy: 'http://127.0.0.1:9', HTTP_PROXY: 'http://127.0.0.1:9', ALL_PROXY: 'http://127.0.0.1:9',
+    no_proxy: '127.0.0.1,localhost,::1', NO_PROXY: '127.0.0.1,localhost,::1',
+    ...extra,
   };
   delete env.WAYLAND_DISPLAY;
   delete env.WEBKIT_INSPECTOR_SERVER;
