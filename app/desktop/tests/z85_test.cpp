@@ -14,7 +14,7 @@ std::vector<std::uint8_t> hex(const std::string& h) {
   return out;
 }
 
-// The vectors of the ZeroMQ Z85 specification (RFC 32) and of its CURVE test keys.
+// The vectors of ZeroMQ's Z85 definition (RFC 32) and of its CURVE test keys.
 TEST(Z85, EncodesTheReferenceVectors) {
   struct Case { const char* bytes; const char* text; };
   const Case cases[] = {

@@ -194,7 +194,7 @@ class GtkPlatform final : public Platform {
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   }
 
-  // The window icon: PNG files when the spec names them, else the images built into the
+  // The window icon: PNG files when the window settings name them, else the images built into the
   // executable from icons/.
   void set_icons(const std::vector<std::string>& files) {
     GList* list = nullptr;
