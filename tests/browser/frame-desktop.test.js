@@ -34,6 +34,13 @@ function installHost(update) {
   };
 }
 
+// Fake timers that stand still until the test moves them, so a slow machine cannot let the
+// 2.5 s of the update offer pass behind the test's back.
+async function frozenClock(page) {
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
+}
+
 async function appPage(ctx, update = null) {
   const page = await site.page({}, ctx);
   page.calls = [];
@@ -69,7 +76,8 @@ test('inside the application: em-app, alvLink, outside links to the host, contac
   for (const id of ['ara', 'mail', 'tel']) await page.click('#' + id);
   await page.click('#inner');
   assert.strictEqual(page.url(), site.url + 'x-app.html?q=1#topo', 'same-origin anchors behave normally');
-  assert.deepStrictEqual(page.calls, [
+  // Only the links' calls: on a slow machine the session's update check may already have run.
+  assert.deepStrictEqual(page.calls.filter((c) => c[0] === 'openExternal'), [
     ['openExternal', 'https://www.bible.com/pt/bible/1608/DAN.8.14.ARA'],
     ['openExternal', 'mailto:contato@alvorim.com.br'],
     ['openExternal', 'tel:+5511999999999'],
@@ -98,7 +106,7 @@ test('alvLink keeps a bare "/" as "/"', async () => {
 test('the update check runs once per window session, 2.5 s after the first page', async () => {
   const ctx = await site.context();
   const page = await appPage(ctx, null);
-  await page.clock.install();
+  await frozenClock(page);
   await page.goto(site.url + 'genealogia.html');
   assert.strictEqual(await page.evaluate(() => sessionStorage.getItem('alv.upd')), '1', 'mark set before the wait');
   await page.clock.runFor(2400);
@@ -112,7 +120,7 @@ test('the update check runs once per window session, 2.5 s after the first page'
 
   // Leaving the first page within 2.5 s: no check in that session.
   const early = await appPage(ctx, null);
-  await early.clock.install();
+  await frozenClock(early);
   await early.goto(site.url + 'santuario.html');
   await early.clock.runFor(1000);
   await early.goto(site.url + 'imperios.html');
@@ -121,7 +129,7 @@ test('the update check runs once per window session, 2.5 s after the first page'
 
   // A failed check does nothing visible.
   const failing = await appPage(ctx, 'fail');
-  await failing.clock.install();
+  await frozenClock(failing);
   await failing.goto(site.url + 'index.html');
   await failing.clock.runFor(3000);
   assert.deepStrictEqual(failing.calls, [['checkForUpdate']]);
@@ -131,7 +139,7 @@ test('the update check runs once per window session, 2.5 s after the first page'
 
 async function offered(ctx, version) {
   const page = await appPage(ctx, version);
-  await page.clock.install();
+  await frozenClock(page);
   await page.goto(site.url + 'imperios.html');
   await page.clock.runFor(2600);
   await page.waitForSelector('.alv-upd');
@@ -225,7 +233,7 @@ test('the bridge without update operations: links still routed, no check, no err
   await page.exposeFunction('hostCall', (s) => page.calls.push(JSON.parse(s)));
   await page.addInitScript(() => { window.__HOST__ = { openExternal: (u) => { window.hostCall(JSON.stringify([u])); return Promise.reject(new Error('x')); } }; });
   await serve(ctx, site.url + 'x-min.html', framePage({ body: '<a id="o" href="https://example.org/">fora</a>' }));
-  await page.clock.install();
+  await frozenClock(page);
   await page.goto(site.url + 'x-min.html');
   await page.click('#o');
   await page.clock.runFor(3000);

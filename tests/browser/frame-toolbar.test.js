@@ -107,7 +107,9 @@ test('stored text size: malformed counts as 0, out of range is clamped', async (
 
 test('a second notice replaces the first and stays a full 1.8 s', async () => {
   const page = await site.page();
-  await page.clock.install();
+  // Fake time that moves only when the test moves it (a slow machine must not change the result).
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
   await page.goto(site.url + 'santuario.html');
   const shown = () => page.evaluate(() => {
     const t = document.getElementById('fxToast');
