@@ -54,7 +54,10 @@ if stage fuzz-build bash -c "cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWith
 fi
 
 # 4. Browser tests of the site in Chromium, and end-to-end tests of the real host.
-stage browser run_node_tests --test-concurrency=4 tests/browser/; count_tap "$LOG/browser.log"
+# One browser per core, at most four: more than that on a small machine stretches the timings
+# the pages depend on.
+jobs=$(nproc); ((jobs > 4)) && jobs=4
+stage browser run_node_tests --test-concurrency="$jobs" tests/browser/; count_tap "$LOG/browser.log"
 stage e2e run_node_tests --test-concurrency=1 tests/e2e/; count_tap "$LOG/e2e.log"
 
 echo

@@ -277,9 +277,16 @@ test('a press that does not travel is a tap; a second tap within 380 ms is ignor
   await page.mouse.up();
   assert.strictEqual(await page.evaluate(() => window.FX.sel), 'ev-538');
   assert.deepStrictEqual(await page.evaluate(() => window.FX.nodes.find((x) => x.id === 'ev-538').cx), 0);
-  await page.evaluate(() => window.FX.select(null));
-  await page.mouse.down();
-  await page.mouse.up();
+  // The second tap of a double tap, dispatched in the same task as the deselection so that a
+  // slow machine cannot stretch the gap past 380 ms.
+  await page.evaluate(({ x, y }) => {
+    window.FX.select(null);
+    const target = document.elementFromPoint(x, y);
+    const o = { bubbles: true, cancelable: true, composed: true, pointerId: 1, pointerType: 'mouse',
+      isPrimary: true, button: 0, buttons: 1, clientX: x, clientY: y };
+    target.dispatchEvent(new PointerEvent('pointerdown', o));
+    target.dispatchEvent(new PointerEvent('pointerup', { ...o, buttons: 0 }));
+  }, p);
   assert.strictEqual(await page.evaluate(() => window.FX.sel), null, 'double tap: the card opens once');
 });
 

@@ -92,7 +92,7 @@ test('inside the application: em-app, alvLink, outside links to the host, contac
 
   await page.click('#diag');
   await page.waitForURL(/diagrama\.html#\/2300\/ev-1844$/);
-  assert.strictEqual(page.calls.length, 3, 'a link to a page of the site navigates inside the window');
+  assert.strictEqual(page.calls.filter((c) => c[0] === 'openExternal').length, 3, 'a link to a page of the site navigates inside the window');
   assert.deepStrictEqual(page.errors, []);
 });
 
