@@ -7,6 +7,7 @@ const fs = require('fs');
 const net = require('net');
 const os = require('os');
 const path = require('path');
+const { freePort } = require('../../lib/net');
 const { before, after } = require('node:test');
 const { chromium } = require('playwright-core');
 
@@ -24,14 +25,6 @@ function findChromium() {
   throw new Error('Chromium não encontrado: instale o pacote chromium ou defina CHROMIUM_PATH');
 }
 
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const s = net.createServer();
-    s.unref();
-    s.on('error', reject);
-    s.listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
-  });
-}
 
 async function waitForPort(port, ms = 10000) {
   const end = Date.now() + ms;

@@ -4,9 +4,9 @@
 // Every process started here is stopped by stop(), which the tests call from `after` hooks.
 const { spawn } = require('child_process');
 const fs = require('fs');
-const net = require('net');
 const os = require('os');
 const path = require('path');
+const { freePort } = require('../../lib/net');
 
 const ROOT = path.resolve(__dirname, '..', '..', '..');
 const HOST_BIN = process.env.ALV_HOST_BIN || path.join(ROOT, 'build', 'app', 'desktop', 'alvorim');
@@ -19,14 +19,6 @@ const UPDATE_TEST_BIN = process.env.ALV_UPDATE_TEST_BIN ||
 // The site folder the host was built from (the same default as the browser tests).
 const DIST = process.env.ALV_DIST || path.join(ROOT, 'www', 'dist');
 
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const s = net.createServer();
-    s.unref();
-    s.on('error', reject);
-    s.listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
-  });
-}
 
 function killProc(p, signal = 'SIGTERM') {
   return new Promise((resolve) => {

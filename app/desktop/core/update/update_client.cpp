@@ -15,16 +15,27 @@ bool is_update(const std::string& announced, const std::string& current, bool al
   return allow_downgrade ? order != 0 : order > 0;
 }
 
+namespace {
+
+// The parts every request of the updater shares.
+HttpsRequest updater_request(const UpdaterSettings& s, const std::string& url, const char* accept,
+                             const std::atomic<bool>* cancelled) {
+  HttpsRequest req;
+  req.url = url;
+  req.accept = accept;
+  req.user_agent = updater_user_agent(s.current_version);
+  req.ca_file = s.ca_file;
+  req.cancelled = cancelled;
+  return req;
+}
+
+}  // namespace
+
 CheckOutcome check_for_update(const UpdaterSettings& s, const std::atomic<bool>* cancelled) {
   for (const auto& endpoint : s.endpoints) {
     if (endpoint.rfind("https://", 0) != 0) return CheckOutcome{kInsecureEndpoint, std::nullopt};
     std::string body;
-    HttpsRequest req;
-    req.url = endpoint;
-    req.accept = "application/json";
-    req.user_agent = updater_user_agent(s.current_version);
-    req.ca_file = s.ca_file;
-    req.cancelled = cancelled;
+    HttpsRequest req = updater_request(s, endpoint, "application/json", cancelled);
     req.on_chunk = [&body](const char* d, std::size_t n) {
       body.append(d, n);
       return true;
@@ -48,12 +59,7 @@ DownloadOutcome download_update(const UpdaterSettings& s, const std::string& url
     out.error = "The update's download address must use a secure protocol like `https`.";
     return out;
   }
-  HttpsRequest req;
-  req.url = url;
-  req.accept = "application/octet-stream";
-  req.user_agent = updater_user_agent(s.current_version);
-  req.ca_file = s.ca_file;
-  req.cancelled = cancelled;
+  HttpsRequest req = updater_request(s, url, "application/octet-stream", cancelled);
   req.on_start = [&](std::optional<std::uint64_t> len) {
     if (len && *len < (std::uint64_t{1} << 32)) out.bytes.reserve(static_cast<std::size_t>(*len));
     if (events.started) events.started(len);
