@@ -11,7 +11,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launchHost, stopHost, startXvfb, killProc, HOST_BIN } = require('./lib/host');
+const { launchHost, stopHost, startXvfb, killProc, removeDir, HOST_BIN } = require('./lib/host');
 const { installRecordingHandler } = require('./lib/bridge-handler');
 const { makePki } = require('./lib/tls-pki');
 const { serve } = require('./lib/tls-update-server');
@@ -94,10 +94,11 @@ test('the page frame inside the desktop application', { timeout: 240000 }, async
     const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-frame-e2e-'));
     const handler = installRecordingHandler(home);
     const h = await launchHost({ dataHome: home, xvfb: x }).catch(async (e) => {
-      fs.rmSync(home, { recursive: true, force: true });
+      removeDir(home);
       throw e;
     });
-    t.after(async () => { await stopHost(h); fs.rmSync(home, { recursive: true, force: true }); });
+    // WebKit's helpers may still be writing their caches: removeDir retries and never fails a test.
+    t.after(async () => { await stopHost(h); removeDir(home); });
     const s = h.session;
     await s.waitFor('return document.readyState === "complete"');
 
@@ -180,7 +181,7 @@ test('the page frame inside the desktop application', { timeout: 240000 }, async
     t.after(async () => {
       for (const h of hosts) await stopHost(h);
       for (const sv of servers) await sv.close();
-      fs.rmSync(dir, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
+      removeDir(dir);
     });
     const pki = makePki(path.join(dir, 'pki'));
     const minisignKey = (name) => {
