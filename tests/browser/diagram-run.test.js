@@ -4,17 +4,11 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { useSite } = require('./lib/site');
+const { openDiagram } = require('./lib/diagram');
 
 const site = useSite();
 
-async function openPage(opts = {}, hash = '#/panorama') {
-  const ctx = await site.context({ viewport: { width: 1280, height: 820 }, ...opts });
-  await ctx.addInitScript(() => { try { localStorage.setItem('fx.seen', 'true'); } catch (e) { /* none */ } });
-  const page = await site.page({}, ctx);
-  await page.goto(site.url + 'diagrama.html' + hash);
-  await page.waitForFunction(() => window.FX && window.FX.flow);
-  return page;
-}
+const openPage = (opts = {}, hash = '#/panorama') => openDiagram(site, hash, opts);
 
 // Runs a flow to its end and reads what the page shows.
 async function runFlow(page, id) {

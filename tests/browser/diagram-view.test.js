@@ -4,17 +4,11 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { useSite } = require('./lib/site');
+const { openDiagram } = require('./lib/diagram');
 
 const site = useSite();
 
-async function openPage(hash = '#/panorama', opts = {}) {
-  const ctx = await site.context({ viewport: { width: 1280, height: 820 }, ...opts });
-  await ctx.addInitScript(() => { try { localStorage.setItem('fx.seen', 'true'); } catch (e) { /* none */ } });
-  const page = await site.page({}, ctx);
-  await page.goto(site.url + 'diagrama.html' + hash);
-  await page.waitForFunction(() => window.FX && window.FX.flow);
-  return page;
-}
+const openPage = (hash = '#/panorama', opts = {}) => openDiagram(site, hash, opts);
 
 const near = (a, b, eps, msg) => assert.ok(Math.abs(a - b) <= eps, `${msg}: ${a} vs ${b}`);
 const view = (page) => page.evaluate(() => window.FX.view);

@@ -12,6 +12,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { launchHost, stopHost, startXvfb, killProc, removeDir, HOST_BIN } = require('./lib/host');
+const minisign = require('./lib/minisign');
 const { installRecordingHandler } = require('./lib/bridge-handler');
 const { makePki } = require('./lib/tls-pki');
 const { serve } = require('./lib/tls-update-server');
@@ -184,12 +185,8 @@ test('the page frame inside the desktop application', { timeout: 240000 }, async
       removeDir(dir);
     });
     const pki = makePki(path.join(dir, 'pki'));
-    const minisignKey = (name) => {
-      execFileSync('minisign', ['-G', '-W', '-f', '-p', path.join(dir, name + '.pub'), '-s', path.join(dir, name + '.key')], { stdio: 'ignore' });
-      return fs.readFileSync(path.join(dir, name + '.pub')).toString('base64');
-    };
-    const releaseKey = minisignKey('release');
-    minisignKey('other');
+    const releaseKey = minisign.makeKey(dir, 'release');
+    minisign.makeKey(dir, 'other');
 
     // A server of one scenario: its own routes and request log, on loopback.
     let n = 0;
@@ -209,9 +206,9 @@ test('the page frame inside the desktop application', { timeout: 240000 }, async
         publish(payload, signer, route = {}) {
           const file = path.join(dir, id + '-Alvorim.AppImage');
           fs.writeFileSync(file, payload);
-          execFileSync('minisign', ['-S', '-s', path.join(dir, signer + '.key'), '-m', file, '-x', file + '.minisig', '-t', 'version:1.0.3'], { stdio: 'ignore' });
+          const signature = minisign.sign(dir, signer, file, 'version:1.0.3');
           const manifest = { version: '1.0.3', notes: 'Notas', platforms: { 'linux-x86_64': {
-            url: base + '/Alvorim.AppImage', signature: fs.readFileSync(file + '.minisig').toString('base64') } } };
+            url: base + '/Alvorim.AppImage', signature } } };
           this.set({ '/atualizacao.json': { body: JSON.stringify(manifest) }, '/Alvorim.AppImage': { file, ...route } });
         },
       };

@@ -4,12 +4,12 @@
 // running AppImage is replaced) or is refused; closing the window mid-download installs nothing.
 const test = require('node:test');
 const assert = require('node:assert');
-const { execFileSync } = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { launchHost, stopHost, xwindow, browserPids, removeDir, UPDATE_TEST_BIN: TEST_BIN } = require('./lib/host');
+const minisign = require('./lib/minisign');
 const { makePki } = require('./lib/tls-pki');
 const { serve } = require('./lib/tls-update-server');
 
@@ -32,12 +32,8 @@ function appImage(size) {
 test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host not built' }, async (t) => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-update-e2e-'));
   const pki = makePki(path.join(dir, 'pki'));
-  const key = (name) => {
-    execFileSync('minisign', ['-G', '-W', '-f', '-p', path.join(dir, name + '.pub'), '-s', path.join(dir, name + '.key')], { stdio: 'ignore' });
-    return fs.readFileSync(path.join(dir, name + '.pub')).toString('base64');
-  };
-  const releaseKey = key('release');
-  key('other');
+  const releaseKey = minisign.makeKey(dir, 'release');
+  minisign.makeKey(dir, 'other');
   const routes = path.join(dir, 'routes.json');
   fs.writeFileSync(routes, '{}');
   const server = await serve({ routes, cert: pki.good.cert, key: pki.good.key });
@@ -47,9 +43,9 @@ test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host 
   const publish = (payload, signer, comment, route = {}) => {
     const file = path.join(dir, 'Alvorim.AppImage');
     fs.writeFileSync(file, payload);
-    execFileSync('minisign', ['-S', '-s', path.join(dir, signer + '.key'), '-m', file, '-x', file + '.minisig', '-t', comment], { stdio: 'ignore' });
+    const signature = minisign.sign(dir, signer, file, comment);
     const manifest = { version: '1.0.3', notes: 'Notas', pub_date: '2024-05-01T12:00:00Z',
-      platforms: { 'linux-x86_64': { url: base + '/Alvorim.AppImage', signature: fs.readFileSync(file + '.minisig').toString('base64') } } };
+      platforms: { 'linux-x86_64': { url: base + '/Alvorim.AppImage', signature } } };
     fs.writeFileSync(routes, JSON.stringify({ '/atualizacao.json': { body: JSON.stringify(manifest) },
       '/Alvorim.AppImage': { file, ...route } }));
   };
