@@ -567,9 +567,71 @@
     return '<g class="cn" aria-hidden="true">' + s + '</g>';
   }
 
+
+  // ---- The high priest, drawn where the painting is missing ----
+  // Each garment lies inside its hotspot shapes (the painting's pixels divided by 3).
+  function sacerdote() {
+    var gold = '#d9a520', blue = '#3f5fb0', purple = '#7a4fa0', crimson = '#b3302e', linen = '#f2efe6';
+    var s = '<g class="sc" aria-hidden="true">' +
+      '<defs><linearGradient id="scFundo" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2a2118"/><stop offset="1" stop-color="#120e0a"/></linearGradient>' +
+      '<linearGradient id="scLinho" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#d9d3c4"/><stop offset=".5" stop-color="' + linen + '"/><stop offset="1" stop-color="#cfc8b8"/></linearGradient>' +
+      '<linearGradient id="scAzul" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#2c4587"/><stop offset=".5" stop-color="' + blue + '"/><stop offset="1" stop-color="#2a427f"/></linearGradient>' +
+      '<linearGradient id="scOuro" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffe9a3"/><stop offset=".4" stop-color="#e6b52e"/><stop offset="1" stop-color="#8a6410"/></linearGradient>' +
+      '<pattern id="scTrama" width="8" height="8" patternUnits="userSpaceOnUse"><rect width="8" height="8" fill="' + gold + '"/><path d="M0 0h2v8H0zM4 0h2v8H4z" fill="' + blue + '" opacity=".55"/><path d="M2 0h2v8H2z" fill="' + purple + '" opacity=".6"/><path d="M6 0h2v8H6z" fill="' + crimson + '" opacity=".6"/></pattern></defs>' +
+      '<rect width="320" height="480" fill="url(#scFundo)"/>' +
+      '<ellipse cx="160" cy="470" rx="110" ry="10" fill="#000" opacity=".35"/>' +
+      // Feet.
+      '<path d="M120 458h34l3 14h-42zM166 458h34l5 14h-42z" fill="#7a5a3a"/>' +
+      // Tunic: the sleeves and the hem under the robe.
+      '<path d="M60 104c10-8 30-10 50-8v150H58c-6-50-8-100 2-142z" fill="url(#scLinho)"/>' +
+      '<path d="M214 96c20-2 40 0 50 8 10 42 8 92 2 142h-52z" fill="url(#scLinho)"/>' +
+      '<path d="M60 246h50v8H58zM214 246h52v8h-52z" fill="#bdb5a3"/>' +
+      '<path d="M62 254c4 10 14 12 22 8M238 262c8 4 18 2 22-8" stroke="#c99a77" stroke-width="9" stroke-linecap="round" fill="none"/>' +
+      '<path d="M86 398h136l-2 62H88z" fill="url(#scLinho)"/>' +
+      '<path d="M100 402v56M120 402v56M140 402v56M160 402v56M180 402v56M200 402v56" stroke="#c9c1ae" stroke-width="1"/>' +
+      // Robe of blue, wider at its hem.
+      '<path d="M110 80h100l24 320H78z" fill="url(#scAzul)"/>' +
+      // Hem: golden bells and pomegranates.
+      '<path d="M78 362h156l2 36H76z" fill="#2a427f"/>';
+    for (var i = 0; i < 10; i++) {
+      var x = 86 + i * 15.6;
+      s += i % 2 ? '<circle cx="' + r1(x) + '" cy="388" r="5" fill="' + gold + '" stroke="#7a560c"/><path d="M' + r1(x - 2) + ' 391h4" stroke="#7a560c"/>'
+        : '<path d="M' + r1(x) + ' 381c5 0 7 5 6 9-1 5-11 5-12 0-1-4 1-9 6-9z" fill="' + (i % 4 ? purple : crimson) + '"/><path d="M' + r1(x - 2) + ' 381l2-3 2 3" stroke="#3f2a4a" fill="none"/>';
+    }
+    s += '<path d="M76 370h160" stroke="' + gold + '" stroke-width="1.4" stroke-dasharray="3 3"/>' +
+      // Ephod, of gold, blue, purple, crimson and linen, with the onyx stones on the shoulders.
+      '<path d="M110 77h110l10 216H88z" fill="url(#scTrama)" stroke="#7a560c"/>' +
+      '<path d="M110 77h110" stroke="#7a560c" stroke-width="3"/>' +
+      '<circle cx="118" cy="86" r="6" fill="#2e3b30" stroke="' + gold + '" stroke-width="2"/><circle cx="212" cy="86" r="6" fill="#2e3b30" stroke="' + gold + '" stroke-width="2"/>' +
+      // Band of the ephod and its hanging ends.
+      '<path d="M113 174h90v22h-90z" fill="url(#scTrama)" stroke="#7a560c" stroke-width="1.5"/>' +
+      '<path d="M152 196h38l-4 144h-30z" fill="url(#scTrama)" stroke="#7a560c" stroke-width="1.2"/>' +
+      '<path d="M156 340h30l-4 8h-22z" fill="' + gold + '"/>' +
+      // Breastplate with twelve stones in four rows.
+      '<path d="M132 102h71v66h-71z" fill="url(#scOuro)" stroke="#7a560c" stroke-width="1.5"/>' +
+      '<path d="M132 102l-12-18M203 102l12-18" stroke="' + gold + '" stroke-width="2"/>';
+    var piedras = ['#b3302e', '#d9a520', '#2e8b57', '#3f9fd0', '#3f5fb0', '#e8e4dc', '#e08a3a', '#7a9a3a', '#7a4fa0', '#c9a227', '#2e6b50', '#6a8fb0'];
+    for (var r = 0; r < 4; r++) for (var c = 0; c < 3; c++) {
+      s += '<rect x="' + (140 + c * 20) + '" y="' + (108 + r * 15) + '" width="14" height="11" rx="2" fill="' + piedras[r * 3 + c] + '" stroke="#5a3f08"/>';
+    }
+    s += // Neck, face and beard.
+      '<path d="M148 64h24v16h-24z" fill="#b5876a"/>' +
+      '<ellipse cx="160" cy="48" rx="17" ry="22" fill="#c99a77"/>' +
+      '<path d="M143 54c2 16 8 26 17 26s15-10 17-26c-4 6-10 8-17 8s-13-2-17-8z" fill="#4a3524"/>' +
+      '<path d="M152 44h5M163 44h5" stroke="#3a2616" stroke-width="2" stroke-linecap="round"/>' +
+      // Mitre of linen, with the golden plate on its front, tied with a blue cord.
+      '<path d="M124 14c2-12 64-12 66 0v2c0 10-4 26-4 26h-10V18h-38v24h-10s-4-16-4-26z" fill="url(#scLinho)" stroke="#bdb5a3"/>' +
+      '<path d="M126 6c10 4 52 4 62 0M125 11c10 4 54 4 64 0" stroke="#cfc8b8" fill="none"/>' +
+      '<path d="M132 22h10M178 22h10" stroke="' + blue + '" stroke-width="2.4"/>' +
+      '<rect x="144" y="17" width="31" height="13" rx="2" fill="url(#scOuro)" stroke="#7a560c"/>' +
+      '<path d="M148 23.5h23" stroke="#7a560c" stroke-width="1" stroke-dasharray="2 1.5"/>' +
+      '</g>';
+    return s;
+  }
+
   root.SantuarioPlanta = {
     VISTAS: VISTAS, NOTA_PADRAO: NOTA_PADRAO, CURTO: CURTO, MAPAS: MAPAS,
     vista: vista, forma: forma, planta: planta, svgDe: svgDe,
-    mini: mini, portao: portao, desenhoParte: desenhoParte, cena: cena
+    mini: mini, portao: portao, desenhoParte: desenhoParte, cena: cena, sacerdote: sacerdote
   };
 })(typeof window !== 'undefined' ? window : this);
