@@ -252,3 +252,17 @@ E.test('the site\'s own Inter and JetBrains Mono are the fonts drawn', async (p)
   for (const [f, w, ok] of r.loaded) assert.ok(ok, `${f} ${w} loaded from the site`);
   assert.deepStrictEqual(r.differs, [true, true, true, true], 'each face draws the text itself');
 });
+
+E.test('a view script that binds the theme button itself is not overridden by the header', async (p) => {
+  await p.goto('genealogia.html');
+  // What a view script does: its own switch on the button.
+  await p.eval(() => {
+    document.querySelector('.js-theme').addEventListener('click', () => {
+      const r = document.documentElement;
+      r.setAttribute('data-tema', r.getAttribute('data-tema') === 'light' ? 'dark' : 'light');
+    });
+  });
+  await p.click('.js-theme');
+  await p.eval(() => new Promise((r) => setTimeout(r, 50)));
+  assert.strictEqual(await p.eval(() => document.documentElement.getAttribute('data-tema')), 'light');
+});
