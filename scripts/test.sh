@@ -64,6 +64,13 @@ stage e2e run_node_tests --test-concurrency=1 tests/e2e/; count_tap "$LOG/e2e.lo
 # host just built (it embeds www/dist), one file at a time (each starts a browser and a host).
 stage engines run_node_tests --test-concurrency=1 tests/engines/; count_tap "$LOG/engines.log"
 
+# 6. The Debian package, built with a throwaway release key, validated and started unpacked.
+pkg_key=$ROOT/build/test-release-key
+rm -rf "$pkg_key"; mkdir -p "$pkg_key"
+if stage package-build bash -c "minisign -G -W -p '$pkg_key/release.pub' -s '$pkg_key/release.key' >/dev/null && bash scripts/package.sh --pubkey '$pkg_key/release.pub'"; then
+  stage package run_node_tests --test-concurrency=1 tests/package/; count_tap "$LOG/package.log"
+fi
+
 echo
 if ((${#broken[@]})); then echo "stages with failures: ${broken[*]}"; fi
 echo "$passed passed, $failed failed"
