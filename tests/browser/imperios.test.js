@@ -14,7 +14,7 @@ const PARTS = [['ouro', 'Cabeça de ouro', 'babilonia'], ['prata', 'Peito e bra�
   ['pes', 'Pés de ferro e barro', 'divididos'], ['pedra', 'A pedra cortada sem mãos', 'reino']];
 
 async function open(opts = {}, hash = '') {
-  const page = await site.page({ viewport: opts.viewport || WIDE, reducedMotion: 'reduce' });
+  const page = await site.page({ viewport: opts.viewport || WIDE, reducedMotion: opts.motion || 'reduce' });
   await page.goto(site.url + 'imperios.html' + hash);
   await page.waitForFunction(() => document.querySelector('#ipRows li'));
   return page;
@@ -136,7 +136,8 @@ test('rows: at most one open; closing by the header clears the address', async (
 });
 
 test('address: a kingdom at load opens its row at the top without animation; beasts and sections scroll; changes followed', async () => {
-  const page = await open({}, '#roma');
+  // Smooth scrolling is on (the scroller's own style asks for it), yet the first scroll jumps.
+  const page = await open({ motion: 'no-preference' }, '#roma');
   await page.waitForFunction(() => document.querySelector('#roma.is-open') && document.getElementById('wx').scrollTop > 0);
   assert.strictEqual(await topIn(page, '#roma'), 14);
   assert.deepStrictEqual((await state(page)).sel, ['pt:ferro', 'lb:ferro']);

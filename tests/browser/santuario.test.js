@@ -241,7 +241,8 @@ test('address forms: objects by window width, services and sections, changes fol
   assert.strictEqual(await topIn(phone, '#saDet'), 14);
   assert.strictEqual(await phone.evaluate(() => location.hash), '#arca');
 
-  const wide = await open({}, '#arca');
+  // Smooth scrolling is on, yet the scroll for an address at load jumps.
+  const wide = await open({ motion: 'no-preference' }, '#arca');
   await wide.waitForFunction(() => document.getElementById('wx').scrollTop > 0);
   assert.strictEqual(await topIn(wide, '#planta'), 14);
   assert.deepStrictEqual((await current(wide)).sel, ['g:arca', 'text:arca']);

@@ -94,7 +94,7 @@
       if (topoOk && fundoOk) return;
       if (!fundoOk && r.height < w.height - 28) alvo = Math.max(0, wx.scrollTop + r.bottom - w.bottom + 14);
     }
-    wx.scrollTo({ top: alvo, behavior: agora || mqMovimento.matches ? 'auto' : 'smooth' });
+    wx.scrollTo({ top: alvo, behavior: agora || mqMovimento.matches ? 'instant' : 'smooth' });
   }
 
   function textos(refs) { return typeof window.textosBiblicos === 'function' ? window.textosBiblicos(refs) : ''; }
@@ -321,6 +321,12 @@
   paintIcons($('wx'));
   ligar();
   window.addEventListener('hashchange', function () { seguir(false); });
-  function aoCarregar() { if (location.hash.length > 1) setTimeout(function () { seguir(true); }, 50); }
+  // The browser's own jump to the fragment at load would glide under the scroller's smooth
+  // style and end after the page's own scroll; until that one has run, scrolling is instant.
+  var wx0 = $('wx');
+  if (location.hash.length > 1) wx0.style.scrollBehavior = 'auto';
+  function aoCarregar() {
+    if (location.hash.length > 1) setTimeout(function () { seguir(true); wx0.style.scrollBehavior = ''; }, 50);
+  }
   if (D.readyState === 'complete') aoCarregar(); else window.addEventListener('load', aoCarregar);
 })();

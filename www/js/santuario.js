@@ -72,7 +72,7 @@
       if (r.top >= w.top && r.bottom <= w.bottom) return;
       if (r.top >= w.top && r.height < w.height) alvo = wx.scrollTop + r.bottom - w.bottom + 14;
     }
-    wx.scrollTo({ top: alvo, behavior: agora || mqMovimento.matches ? 'auto' : 'smooth' });
+    wx.scrollTo({ top: alvo, behavior: agora || mqMovimento.matches ? 'instant' : 'smooth' });
   }
 
   function textos(refs) { return typeof window.textosBiblicos === 'function' ? window.textosBiblicos(refs) : ''; }
@@ -477,8 +477,12 @@
   ligarFotos(D);
   var onChange = function () { draw(); };
   if (mqRetrato.addEventListener) mqRetrato.addEventListener('change', onChange); else mqRetrato.addListener(onChange);
+  // The browser's own jump to the fragment at load would glide under the scroller's smooth
+  // style and end after the page's own scroll; until that one has run, scrolling is instant.
+  var wx0 = $('wx');
+  if (location.hash.length > 1) wx0.style.scrollBehavior = 'auto';
   function aoCarregar() {
-    if (location.hash.length > 1) setTimeout(function () { seguir(true); }, 50);
+    if (location.hash.length > 1) setTimeout(function () { seguir(true); wx0.style.scrollBehavior = ''; }, 50);
     // The pictures of the painted views, fetched in the background so that switching is instant.
     setTimeout(function () {
       P.VISTAS.forEach(function (v) { if (v.img) { var im = new Image(); im.src = v.img; } });
