@@ -241,6 +241,17 @@ test('narrow window (380 px): one column, nothing wider than the window', async 
   assert.deepStrictEqual([m.cols, m.indent], [1, '14px']);
 });
 
+test('without the favourites store and the verse renderer the page still works: no favourites rows, empty disclosures', async () => {
+  const page = await site.page({ viewport: WIDE, reducedMotion: 'reduce' });
+  await page.route(/js\/(estudos|textos)\.js$/, (r) => r.fulfill({ status: 404, body: '' }));
+  await page.goto(site.url + 'imperios.html');
+  await page.click('#roma .ip-rh');
+  await page.click('#rb-roma summary');
+  assert.strictEqual(await page.locator('.es-row').count(), 0);
+  assert.strictEqual(await page.locator('.vr').count(), 0);
+  assert.deepStrictEqual(page.errors, []);
+});
+
 for (const theme of ['dark', 'light']) {
   test(`accessibility audit, ${theme} theme, wide and narrow, with a row open`, async () => {
     const page = await site.page({ viewport: WIDE, reducedMotion: 'reduce' });

@@ -366,6 +366,18 @@ test('narrow window (380 px): nothing wider than the window, the view bar above 
   assert.strictEqual(await page.getAttribute('#saSvg', 'viewBox'), '0 0 640 1160');
 });
 
+test('without the favourites store and the verse renderer the page still works: no favourites rows, empty disclosures', async () => {
+  const page = await site.page({ viewport: WIDE, reducedMotion: 'reduce' });
+  await page.route(/js\/(estudos|textos)\.js$/, (r) => r.fulfill({ status: 404, body: '' }));
+  await page.goto(site.url + 'santuario.html');
+  await page.click('#saChips [data-it=altar]');
+  await page.click('#saDet summary');
+  await page.click('#v-manto .sa-vh');
+  assert.strictEqual(await page.locator('.es-row').count(), 0);
+  assert.strictEqual(await page.locator('.vr').count(), 0);
+  assert.deepStrictEqual(page.errors, []);
+});
+
 for (const theme of ['dark', 'light']) {
   test(`accessibility audit, ${theme} theme, wide and narrow, with the balloon and a garment open`, async () => {
     const page = await site.page({ viewport: WIDE, reducedMotion: 'reduce' });

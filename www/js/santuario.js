@@ -462,7 +462,7 @@
       abrirVeste(h.slice(2), { rolar: true, agora: agora, abrir: true });
     } else {
       var el = $(h);
-      if (el) rolar(el, false, agora);
+      if (el && $('wx').contains(el)) rolar(el, false, agora);
     }
   }
   window.addEventListener('hashchange', function () { seguir(false); });
