@@ -536,6 +536,7 @@
       return '<svg x="' + r1(b.x + b.w / 2 - side / 2) + '" y="' + r1(b.y + b.h / 2 - side / 2) + '" width="' + r1(side) + '" height="' + r1(side) +
         '" viewBox="-36 -36 72 72" overflow="visible">' + defs('c' + key + id) + DESENHOS[id]('c' + key + id) + '</svg>';
     }
+    if (key === 'iso') return '<g class="cn" aria-hidden="true">' + s + iso() + ['altar', 'pia'].map(peca).join('') + '</g>';
     if (hs.patio) {
       var p = box('patio');
       s += '<rect class="cn-patio" x="' + p.x + '" y="' + p.y + '" width="' + p.w + '" height="' + p.h + '" rx="6"/>';
@@ -567,6 +568,31 @@
     return '<g class="cn" aria-hidden="true">' + s + '</g>';
   }
 
+
+  // The court seen from above the south-east: a parallelogram of linen with its pillars, the
+  // tent as a box in its western half and the gate on the eastern side.
+  function iso() {
+    var C = [[40, 300], [470, 80], [940, 330], [500, 610]], s = '';
+    var pt = function (q) { return q[0] + ' ' + q[1]; };
+    s += '<path class="cn-patio" d="M' + C.map(pt).join('L') + 'Z"/>';
+    for (var e = 0; e < 4; e++) {
+      var a = C[e], b = C[(e + 1) % 4], n = e % 2 ? 10 : 20;
+      for (var i = 0; i <= n; i++) {
+        var x = r1(a[0] + (b[0] - a[0]) * i / n), y = r1(a[1] + (b[1] - a[1]) * i / n);
+        s += '<path d="M' + x + ' ' + y + 'v-16" stroke="#8a6a3a" stroke-width="2.4"/>';
+      }
+    }
+    s += '<path class="cn-tenda" d="M145 135L300 72L465 150L465 212L310 270L145 200Z"/>' +
+      '<path class="cn-teto" d="M145 135L300 72L465 150L310 213Z"/>' +
+      '<path d="M310 213V270M145 135L310 213L465 150" fill="none" stroke="#3b2412" stroke-width="2"/>';
+    var cs = ['#3f5fb0', '#7a4fa0', '#b3302e', '#f2efe6'];
+    var y0 = function (x) { return 330 + (940 - x) * 280 / 440; };
+    cs.forEach(function (c, i) {
+      var x1 = 800 - i * 25, x2 = x1 - 25;
+      s += '<path d="M' + x1 + ' ' + r1(y0(x1)) + 'L' + x2 + ' ' + r1(y0(x2)) + 'v-40L' + x1 + ' ' + r1(y0(x1) - 40) + 'Z" fill="' + c + '"/>';
+    });
+    return s;
+  }
 
   // ---- The high priest, drawn where the painting is missing ----
   // Each garment lies inside its hotspot shapes (the painting's pixels divided by 3).
