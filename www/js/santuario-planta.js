@@ -536,6 +536,7 @@
       return '<svg x="' + r1(b.x + b.w / 2 - side / 2) + '" y="' + r1(b.y + b.h / 2 - side / 2) + '" width="' + r1(side) + '" height="' + r1(side) +
         '" viewBox="-36 -36 72 72" overflow="visible">' + defs('c' + key + id) + DESENHOS[id]('c' + key + id) + '</svg>';
     }
+    if (key === 'frente') return '<g class="cn" aria-hidden="true">' + s + frente() + ['pia', 'altar'].map(peca).join('') + portaFrente() + '</g>';
     if (key === 'iso') return '<g class="cn" aria-hidden="true">' + s + iso() + ['altar', 'pia'].map(peca).join('') + '</g>';
     if (hs.patio) {
       var p = box('patio');
@@ -591,6 +592,25 @@
       var x1 = 800 - i * 25, x2 = x1 - 25;
       s += '<path d="M' + x1 + ' ' + r1(y0(x1)) + 'L' + x2 + ' ' + r1(y0(x2)) + 'v-40L' + x1 + ' ' + r1(y0(x1) - 40) + 'Z" fill="' + c + '"/>';
     });
+    return s;
+  }
+
+  // The sanctuary from the east, at the gate: the tent at the back with its entrance curtain,
+  // the court's linen wall across the picture and the gate in front.
+  function frente() {
+    var s = '<rect width="960" height="150" fill="#2a3346"/><rect y="150" width="960" height="490" class="cn-chao2"/>' +
+      '<rect class="cn-tenda" x="330" y="60" width="320" height="140"/><path d="M322 60h336" stroke="#3b2412" stroke-width="8"/>' +
+      '<rect x="370" y="80" width="240" height="120" fill="#7a4fa0"/><rect x="370" y="80" width="60" height="120" fill="#3f5fb0"/>' +
+      '<rect x="490" y="80" width="60" height="120" fill="#b3302e"/><rect x="550" y="80" width="60" height="120" fill="#f2efe6"/>';
+    for (var i = 0; i < 5; i++) s += '<rect x="' + (366 + i * 60) + '" y="78" width="8" height="124" fill="#d9a520"/>';
+    s += '<rect x="0" y="400" width="960" height="120" fill="#ece5d4"/><path d="M0 400h960" stroke="#c9bea6" stroke-width="3"/>';
+    for (var x = 12; x < 960; x += 48) s += '<rect x="' + x + '" y="394" width="8" height="132" fill="#8a6a3a"/>';
+    return s;
+  }
+  function portaFrente() {
+    var s = '', cs = ['#3f5fb0', '#7a4fa0', '#b3302e', '#f2efe6'];
+    cs.forEach(function (c, i) { s += '<rect x="' + (263 + i * 111) + '" y="380" width="111" height="220" fill="' + c + '"/>'; });
+    for (var i = 0; i <= 4; i++) s += '<rect x="' + (259 + i * 111) + '" y="372" width="9" height="232" fill="#8a6a3a"/>';
     return s;
   }
 
