@@ -81,6 +81,8 @@ int run_app(Platform& platform, const Config& cfg, const Store& store, const Lau
     if (launch.dev_server) origins.push_back(origin_of(cfg.dev_url));
     spec.document_start_scripts = {bridge_script(bridge.key(), kBridgeChannel, origins),
                                    link_guard_script()};
+    spec.app_origins = origins;
+    spec.development = launch.dev_server;
     spec.message_channel = kBridgeChannel;
     spec.on_message = [&bridge](const std::string& label, const std::string& json, Reply reply) {
       bridge.handle(label, json, reply);
