@@ -2,8 +2,8 @@
 // endpoint, release key and CA that the test hands over in the environment, and the reader's
 // answers to the save dialog come from the test. The released executable
 // (platform/gtk/main.cpp) has none of this.
-//   ALV_TEST_SAVE_ANSWER  "cancel", or a folder: the save dialog is answered by choosing that
-//                         folder and keeping the name it suggests
+//   ALV_TEST_SAVE_ANSWER  a file read at each save dialog: "cancel", or a folder, answered by
+//                         choosing that folder and keeping the name the dialog suggests
 //   ALV_TEST_LOG          a file that gets one line per dialog ("save-dialog <suggested name>")
 //                         and per context menu ("context-menu <action>,<action>,...")
 #include <cstdio>
@@ -33,7 +33,8 @@ void log_line(const std::string& line) {
 void answer_save_dialog(GtkFileChooser* chooser, GtkDialog* dialog) {
   char* name = gtk_file_chooser_get_current_name(chooser);
   log_line(std::string("save-dialog ") + (name ? name : ""));
-  auto answer = env("ALV_TEST_SAVE_ANSWER");
+  std::string answer;
+  if (auto file = env("ALV_TEST_SAVE_ANSWER"); !file.empty()) std::getline(std::ifstream(file), answer);
   if (answer.empty() || answer == "cancel") {
     g_free(name);
     gtk_dialog_response(dialog, GTK_RESPONSE_CANCEL);
