@@ -29,10 +29,11 @@ function killProc(p, signal = 'SIGTERM') {
   });
 }
 
-// Starts Xvfb on a free display; resolves { display, proc }.
-function startXvfb() {
+// Starts Xvfb on a free display with a screen of `screen` ("WIDTHxHEIGHT", 1600x1000 unless
+// told); resolves { display, proc }.
+function startXvfb(screen = '1600x1000') {
   return new Promise((resolve, reject) => {
-    const proc = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'],
+    const proc = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${screen}x24`, '-nolisten', 'tcp'],
       { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
     let buf = '';
     const fail = (e) => reject(new Error('Xvfb não iniciou: ' + e));
@@ -124,6 +125,7 @@ class Session {
 // opts.env: more environment for the host.
 // opts.binary: another executable to drive instead of the host (benchmarks drive a bare one).
 // opts.xvfb: a display from startXvfb() to share between launches (its caller stops it).
+// opts.screen: the size of the screen of the display started here ("1024x600").
 async function launchHost(opts = {}) {
   const bin = opts.binary || HOST_BIN;
   if (!fs.existsSync(bin)) throw new Error(`executável não encontrado: ${bin} (compile o host)`);
@@ -132,7 +134,7 @@ async function launchHost(opts = {}) {
   h.dataHome = home;
   h.ownHome = !opts.dataHome;
   try {
-    const x = opts.xvfb || (await startXvfb());
+    const x = opts.xvfb || (await startXvfb(opts.screen));
     if (!opts.xvfb) h.procs.push(x.proc);
     h.display = x.display;
     const port = await freePort();
