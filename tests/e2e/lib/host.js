@@ -222,6 +222,15 @@ async function stopHost(h) {
   h.ownHome = false;
 }
 
+// A stand-in for the AppImage a test host runs from: `file` gets an ELF header with the AppImage
+// mark followed by `text`, and the environment the AppImage runtime would give the host, whose
+// $APPDIR holds the executable, so that the host trusts $APPIMAGE.
+const RUNNING_APPIMAGE_HEAD = Buffer.from([0x7f, 0x45, 0x4c, 0x46, 2, 1, 1, 0, 0x41, 0x49, 2, 0, 0, 0, 0, 0]);
+function runningAppImage(file, bin, text = 'running') {
+  fs.writeFileSync(file, Buffer.concat([RUNNING_APPIMAGE_HEAD, Buffer.from(text)]), { mode: 0o755 });
+  return { APPIMAGE: file, APPDIR: path.dirname(bin) };
+}
+
 // Removes a test's temporary folder. WebKit's helper processes outlive a stopped host for a
 // moment and may still be writing their caches into it, so removal is retried, and a folder
 // left behind in the temporary directory is no failure of the test.
@@ -231,5 +240,6 @@ function removeDir(dir) {
 
 module.exports = {
   launchHost, stopHost, startXvfb, killProc, freePort, spawnHost, xwindow, hostEnv, browserPids, removeDir,
+  runningAppImage, RUNNING_APPIMAGE_HEAD,
   HOST_BIN, XWINDOW_BIN, UPDATE_TEST_BIN, DIST, ROOT,
 };
