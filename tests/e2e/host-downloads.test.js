@@ -11,6 +11,7 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 const { launchHost, stopHost, removeDir, UPDATE_TEST_BIN } = require('./lib/host');
+const { installRecordingHandler } = require('./lib/bridge-handler');
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
@@ -35,7 +36,8 @@ test('downloads in the real host', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 't
   const chosen = path.join(home, 'escolhida');
   fs.mkdirSync(downloads);
   fs.mkdirSync(chosen);
-  fs.mkdirSync(path.join(home, 'config'), { recursive: true });
+  // Outside addresses a reader clicks go to a recording handler of the test's own.
+  const handler = installRecordingHandler(home);
   fs.writeFileSync(path.join(home, 'config', 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
   const answer = path.join(home, 'answer.txt');
   const log = path.join(home, 'dialogs.log');
@@ -54,7 +56,8 @@ test('downloads in the real host', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 't
   await s.waitFor('return document.readyState === "complete" && !!window.__HOST__');
   const skip = [path.join(home, 'br.com.alvorim.app'), path.join(home, 'cache'), answer, log,
     path.join(home, 'config'), path.join(home, '.cache'), path.join(home, '.local'),
-    path.join(home, 'recently-used.xbel')];  // GTK's list of files chosen in its dialogs
+    path.join(home, 'recently-used.xbel'), path.join(home, 'applications'), path.join(home, 'record-opened.sh'),
+    path.join(home, 'opened.txt')];  // GTK's list of files chosen in its dialogs
   const dialogs = () => { try { return fs.readFileSync(log, 'utf8').split('\n').filter((l) => l.startsWith('save-dialog')); } catch { return []; } };
   const until = async (what, fn, ms = 10000) => {
     for (const end = Date.now() + ms; !fn();) {
@@ -90,6 +93,8 @@ test('downloads in the real host', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 't
     assert.deepStrictEqual(filesUnder(home, skip), ['escolhida/alvorim-estudos-2026-12-21.json']);
   });
 
+  // A reader's click on an outside download link is a click on an outside address: it goes to
+  // the desktop's handler like any other; the application itself downloads nothing.
   await t.test('a download of an outside address writes nothing and asks nothing', async () => {
     fs.writeFileSync(answer, chosen);
     // By a script, then by the reader's click on a link no page script handles.
@@ -102,6 +107,7 @@ test('downloads in the real host', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 't
     await sleep(2000);
     assert.deepStrictEqual(dialogs().length, 2);
     assert.deepStrictEqual(hits, []);
+    assert.deepStrictEqual(handler.opened(), [outside + '/arquivo.bin']);
     assert.deepStrictEqual(filesUnder(home, skip), ['escolhida/alvorim-estudos-2026-12-21.json']);
     assert.strictEqual(await s.url(), 'alvorim://localhost/index.html');
   });
