@@ -11,7 +11,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
-const { launchHost, stopHost, removeDir } = require('./lib/host');
+const { launchHost, stopHost, removeDir, UPDATE_TEST_BIN } = require('./lib/host');
 const { installRecordingHandler } = require('./lib/bridge-handler');
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -87,4 +87,42 @@ test('navigation in the real host', async (t) => {
     assert.deepStrictEqual(await stayed(), { url: START, same: true });
     assert.deepStrictEqual(hits, []);
   });
+});
+
+// The test build may show one outside origin (a loopback server), which lets the test see a
+// document of another origin in the view: it gets no bridge, and what it starts towards the
+// application is refused.
+test('a document of another origin', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 'test host not built' }, async (t) => {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-nav2-e2e-'));
+  const handler = installRecordingHandler(home);
+  const server = http.createServer((req, res) => {
+    res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+    res.end('<!doctype html><title>fora</title><a id="volta" href="alvorim://localhost/diagrama.html">volta</a>');
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  const outside = `http://127.0.0.1:${server.address().port}`;
+  const h = await launchHost({ dataHome: home, binary: UPDATE_TEST_BIN, env: { ALV_TEST_FOREIGN_ORIGIN: outside } });
+  t.after(async () => { await stopHost(h); server.close(); removeDir(home); });
+  const s = h.session;
+  await s.waitFor('return document.readyState === "complete" && !!window.__HOST__');
+  await s.exec(`location.href = '${outside}/pagina.html';`);
+  await s.waitFor(`return location.origin === '${outside}' && document.readyState === 'complete'`);
+
+  // Neither the bridge nor the link safety net was injected; a call without the key is refused.
+  const r = await s.execAsync(`const done = arguments[arguments.length - 1];
+    const ch = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.alvorim;
+    const call = ch ? ch.postMessage({ op: 'open-external', a: { url: 'https://example.org/' } })
+      .then(() => 'accepted', (e) => String(e && e.message || e)) : Promise.resolve('no channel');
+    call.then((c) => done({ host: typeof window.__HOST__, call: c }));`);
+  assert.deepStrictEqual(r, { host: 'undefined', call: 'Call refused: the bridge key is missing or wrong' });
+
+  // Into the application, by script or by the reader's click: refused, the view stays.
+  await s.exec(`window.__fica = 1; setTimeout(() => { location.href = 'alvorim://localhost/index.html'; }, 10);`);
+  await sleep(1200);
+  assert.deepStrictEqual([await s.url(), await s.exec('return window.__fica')], [`${outside}/pagina.html`, 1]);
+  const el = await s.cmd('POST', '/element', { using: 'css selector', value: '#volta' });
+  await s.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
+  await sleep(1200);
+  assert.deepStrictEqual([await s.url(), await s.exec('return window.__fica')], [`${outside}/pagina.html`, 1]);
+  assert.deepStrictEqual(handler.opened(), []);
 });

@@ -84,6 +84,7 @@ int run_app(Platform& platform, const Config& cfg, const Store& store, const Lau
     spec.document_start_scripts = {bridge_script(bridge.key(), kBridgeChannel, origins),
                                    link_guard_script()};
     spec.app_origins = origins;
+    spec.foreign_test_origins = launch.foreign_test_origins;
     spec.development = launch.dev_server;
     spec.message_channel = kBridgeChannel;
     spec.on_message = [&bridge](const std::string& label, const std::string& json, Reply reply) {

@@ -4,6 +4,8 @@
 // (platform/gtk/main.cpp) has none of this.
 //   ALV_TEST_SAVE_ANSWER  a file read at each save dialog: "cancel", or a folder, answered by
 //                         choosing that folder and keeping the name the dialog suggests
+//   ALV_TEST_FOREIGN_ORIGIN an outside origin ("http://127.0.0.1:8000") the view may go to from
+//                         the application's pages, as a document of another origin
 //   ALV_TEST_LOG          a file that gets one line per dialog ("save-dialog <suggested name>")
 //                         and per context menu ("context-menu <action>,<action>,...")
 #include <cstdio>
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
   launch.data_home = env("XDG_DATA_HOME", h + "/.local/share");
   launch.cache_home = env("XDG_CACHE_HOME", h + "/.cache");
   launch.update_ca_file = env("ALV_TEST_UPDATE_CA");
+  if (auto o = env("ALV_TEST_FOREIGN_ORIGIN"); !o.empty()) launch.foreign_test_origins = {o};
   alv::Config cfg = alv::build_config();
   if (auto e = env("ALV_TEST_UPDATE_ENDPOINT"); !e.empty()) cfg.updater.endpoints = {e};
   if (auto k = env("ALV_TEST_RELEASE_PUBKEY"); !k.empty()) cfg.updater.pubkey_base64 = k;

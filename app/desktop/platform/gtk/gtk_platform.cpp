@@ -343,7 +343,12 @@ class GtkPlatform final : public Platform {
     r.reader_click = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
                      webkit_navigation_action_is_user_gesture(action);
     r.new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
-    switch (decide_navigation(r, me->spec_.app_origins)) {
+    NavVerdict verdict = decide_navigation(r, me->spec_.app_origins);
+    // A test build may show one outside origin, as a document of another origin.
+    if (verdict != NavVerdict::Allow && !r.document.empty() && is_app_url(r.document, me->spec_.app_origins) &&
+        is_app_url(r.target, me->spec_.foreign_test_origins) && !r.new_window)
+      verdict = NavVerdict::Allow;
+    switch (verdict) {
       case NavVerdict::Allow:
         webkit_policy_decision_use(decision);
         break;
