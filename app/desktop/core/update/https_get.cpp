@@ -2,12 +2,12 @@
 
 #include <curl/curl.h>
 
-#include "curl_options.h"
-
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <new>
+
+#include "curl_options.h"
 
 namespace alv {
 
