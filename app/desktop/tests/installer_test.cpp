@@ -88,46 +88,84 @@ TEST(Installer, WindowsCommandLineQuotesAsCommandLineToArgvReadsIt) {
   for (const auto& c : cases) EXPECT_EQ(alv::windows_command_line(c.args), c.line);
 }
 
-TEST(AppImageInstall, ReplacesTheRunningAppImageAtomically) {
+// $APPIMAGE names the file to replace only for a process that the AppImage runtime started
+// from that AppImage: the running executable inside $APPDIR, the file an AppImage.
+TEST(AppImageInstall, TrustsAppImageOnlyFromInsideAppDir) {
+  std::string dir = make_temp_dir("alv-appimage-env");
+  std::filesystem::create_directories(dir + "/mnt/usr/bin");
+  std::filesystem::create_directories(dir + "/apps");
+  const std::string exe = dir + "/mnt/usr/bin/alvorim", outside_exe = dir + "/alvorim";
+  write_file(exe, "exe");
+  write_file(outside_exe, "exe");
+  const std::string app = dir + "/apps/Alvorim.AppImage", text = dir + "/apps/notas.txt";
+  write_file(app, fake_appimage("old"));
+  write_file(text, "#!/bin/sh\n");
+  std::filesystem::create_symlink(app, dir + "/apps/atalho.AppImage");
+  const std::string not_started = "not started from an AppImage", not_appimage = "is not an AppImage";
+  using O = std::optional<std::string>;
+  struct Case { const char* name; O appimage, appdir; std::string self; std::string result_or_error; bool ok; };
+  const std::vector<Case> cases = {
+      {"trusted", app, dir + "/mnt", exe, app, true},
+      {"a symlink is followed to its file", dir + "/apps/atalho.AppImage", dir + "/mnt", exe, app, true},
+      {"APPDIR with a trailing slash", app, dir + "/mnt/", exe, app, true},
+      {"no APPIMAGE", std::nullopt, dir + "/mnt", exe, not_started, false},
+      {"a relative APPIMAGE", "apps/Alvorim.AppImage", dir + "/mnt", exe, not_started, false},
+      {"no APPDIR", app, std::nullopt, exe, not_started, false},
+      {"the executable outside APPDIR", app, dir + "/mnt", outside_exe, not_started, false},
+      {"APPDIR a prefix of the executable's folder only", app, dir + "/mn", exe, not_started, false},
+      {"APPDIR the root", app, std::string("/"), exe, not_started, false},
+      {"APPIMAGE a folder", dir + "/apps", dir + "/mnt", exe, not_appimage, false},
+      {"APPIMAGE not an AppImage", text, dir + "/mnt", exe, not_appimage, false},
+      {"APPIMAGE missing", dir + "/apps/nada.AppImage", dir + "/mnt", exe, not_appimage, false},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto got = alv::running_appimage(alv::AppImageLaunch{c.appimage, c.appdir, c.self}, error);
+    ASSERT_EQ(got.has_value(), c.ok) << c.name << ": " << error;
+    if (c.ok) EXPECT_EQ(*got, std::filesystem::canonical(c.result_or_error).string()) << c.name;
+    else EXPECT_NE(error.find(c.result_or_error), std::string::npos) << c.name << ": " << error;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(AppImageInstall, ReplacesTheRunningAppImageAtomicallyAndLeavesNoCopy) {
   std::string dir = make_temp_dir("alv-appimage");
   std::string tmp = dir + "/tmp", apps = dir + "/apps";
   std::filesystem::create_directories(tmp);
   std::filesystem::create_directories(apps);
   std::string target = apps + "/Alvorim.AppImage";
-  write_file(target, "old");
-  ::chmod(target.c_str(), 0750);
-
-  std::string error;
-  EXPECT_FALSE(alv::running_appimage(nullptr, error));
-  EXPECT_FALSE(alv::running_appimage("relative/Alvorim.AppImage", error));
-  EXPECT_FALSE(alv::running_appimage(apps.c_str(), error));  // a folder
-  ASSERT_TRUE(alv::running_appimage(target.c_str(), error));
-
   alv::Installer inst{InstallerKind::AppImage, bytes_of(fake_appimage("new")), ".AppImage"};
-  auto written = alv::install_appimage(inst, target, tmp, "Alvorim", "1.0.3", error);
-  ASSERT_TRUE(written) << error;
-  EXPECT_EQ(read_file(target), fake_appimage("new"));
-  struct stat st {};
-  ASSERT_EQ(::stat(target.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0750u);
-  EXPECT_EQ(std::filesystem::path(*written).filename(), "Alvorim-1.0.3-installer.AppImage");
-  EXPECT_EQ(std::filesystem::path(*written).parent_path().parent_path(), tmp);
-  EXPECT_EQ(read_file(*written), fake_appimage("new"));
-  // Nothing is left beside the target but the target.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(apps), {}), 1);
+
+  // The replaced file keeps the target's mode, owner-executable and never above 0755.
+  struct Mode { mode_t before, after; };
+  for (Mode m : {Mode{0750, 0750}, Mode{0755, 0755}, Mode{04777, 0755}, Mode{0666, 0744}, Mode{0500, 0500}}) {
+    write_file(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), m.before), 0);
+    std::string error;
+    ASSERT_TRUE(alv::install_appimage(inst, target, tmp, "Alvorim", "1.0.3", error)) << error;
+    EXPECT_EQ(read_file(target), fake_appimage("new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, m.after) << std::oct << m.before;
+    // Neither the temporary copy nor anything beside the target is left.
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(apps), {}), 1);
+    ::chmod(target.c_str(), 0644);
+  }
 
   // A Windows installer is not installed here, and nothing is written for it.
+  std::string error;
   alv::Installer nsis{InstallerKind::Nsis, bytes_of("MZ"), ".exe"};
   EXPECT_FALSE(alv::install_appimage(nsis, target, tmp, "Alvorim", "1.0.4", error));
   EXPECT_EQ(error, "invalid updater binary");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp), {}), 1);
+  EXPECT_TRUE(std::filesystem::is_empty(tmp));
 
   // A replacement that fails leaves the target as it was and no folder in the temporary
   // directory: here the folder beside the target has gone.
   std::string gone = dir + "/gone/Alvorim.AppImage";
   EXPECT_FALSE(alv::install_appimage(inst, gone, tmp, "Alvorim", "1.0.5", error));
   EXPECT_EQ(error.rfind("could not write beside " + gone, 0), 0u) << error;
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp), {}), 1);
+  EXPECT_TRUE(std::filesystem::is_empty(tmp));
   EXPECT_EQ(read_file(target), fake_appimage("new"));
   std::filesystem::remove_all(dir);
 }
