@@ -30,7 +30,7 @@ UpdaterSettings updater_settings(const Config& cfg, const Launch& launch) {
   s.pubkey_base64 = cfg.updater.pubkey_base64;
   s.current_version = cfg.version;
   s.product = cfg.product_name;
-  s.platform_keys = platform_keys_linux();
+  s.platform_keys = launch.install_kind == "deb" ? platform_keys_linux_deb() : platform_keys_linux();
   s.allow_downgrade = cfg.updater.allow_downgrade;
   s.require_signed_version = cfg.updater.require_signed_version;
   s.ca_file = launch.update_ca_file;
@@ -69,7 +69,8 @@ int run_app(Platform& platform, const Config& cfg, const Store& store, const Lau
     auto temp = std::filesystem::temp_directory_path(ec);
     UpdateService updates(platform, updater_settings(cfg, launch),
                           UpdateInstallTarget{ec ? "/tmp" : temp.string(),
-                                              AppImageLaunch{env_copy("APPIMAGE"), env_copy("APPDIR")}});
+                                              AppImageLaunch{env_copy("APPIMAGE"), env_copy("APPDIR")},
+                                              launch.install_kind == "deb"});
     updates.add_to(bridge);
     add_restart(bridge, platform, launch.args, [&updates] { updates.shutdown(); });
 

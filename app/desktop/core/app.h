@@ -20,6 +20,9 @@ struct Launch {
   // Only the test host sets this: an outside origin the view may show, so that tests can see
   // what a document of another origin can and cannot do.
   std::vector<std::string> foreign_test_origins;
+  // "deb" when the system's package manager installed the host (set at build time by packaging
+  // builds); empty for an AppImage or a build folder.
+  std::string install_kind;
 };
 
 // The private origin of the pages.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "update/appimage_install.h"
+#include "update/package_install.h"
 #include "update/installer.h"
 #include "update_test_support.h"
 
@@ -23,14 +24,28 @@ std::string make_zip(const std::string& dir, const std::vector<std::pair<std::st
   return read_file(dir + "/a.zip");
 }
 
+// A Debian package made by dpkg-deb.
+std::string make_deb(const std::string& dir) {
+  run("mkdir -p " + quote(dir + "/pkg/DEBIAN") + " && printf 'Package: alvorim\\nVersion: 1.0.3\\n"
+      "Architecture: amd64\\nMaintainer: x <x@example.org>\\nDescription: x\\n' > " +
+      quote(dir + "/pkg/DEBIAN/control") + " && dpkg-deb --build " + quote(dir + "/pkg") + " " +
+      quote(dir + "/a.deb") + " >/dev/null");
+  return read_file(dir + "/a.deb");
+}
+
 TEST(Installer, RecognisesFilesByTheirFirstBytes) {
   std::string dir = make_temp_dir("alv-installer");
+  const std::string deb = make_deb(dir);
   const std::string cfb("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1rest", 12);
   struct Case { std::string name; std::string data; std::optional<InstallerKind> kind; std::string bytes; std::string ext; };
   const std::vector<Case> cases = {
       {"nsis", "MZ\x90\x00payload", InstallerKind::Nsis, "MZ\x90\x00payload", ".exe"},
       {"msi", cfb, InstallerKind::Msi, cfb, ".msi"},
       {"appimage", fake_appimage("p"), InstallerKind::AppImage, fake_appimage("p"), ".AppImage"},
+      {"debian package", deb, InstallerKind::Deb, deb, ".deb"},
+      {"ar archive of another kind", std::string("!<arch>\nlibfoo.o/       0           0     0     644     4         `\nabcd"),
+       std::nullopt, "", ""},
+      {"ar magic alone", "!<arch>\n", std::nullopt, "", ""},
       {"zip with exe after a text", make_zip(dir, {{"LEIA.txt", "x"}, {"Alvorim_1.0.3_x64-setup.exe", "MZsetup"}}),
        InstallerKind::Nsis, "MZsetup", ".exe"},
       {"zip with msi first", make_zip(dir, {{"Alvorim.msi", "msi-bytes"}, {"b.exe", "MZ"}}),
@@ -171,3 +186,31 @@ TEST(AppImageInstall, ReplacesTheRunningAppImageAtomicallyAndLeavesNoCopy) {
 }
 
 }  // namespace
+
+TEST(Installer, APackageIsWrittenIntoItsOwnFolderAndNamedForTheSystemsInstaller) {
+  std::string dir = make_temp_dir("alv-package");
+  alv::Installer deb{InstallerKind::Deb, {'!', '<', 'a', 'r', 'c', 'h', '>'}, ".deb"};
+  std::string error;
+  auto path = alv::write_package(deb, dir, "Alvorim", "1.0.3", error);
+  ASSERT_TRUE(path) << error;
+  EXPECT_EQ(read_file(*path), "!<arch>");
+  EXPECT_EQ(path->substr(path->rfind('/')), "/Alvorim-1.0.3-installer.deb");
+  EXPECT_EQ(path->rfind(dir + "/alvorim-update-", 0), 0u) << *path;
+  struct stat st{};
+  ASSERT_EQ(::stat(path->c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  alv::remove_package_folder(*path);
+  EXPECT_FALSE(std::filesystem::exists(path->substr(0, path->rfind('/'))));
+
+  // Only a package is written; a folder that cannot be written gives the reason and leaves nothing.
+  alv::Installer appimage{InstallerKind::AppImage, {1, 2}, ".AppImage"};
+  EXPECT_FALSE(alv::write_package(appimage, dir, "Alvorim", "1.0.3", error));
+  EXPECT_EQ(error, "invalid updater binary");
+  EXPECT_FALSE(alv::write_package(deb, dir + "/no/such/folder", "Alvorim", "1.0.3", error));
+  EXPECT_NE(error.find("could not create a temporary folder"), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+
+  EXPECT_EQ(alv::file_uri("/tmp/a b/Alvorim-1.0.3-installer.deb"), "file:///tmp/a%20b/Alvorim-1.0.3-installer.deb");
+  EXPECT_EQ(alv::file_uri("/tmp/ção#?"), "file:///tmp/%C3%A7%C3%A3o%23%3F");
+  std::filesystem::remove_all(dir);
+}

@@ -6,6 +6,7 @@
 //                         choosing that folder and keeping the name the dialog suggests
 //   ALV_TEST_FOREIGN_ORIGIN an outside origin ("http://127.0.0.1:8000") the view may go to from
 //                         the application's pages, as a document of another origin
+//   ALV_TEST_INSTALL_KIND "deb": the updater behaves as in a host the package manager installed
 //   ALV_TEST_LOG          a file that gets one line per dialog ("save-dialog <suggested name>")
 //                         and per context menu ("context-menu <action>,<action>,...")
 #include <cstdio>
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
   launch.data_home = env("XDG_DATA_HOME", h + "/.local/share");
   launch.cache_home = env("XDG_CACHE_HOME", h + "/.cache");
   launch.update_ca_file = env("ALV_TEST_UPDATE_CA");
+  launch.install_kind = env("ALV_TEST_INSTALL_KIND");
   if (auto o = env("ALV_TEST_FOREIGN_ORIGIN"); !o.empty()) launch.foreign_test_origins = {o};
   alv::Config cfg = alv::build_config();
   if (auto e = env("ALV_TEST_UPDATE_ENDPOINT"); !e.empty()) cfg.updater.endpoints = {e};

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "appimage_install.h"
+#include "package_install.h"
 #include "https_get.h"
 
 namespace alv {
@@ -191,9 +192,22 @@ void UpdateService::install(const json& args, Reply reply) {
       st->flush(job_id);
     });
   };
-  workers_.spawn([st, what, push, finish] {
+  // A verified package goes to the system's package installer on the window thread; once it has
+  // been handed over the application ends, as after starting an installer.
+  auto hand_over = [st, platform, finish](std::string path) {
+    platform->post([st, platform, finish, path = std::move(path)] {
+      if (st->cancelled) return remove_package_folder(path);
+      std::string error;
+      if (!platform->open_with_default_handler(file_uri(path), error)) {
+        remove_package_folder(path);
+        return finish("the package installer could not be started: " + error);
+      }
+      platform->exit_now(0);
+    });
+  };
+  workers_.spawn([st, what, push, finish, hand_over] {
     try {
-      install_worker(*st, what.version, what.url, what.signature, push, finish);
+      install_worker(*st, what.version, what.url, what.signature, push, finish, hand_over);
     } catch (const std::exception& e) {
       finish(e.what());
     }
@@ -204,12 +218,16 @@ void UpdateService::install(const json& args, Reply reply) {
 void UpdateService::install_worker(State& st_ref, const std::string& version, const std::string& url,
                                  const std::string& signature,
                                  const std::function<void(nlohmann::json)>& push,
-                                 const std::function<void(std::string)>& finish) {
+                                 const std::function<void(std::string)>& finish,
+                                 const std::function<void(std::string)>& hand_over) {
   State* st = &st_ref;
   // Where the new version would go is settled before anything is downloaded.
   std::string error;
-  auto target = running_appimage(st->target.launch, error);
-  if (!target) return finish(error);
+  std::optional<std::string> target;
+  if (!st->target.package) {
+    target = running_appimage(st->target.launch, error);
+    if (!target) return finish(error);
+  }
   DownloadEvents ev;
   ev.started = [&](std::optional<std::uint64_t> len) {
     push(json{{"event", "Started"}, {"contentLength", len ? json(*len) : json(nullptr)}});
@@ -221,6 +239,14 @@ void UpdateService::install_worker(State& st_ref, const std::string& version, co
   if (!dl.error.empty()) return finish(dl.error);
   auto installer = verify_update(st->settings, version, signature, dl.bytes, error);
   if (!installer) return finish(error);
+  if (st->target.package) {
+    if (installer->kind != InstallerKind::Deb) return finish(kInvalidUpdater);
+    if (st->cancelled) return;
+    auto path = write_package(*installer, st->target.temp_dir, st->settings.product,
+                              std::string(bare_version(version)), error);
+    if (!path) return finish(error);
+    return hand_over(*path);
+  }
   if (installer->kind != InstallerKind::AppImage) return finish(kInvalidUpdater);
   if (st->cancelled) return;
   if (!install_appimage(*installer, *target, st->target.temp_dir, st->settings.product,

@@ -20,6 +20,9 @@ struct UpdateInstallTarget {
   // $APPIMAGE and $APPDIR of the launch, copied at start: workers read them, and the
   // environment's own storage may change under them.
   AppImageLaunch launch;
+  // The host came from the system's package manager: updates are signed packages handed to the
+  // system's package installer, and the running AppImage plays no part.
+  bool package = false;
 };
 
 // Threads that are joined as soon as they have finished: each new one first joins those that
@@ -66,7 +69,8 @@ class UpdateService {
   static void install_worker(State& st, const std::string& version, const std::string& url,
                              const std::string& signature,
                              const std::function<void(nlohmann::json)>& push,
-                             const std::function<void(std::string)>& finish);
+                             const std::function<void(std::string)>& finish,
+                             const std::function<void(std::string)>& hand_over);
 
   Platform& platform_;
   std::shared_ptr<State> state_;
