@@ -71,6 +71,17 @@ test('without a key the notice stands in for the donation box; empty team lists 
   await page.click('#cbRev a');
   assert.strictEqual(await page.isChecked('input[name="tipo"][value="colaborar"]'), true);
   assert.deepStrictEqual(page.errors, []);
+
+  // A key but no QR Code encoder: the notice too, and copying has nothing to copy.
+  const ctx = await site.context();
+  await withKey(ctx);
+  await ctx.route(/\/js\/vendor\/qrcode\.js$/, (r) => r.abort());
+  const bare = await site.page({}, ctx);
+  await bare.goto(site.url + 'colaboradores.html');
+  assert.deepStrictEqual([await bare.isVisible('#apOff'), await bare.isVisible('#apPix')], [true, false]);
+  await bare.click('.ap-chip[data-v="10"]');
+  assert.strictEqual(await bare.getAttribute('.ap-chip[data-v="10"]', 'aria-pressed'), 'true', 'the chips still answer');
+  assert.deepStrictEqual(bare.errors, []);
 });
 
 test('the QR code decodes to the code, which follows the value chosen', async () => {
