@@ -67,6 +67,7 @@ test('a valid message is delivered once, with its headers and body', async () =>
 test('answers in the order the endpoint decides', async (t) => {
   const cases = [
     { what: 'GET', method: 'GET', status: 405, json: { ok: false, msg: 'Use o formulário da página Apoie o projeto.' } },
+    { what: 'PUT with a valid message', method: 'PUT', f: { mensagem: MSG }, status: 405, json: { ok: false, msg: 'Use o formulário da página Apoie o projeto.' } },
     { what: 'trap field filled', f: { mensagem: MSG, site: 'http://spam.example' }, status: 200, json: OK, mails: 0 },
     { what: 'sent 2 s after the form was ready', f: { mensagem: MSG, t: ago(2000) }, status: 200, json: OK, mails: 0 },
     { what: 'sent 4 s after', f: { mensagem: MSG, t: ago(4000) }, status: 200, json: OK, mails: 1 },
