@@ -9,6 +9,7 @@ const fs = require('fs');
 const { parsePix, hasError } = require('pix-utils');
 const { useSite } = require('./lib/site');
 const { settings } = require('../../tools/lib/site-settings');
+const endpoint = require('../endpoint/lib/endpoint');
 
 const site = useSite();
 const CONF = settings();
@@ -298,22 +299,40 @@ test('the form shows the message of each answer', async (t) => {
   }
 });
 
-test('the form against the real endpoint of the test server', async () => {
-  // The test server has no mail service: the endpoint says so with its own message.
-  const page = await open();
-  await page.fill('#apMsg', MSG);
-  await page.evaluate(() => { document.getElementById('apT').value = String(Date.now() - 10000); }); // opened 10 s ago
-  await page.click('#apEnviar');
-  await page.waitForFunction(() => /^O servidor/.test(document.getElementById('apSt').textContent), null, { timeout: 15000 });
-  assert.deepStrictEqual(await stLine(page), { cls: 'ap-st err',
-    text: `O servidor não conseguiu enviar agora. Tente mais tarde ou escreva para ${CONF.CONTATO_EMAIL}.`,
-    html: `O servidor não conseguiu enviar agora. Tente mais tarde ou escreva para ${CONF.CONTATO_EMAIL}.` });
-  // Sent at once after the page opened: taken for a robot, answered as a success.
-  const quick = await open();
-  await quick.fill('#apMsg', MSG);
-  await quick.fill('#apEmail', 'ze@exemplo.org');
-  await quick.click('#apEnviar');
-  await quick.waitForFunction(() => /Mensagem enviada/.test(document.getElementById('apSt').textContent), null, { timeout: 15000 });
+test('the form against the real endpoint, its mail captured', async () => {
+  const ep = await endpoint.start({ workers: 2 });
+  try {
+    const page = await open({ path: 'colaboradores.html?tipo=sugestao&pg=imperios' });
+    // The page posts to its own contato.php; here that request reaches the endpoint's server.
+    await page.route(/contato\.php$/, async (route) => route.fulfill({ response: await route.fetch({ url: ep.url }) }));
+    await page.fill('#apNome', 'Ana\nMaria');
+    await page.fill('#apEmail', 'ana@exemplo.org');
+    await page.fill('#apMsg', MSG);
+    await page.evaluate(() => { document.getElementById('apT').value = String(Date.now() - 10000); }); // opened 10 s ago
+    await page.click('#apEnviar');
+    await page.waitForFunction(() => /Mensagem enviada/.test(document.getElementById('apSt').textContent), null, { timeout: 15000 });
+    const [m] = ep.mails();
+    assert.strictEqual(endpoint.decodeWords(endpoint.header(m, 'Subject')[0]), '[Alvorim] Sugestão — A sequência dos impérios');
+    assert.strictEqual(endpoint.decodeWords(endpoint.header(m, 'Reply-To')[0]), 'Ana Maria <ana@exemplo.org>');
+    assert.ok(m.body.includes('\nParte do site: A sequência dos impérios\nNome: Ana Maria\n') && m.body.includes('\n\n' + MSG + '\n'), m.body);
+
+    // Sent at once after the success: taken for a robot, answered as a success, nothing mailed.
+    await page.fill('#apMsg', MSG + ' De novo.');
+    await page.click('#apEnviar');
+    await page.waitForFunction(() => document.getElementById('apMsg').value === '', null, { timeout: 15000 });
+    assert.strictEqual(ep.mails().length, 1);
+
+    // The mail service refuses: the endpoint's own message, naming the contact address.
+    ep.set('all');
+    await page.fill('#apMsg', MSG);
+    await page.evaluate(() => { document.getElementById('apT').value = String(Date.now() - 10000); });
+    await page.click('#apEnviar');
+    await page.waitForFunction(() => /^O servidor/.test(document.getElementById('apSt').textContent), null, { timeout: 15000 });
+    assert.deepStrictEqual(await stLine(page), { cls: 'ap-st err',
+      text: `O servidor não conseguiu enviar agora. Tente mais tarde ou escreva para ${CONF.CONTATO_EMAIL}.`,
+      html: `O servidor não conseguiu enviar agora. Tente mais tarde ou escreva para ${CONF.CONTATO_EMAIL}.` });
+    assert.deepStrictEqual(page.errors, []);
+  } finally { await ep.stop(); }
 });
 
 test('links into the form select the subject and the page, and focus the message', async () => {
