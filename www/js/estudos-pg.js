@@ -80,7 +80,7 @@
   }
 
   // ---- State ----
-  var S = { filtro: 'todos', q: '', adiar: false };
+  var S = { filtro: 'todos', q: '', adiar: false, saindo: false, press: false };
   var metas = Object.create(null);   // key -> meta of the item as last drawn
   var timers = new Map();            // note text area -> its save timer
 
@@ -163,7 +163,7 @@
     var a = D.activeElement;
     return !!(a && a.classList && a.classList.contains('es-tx') && $('esLista').contains(a));
   }
-  function changed() { if (noteFocused()) S.adiar = true; else render(); }
+  function changed() { if (noteFocused() || S.saindo) S.adiar = true; else render(); }
 
   // ---- List actions ----
   function stored(k) {
@@ -201,12 +201,30 @@
     if (!ta.classList || !ta.classList.contains('es-tx')) return;
     var pending = timers.has(ta);
     if (pending) { clearTimeout(timers.get(ta)); timers.delete(ta); }
-    saveNote(ta);
+    // The save notifies while the focus is between two elements: the decision to redraw
+    // is taken below, once it is known where the focus went.
+    S.saindo = true;
+    try { saveNote(ta); } finally { S.saindo = false; }
+    // The window lost the focus (another window came forward): the caret stays in the note.
+    if (D.activeElement === ta) { S.adiar = true; return; }
     var next = e.relatedTarget;
     if (next && next.classList && next.classList.contains('es-tx') && lista.contains(next)) return;
+    // A press on the list is under way (the star, say): redrawing now would take the button
+    // from under the pointer and lose its click; the redraw waits for the press to end.
+    if (S.press) { S.adiar = true; return; }
     // The focus leaves the notes: draw what changed meanwhile (a removed item leaves now).
     render();
   });
+  lista.addEventListener('pointerdown', function () { S.press = true; });
+  function pressEnded() {
+    if (!S.press) return;
+    S.press = false;
+    if (S.adiar && !noteFocused()) render();
+  }
+  // On the document, so after the list's own click handler (which may redraw itself). A
+  // press dragged away ends with the next click anywhere.
+  D.addEventListener('click', pressEnded);
+  D.addEventListener('pointercancel', pressEnded);
   lista.addEventListener('click', function (e) {
     var b = e.target.closest && e.target.closest('button');
     if (!b || !E) return;
