@@ -1,0 +1,93 @@
+'use strict';
+// The studies page and the notes in the real host: a note being typed survives the window
+// closing at once, in the studies page's list and in the note dialog; the page shows its
+// application line instead of the web section.
+const test = require('node:test');
+const assert = require('node:assert');
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { launchHost, stopHost, startXvfb, killProc, removeDir, xwindow } = require('./lib/host');
+
+const ORIGIN = 'alvorim://localhost/';
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const META = { k: 'diagrama:2300/ev-1844', g: 'A História da Redenção', t: 'Purificação do santuário', s: '1844 d.C.', href: 'diagrama.html#/2300/ev-1844' };
+
+// The collection as committed to the profile's storage database (WebKit keeps values as
+// UTF-16 text), read beside the host; null while there is none or the database is busy.
+function committedStudies(home) {
+  const db = path.join(home, 'br.com.alvorim.app', 'localstorage', 'alvorim_localhost_0.localstorage');
+  if (!fs.existsSync(db)) return null;
+  try {
+    const hex = execFileSync('sqlite3', ['-readonly', db, "SELECT hex(value) FROM ItemTable WHERE key = 'alv.estudos'"],
+      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }).trim();
+    return hex ? JSON.parse(Buffer.from(hex, 'hex').toString('utf16le')).itens : null;
+  } catch { return null; }
+}
+async function untilNote(home, k, want, ms = 10000) {
+  let got;
+  for (const end = Date.now() + ms; Date.now() < end; await sleep(100)) {
+    const it = (committedStudies(home) || {})[k];
+    got = it && it.nota;
+    if (got === want) return;
+  }
+  assert.fail(`the profile holds ${JSON.stringify(got)} as the note, not ${JSON.stringify(want)}`);
+}
+
+async function typeInto(s, css, text) {
+  const el = await s.cmd('POST', '/element', { using: 'css selector', value: css });
+  await s.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
+  await s.cmd('POST', `/element/${el[ELEMENT]}/value`, { text });
+}
+async function page(h, file) {
+  await h.session.go(ORIGIN + file);
+  await h.session.waitFor(`return document.readyState === "complete" && location.href === "${ORIGIN + file}"`);
+}
+
+test('a note being typed is kept when the window closes at once', async (t) => {
+  const x = await startXvfb();
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-e2e-nota-'));
+  t.after(async () => { await killProc(x.proc); removeDir(home); });
+
+  const cases = [
+    // The list's note: 500 ms of debounce that the closing window does not wait for.
+    ['in the studies list', async (h) => {
+      await page(h, 'estudos.html');
+      await h.session.waitFor('return !!document.querySelector(".es-it .es-tx")');
+      await typeInto(h.session, '.es-it .es-tx', 'Ler com Hebreus 9');
+    }, 'Ler com Hebreus 9'],
+    // The dialog's note: saved only by "Salvar", or by the page being left.
+    ['in the note dialog', async (h) => {
+      await page(h, 'index.html');
+      await h.session.exec('Estudos.abrirNota(arguments[0])', META);
+      await typeInto(h.session, '#esDlgTx', ' e Levítico 16');
+    }, 'Ler com Hebreus 9 e Levítico 16'],
+  ];
+  for (const [name, typeNote, want] of cases) {
+    await t.test(name, async () => {
+      const h = await launchHost({ dataHome: home, xvfb: x });
+      try {
+        await page(h, 'index.html');
+        if (name === cases[0][0]) await h.session.exec('Estudos.salvar(arguments[0], { fav: true })', META);
+        await typeNote(h);
+        // At once, as the reader's click on the close button does.
+        await xwindow(h.display, 'close', 'Alvorim');
+        await xwindow(h.display, 'gone', 'Alvorim');
+      } finally { await stopHost(h); }
+      await untilNote(home, META.k, want);
+    });
+  }
+
+  await t.test('the next launch shows the note', async () => {
+    const h = await launchHost({ dataHome: home, xvfb: x });
+    try {
+      await page(h, 'estudos.html');
+      await h.session.waitFor('return !!document.querySelector(".es-it .es-tx")');
+      const r = await h.session.exec('return [document.querySelector(".es-it .es-tx").value, ' +
+        'getComputedStyle(document.getElementById("app")).display, getComputedStyle(document.querySelector(".es-noapp")).display]');
+      assert.deepStrictEqual(r, ['Ler com Hebreus 9 e Levítico 16', 'none', 'block']);
+    } finally { await stopHost(h); }
+  });
+});
