@@ -350,3 +350,21 @@ test('desktop downloads follow the release information; anything wrong keeps the
     if (want[1]) assert.strictEqual(await page.getAttribute('#linBt', 'href'), 'baixar/alvorim-Linux.deb');
   }
 });
+
+test('the page with items, the application cards and a download under way passes the audit in both themes', async () => {
+  for (const theme of ['dark', 'light']) {
+    const ctx = await site.context();
+    await ctx.route('**/baixar/versao.json', (r) => r.fulfill({ contentType: 'application/json',
+      body: JSON.stringify({ versao: '1.0.2', mb: 41.5, linux: { mb: 38 } }) }));
+    const page = await studies(ITEMS, { ctx, init: `localStorage.setItem('fx.theme', '"${theme}"')` });
+    await page.waitForFunction(() => !document.getElementById('lin').hidden);
+    await page.evaluate(() => {
+      document.getElementById('offProg').hidden = false;
+      document.getElementById('offSt').hidden = false;
+      document.getElementById('offSt').textContent = 'Baixando imagens… 4 de 16';
+    });
+    assert.deepStrictEqual((await site.axe(page)).map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(' ')), [], theme);
+    assert.strictEqual(await page.getAttribute('html', 'data-tema'), theme);
+    assert.strictEqual(await page.getAttribute('meta[name="theme-color"]', 'content'), theme === 'light' ? '#f4f4f1' : '#141416');
+  }
+});
