@@ -368,3 +368,41 @@ test('the page with items, the application cards and a download under way passes
     assert.strictEqual(await page.getAttribute('meta[name="theme-color"]', 'content'), theme === 'light' ? '#f4f4f1' : '#141416');
   }
 });
+
+test('the note dialog keeps what is typed when the page is hidden or left; "Cancelar" then puts the old note back', async () => {
+  const page = await studies(ITEMS);
+  const meta = { k: 'genealogia:adao', g: 'Genealogia', t: 'Adão', s: 'c. 4114 a.C.', href: 'genealogia.html#p/adao' };
+  const note = async () => ((await stored(page))['genealogia:adao'] || {}).nota;
+  const cases = [
+    ['pagehide', () => window.dispatchEvent(new Event('pagehide'))],
+    ['beforeunload', () => window.dispatchEvent(new Event('beforeunload'))],
+    ['hidden', () => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+      delete document.visibilityState;
+    }],
+  ];
+  for (const [name, leave] of cases) {
+    await page.evaluate((m) => Estudos.abrirNota(m), meta);
+    await page.fill('#esDlgTx', 'Rascunho ' + name);
+    await page.evaluate(leave);
+    assert.strictEqual(await note(), 'Rascunho ' + name, name);
+    await page.click('.es-dlg .es-cancel');
+    assert.strictEqual(await note(), 'Primeiro homem', name + ': cancelled, the earlier note is back');
+  }
+  // Kept, then saved: the notice is the saved one; a new note on an item without one is kept too.
+  await page.evaluate((m) => Estudos.abrirNota(m), meta);
+  await page.fill('#esDlgTx', 'Pai de todos');
+  await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+  await page.click('.es-dlg .es-ok');
+  assert.strictEqual(await note(), 'Pai de todos');
+  assert.strictEqual(await toast(page), 'Nota salva em Meus estudos');
+  const novo = { k: 'imperios:roma', g: 'Impérios', t: 'Roma', s: '', href: 'imperios.html#roma' };
+  await page.evaluate((m) => Estudos.abrirNota(m), novo);
+  await page.fill('#esDlgTx', 'Ferro');
+  await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+  assert.strictEqual((await stored(page))['imperios:roma'].nota, 'Ferro');
+  await page.keyboard.press('Escape');
+  assert.ok(!('imperios:roma' in (await stored(page))), 'cancelled: the item that only the draft made is gone again');
+  assert.deepStrictEqual(page.errors, []);
+});
