@@ -34,7 +34,13 @@ self.addEventListener('install', (e) => {
     const codigo = await caches.open(CODIGO);
     // Fresh from the server, past the browser's HTTP cache: a new stamp means new code.
     const urls = ['./', 'site.webmanifest'].concat(lista(l, 'paginas'), lista(l, 'codigo'));
-    await codigo.addAll(urls.map((u) => new Request(u, { cache: 'reload' })));
+    try {
+      await codigo.addAll(urls.map((u) => new Request(u, { cache: 'reload' })));
+    } catch (err) {
+      // A failed installation leaves no empty cache of its stamp behind.
+      await caches.delete(CODIGO).catch(() => {});
+      throw err;
+    }
     try {
       const img = await caches.open(IMAGENS);
       await Promise.all(lista(l, 'icones').map(async (u) => {

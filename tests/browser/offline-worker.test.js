@@ -128,6 +128,25 @@ test('a new publication replaces the code cache and keeps pictures and fonts', a
   assert.strictEqual(srv.log.filter((p) => p.endsWith('.woff2')).length, fontHits, 'fonts never refetched once stored');
 });
 
+test('a publication whose code cannot all be fetched does not install; the old worker stays', async (t) => {
+  const { srv, page } = await installed(t);
+  srv.stamp = '209901010000';
+  srv.status.set('/js/textos.js', 404);
+  const state = await page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    await reg.update().catch(() => {});
+    const w = reg.installing;
+    if (w && w.state !== 'redundant') await new Promise((r) => w.addEventListener('statechange', () => w.state === 'redundant' && r()));
+    return { active: reg.active && reg.active.scriptURL.endsWith('/sw.js'), waiting: !!reg.waiting, installing: !!reg.installing };
+  });
+  assert.deepStrictEqual(state, { active: true, waiting: false, installing: false });
+  assert.deepStrictEqual(Object.keys(await cacheKeys(page)).filter((k) => k.startsWith('alv-codigo-')), ['alv-codigo-' + STAMP]);
+  // The old publication still answers offline.
+  await page.context().setOffline(true);
+  await page.goto(srv.url + 'estudos.html');
+  assert.strictEqual(await page.title(), 'Alvorim · Meus estudos');
+});
+
 test('a stalled network gives way to the stored copy after 4 s; a failed status is answered but not kept', async (t) => {
   const { srv, page } = await installed(t);
   srv.stall.add('/genealogia.html');
