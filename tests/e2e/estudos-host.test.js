@@ -1,7 +1,7 @@
 'use strict';
 // The studies page and the notes in the real host: a note being typed survives the window
 // closing at once, in the studies page's list and in the note dialog; the page shows its
-// application line instead of the web section.
+// application line instead of the web section; a backup file comes in through the file chooser.
 const test = require('node:test');
 const assert = require('node:assert');
 const { execFileSync } = require('child_process');
@@ -46,7 +46,7 @@ async function page(h, file) {
   await h.session.waitFor(`return document.readyState === "complete" && location.href === "${ORIGIN + file}"`);
 }
 
-test('a note being typed is kept when the window closes at once', async (t) => {
+test('notes and backups in the host', async (t) => {
   const x = await startXvfb();
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-e2e-nota-'));
   t.after(async () => { await killProc(x.proc); removeDir(home); });
@@ -66,7 +66,7 @@ test('a note being typed is kept when the window closes at once', async (t) => {
     }, 'Ler com Hebreus 9 e Levítico 16'],
   ];
   for (const [name, typeNote, want] of cases) {
-    await t.test(name, async () => {
+    await t.test('a note being typed ' + name + ' is kept when the window closes at once', async () => {
       const h = await launchHost({ dataHome: home, xvfb: x });
       try {
         await page(h, 'index.html');
@@ -88,6 +88,26 @@ test('a note being typed is kept when the window closes at once', async (t) => {
       const r = await h.session.exec('return [document.querySelector(".es-it .es-tx").value, ' +
         'getComputedStyle(document.getElementById("app")).display, getComputedStyle(document.querySelector(".es-noapp")).display]');
       assert.deepStrictEqual(r, ['Ler com Hebreus 9 e Levítico 16', 'none', 'block']);
+    } finally { await stopHost(h); }
+  });
+
+  // File reading, markup and the list's redraw in the engine readers use.
+  await t.test('a backup file is imported through the file chooser, hostile text stays text', async () => {
+    const file = path.join(home, 'alvorim-estudos.json');
+    fs.writeFileSync(file, JSON.stringify({ app: 'Alvorim', tipo: 'estudos', v: 1, itens: [
+      { k: 'genealogia:eva', g: 'Genealogia', t: '<img src=x onerror="window.__ran=1">Eva', href: 'genealogia.html#p/eva', fav: true, at: 5 },
+      { k: 'x:1', g: 'Genealogia', t: 'Roubo', href: 'javascript:window.__ran=1', fav: true, at: 5 },
+    ] }));
+    const h = await launchHost({ dataHome: home, xvfb: x });
+    try {
+      await page(h, 'estudos.html');
+      const el = await h.session.cmd('POST', '/element', { using: 'css selector', value: '#esArq' });
+      await h.session.cmd('POST', `/element/${el[ELEMENT]}/value`, { text: file });
+      await h.session.waitFor('return document.querySelectorAll(".es-it").length === 2');
+      const r = await h.session.exec('return [window.__ran || 0, document.querySelectorAll("#esLista img").length, ' +
+        'document.querySelector(arguments[0]).textContent, document.getElementById("fxToast").textContent, ' +
+        'document.getElementById("esArq").value]', '.es-it[data-k="genealogia:eva"] .es-lk b');
+      assert.deepStrictEqual(r, [0, 0, '<img src=x onerror="window.__ran=1">Eva', '1 item trazido do arquivo', '']);
     } finally { await stopHost(h); }
   });
 });
