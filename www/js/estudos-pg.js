@@ -199,10 +199,8 @@
   lista.addEventListener('focusout', function (e) {
     var ta = e.target;
     if (!ta.classList || !ta.classList.contains('es-tx')) return;
-    var pending = timers.has(ta);
-    if (pending) { clearTimeout(timers.get(ta)); timers.delete(ta); }
-    // The save notifies while the focus is between two elements: the decision to redraw
-    // is taken below, once it is known where the focus went.
+    // Leaving saves at once (and cancels the timer). The save notifies while the focus is
+    // between two elements: whether to redraw is decided below, once it is known where it went.
     S.saindo = true;
     try { saveNote(ta); } finally { S.saindo = false; }
     // The window lost the focus (another window came forward): the caret stays in the note.
