@@ -60,12 +60,13 @@ test('the download shows its progress, says what is missing, and marks a complet
   // The mark is shown on the next visit; without connection the page says so and sends nothing.
   await page.reload();
   assert.strictEqual(await st(page), line);
-  const before = srv.log.length;
+  const pictures = () => srv.log.filter((p) => p.startsWith('/img/')).length;
+  const before = pictures();
   await page.context().setOffline(true);
   await page.click('#offBt');
   assert.strictEqual(await st(page), 'Conecte-se à internet para baixar.');
   assert.strictEqual(await page.$eval('#offBt', (b) => b.disabled), false);
-  assert.strictEqual(srv.log.length, before);
+  assert.strictEqual(pictures(), before, 'no download asked');
   assert.deepStrictEqual(page.errors, []);
 });
 

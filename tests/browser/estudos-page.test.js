@@ -1,7 +1,7 @@
 'use strict';
 // The studies page in Chromium: the list drawn from the collection, search and filters, the
 // star, removal and notes edited in place, the backup file, a hostile backup rendered inert,
-// the application section inside the host, the installation card and the desktop downloads.
+// the application section inside the host, the installation card and the desktop download.
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
@@ -322,15 +322,17 @@ test('installation card: hint, invitation, iPhone steps, installed', async () =>
   assert.deepStrictEqual(await shown(inst), ['instOk']);
 });
 
-test('desktop downloads follow the release information; anything wrong keeps them hidden', async () => {
+test('the Linux download follows the release information; anything wrong keeps it hidden', async () => {
   const cases = [
-    [{ versao: '1.0.2', mb: 41.5, linux: { mb: 38.25 } }, ['Versão 1.0.2 · 41,5 MB', 'Versão 1.0.2 · 38,25 MB'], '4'],
-    [{ versao: '1.0.3', linux: { versao: '1.0.3-1', mb: 39 } }, [null, 'Versão 1.0.3-1 · 39 MB'], '3'],
-    [{ versao: '1.0.2', mb: 40 }, ['Versão 1.0.2 · 40 MB', null], '3'],
-    ['{"versao": ', [null, null], '2'],
-    [null, [null, null], '2'],
+    // As the publishing step writes it beside the package.
+    [{ versao: '1.0.2', mb: 38.25 }, 'Versão 1.0.2 · 38,25 MB'],
+    [{ versao: '1.1.0', mb: 40 }, 'Versão 1.1.0 · 40 MB'],
+    [{ versao: '1.1.0' }, ''],
+    ['{"versao": ', null],
+    ['[1, 2]', null],
+    [null, null],
   ];
-  for (const [body, want, n] of cases) {
+  for (const [body, want] of cases) {
     const ctx = await site.context();
     const seen = [];
     await ctx.route('**/baixar/versao.json', (r) => {
@@ -341,13 +343,11 @@ test('desktop downloads follow the release information; anything wrong keeps the
     const page = await studies(null, { ctx });
     await page.waitForFunction(() => document.readyState === 'complete');
     await page.waitForTimeout(200);
-    const got = await page.evaluate(() => ['win', 'lin'].map((id) => document.getElementById(id).hidden ? null
-      : document.getElementById(id + 'Info').textContent));
-    assert.deepStrictEqual(got, want, JSON.stringify(body));
-    assert.strictEqual(await page.getAttribute('#appCards', 'data-n'), n);
+    const got = await page.evaluate(() => document.getElementById('lin').hidden ? null : document.getElementById('linInfo').textContent);
+    assert.strictEqual(got, want, JSON.stringify(body));
+    assert.strictEqual(await page.getAttribute('#appCards', 'data-n'), want === null ? '2' : '3');
     assert.strictEqual(seen.length, 1);
-    if (want[0]) assert.strictEqual(await page.getAttribute('#winBt', 'href'), 'baixar/alvorim-Windows.exe');
-    if (want[1]) assert.strictEqual(await page.getAttribute('#linBt', 'href'), 'baixar/alvorim-Linux.deb');
+    assert.strictEqual(await page.getAttribute('#linBt', 'href'), 'baixar/alvorim-Linux.deb');
   }
 });
 
@@ -355,7 +355,7 @@ test('the page with items, the application cards and a download under way passes
   for (const theme of ['dark', 'light']) {
     const ctx = await site.context();
     await ctx.route('**/baixar/versao.json', (r) => r.fulfill({ contentType: 'application/json',
-      body: JSON.stringify({ versao: '1.0.2', mb: 41.5, linux: { mb: 38 } }) }));
+      body: JSON.stringify({ versao: '1.0.2', mb: 38 }) }));
     const page = await studies(ITEMS, { ctx, init: `localStorage.setItem('fx.theme', '"${theme}"')` });
     await page.waitForFunction(() => !document.getElementById('lin').hidden);
     await page.evaluate(() => {

@@ -61,9 +61,12 @@ function greys(pdf, dir) {
 }
 
 test('the sheet holds the items shown, their notes and verse texts, and nothing of the page', async (t) => {
-  const { page, text } = await printed(t, [EV, LONG[0], { ...LONG[1], nota: '' , fav: true }]);
+  const ADAO = { k: 'genealogia:adao', g: 'Genealogia', t: 'Adão', s: '', href: 'genealogia.html#p/adao', fav: true, at: 90 };
+  const { page, text } = await printed(t, [EV, ADAO, LONG[0], { ...LONG[1], nota: '', fav: true }]);
   for (const s of ['Alvorim · Meus estudos', 'A HISTÓRIA DA REDENÇÃO · FAVORITO', 'Purificação do santuário', '1844 d.C.',
-    'Comparar com Levítico 16.', 'Dn 8:14', 'Lv 16:29-34', 'Objeto 0', 'fim-0', 'Objeto 1']) {
+    'Comparar com Levítico 16.', 'Dn 8:14', 'Lv 16:29-34', 'Objeto 0', 'fim-0', 'Objeto 1',
+    // The genealogy's table is a declared constant, found all the same.
+    'Adão', 'Gn 2:7']) {
     assert.ok(text.includes(s), `"${s}" is printed`);
   }
   // The words of Dn 8:14 from the verse table (line breaks in the PDF become spaces).

@@ -43,7 +43,7 @@ test('the list of a small site names its files exactly', () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-lista-'));
   try {
     const files = ['index.html', 'b.html', 'a.html', 'sw.js', 'sw-lista.json', 'site.webmanifest', 'contato.php',
-      'favicon.ico', 'css/app.css', 'js/x.js', 'js/vendor/qrcode.js', 'fonts/inter.woff2', 'img/icone.svg',
+      'favicon.ico', 'css/app.css', 'js/x.js', 'js/biblia/GEN.js', 'js/biblia/livros.js', 'js/vendor/qrcode.js', 'fonts/inter.woff2', 'img/icone.svg',
       'img/icone-180.png', 'img/gen/abel.JPG', 'img/gen/mini/abel.webp', 'img/LEIA.txt', 'img/.oculto.png', 'pasta/c.html'];
     for (const f of files) {
       fs.mkdirSync(path.dirname(path.join(dir, f)), { recursive: true });
@@ -78,7 +78,9 @@ test('a build writes a stamped worker and the list of its own files', () => {
     const sorted = (a) => [...a].sort();
     assert.deepStrictEqual(sorted(list.paginas), sorted(all.filter((f) => /^[^/]+\.html$/.test(f))));
     assert.strictEqual(list.paginas[0], 'index.html');
-    assert.deepStrictEqual(sorted(list.codigo), sorted(all.filter((f) => /\.(css|js)$/.test(f) && f !== 'sw.js')));
+    // Every style sheet and script but the worker and the Bible's books, which are read on demand.
+    assert.deepStrictEqual(sorted(list.codigo), sorted(all.filter((f) => /\.(css|js)$/.test(f) && f !== 'sw.js' && !f.startsWith('js/biblia/'))));
+    assert.ok(list.codigo.includes('js/biblia.js'));
     assert.deepStrictEqual(sorted(list.imagens), sorted(all.filter((f) => /^img\/.*\.(jpe?g|png|svg|webp|ico)$/i.test(f))));
     for (const f of list.icones) assert.ok(list.imagens.includes(f), f);
     for (const f of [...list.paginas, ...list.codigo, ...list.imagens]) assert.ok(!f.startsWith('/'), f);

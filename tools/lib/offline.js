@@ -11,6 +11,9 @@ const CODE = /\.(css|js)$/i;
 const ICONS = ['img/capa.jpg', 'img/icone.svg', 'img/icone-32.png', 'img/icone-180.png', 'img/icone-512.png'];
 // Files of the worker itself: fetched by the browser, never cached.
 const WORKER = new Set(['sw.js', 'sw-lista.json']);
+// The whole Bible, one data script per book (7-8 MB), loaded only when a reader opens a chapter
+// or searches: kept as it is read, not installed with every publication.
+const ON_DEMAND = /^js\/biblia\//;
 
 // A stamp is the UTC year, month, day, hour and minute of the publication: twelve digits.
 function stampOf(date) {
@@ -65,10 +68,10 @@ function precacheList(dist) {
   pages.sort((a, b) => (b === 'index.html') - (a === 'index.html') || (a < b ? -1 : a > b ? 1 : 0));
   return {
     paginas: pages,
-    codigo: files.filter((f) => CODE.test(f) && !WORKER.has(f)),
+    codigo: files.filter((f) => CODE.test(f) && !WORKER.has(f) && !ON_DEMAND.test(f)),
     icones: ICONS.filter((f) => have.has(f)),
     imagens: files.filter((f) => f.startsWith('img/') && IMAGE.test(f)),
   };
 }
 
-module.exports = { stampOf, releaseStamp, stampWorker, precacheList, ICONS, IMAGE, CODE };
+module.exports = { stampOf, releaseStamp, stampWorker, precacheList, ICONS, IMAGE, CODE, ON_DEMAND };

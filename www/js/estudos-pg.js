@@ -1,6 +1,6 @@
 /* The studies page: the reader's favourites and notes with search, filters and notes edited
    in place; the backup file; a printable study sheet; and, on the public web, installation,
-   the desktop downloads and the offline picture download. Reads the store Estudos (js/estudos.js). */
+   the desktop download and the offline picture download. Reads the store Estudos (js/estudos.js). */
 (function () {
   'use strict';
 
@@ -313,7 +313,11 @@
     }
     return loading[src];
   }
-  function globalOf(name) { try { return window[name] || null; } catch (e) { return null; } }
+  // A data script's table may be a declared constant, which is no property of window. The
+  // names come from the table above, never from an item.
+  function globalOf(name) {
+    try { return window[name] || new Function('return typeof ' + name + ' !== "undefined" ? ' + name + ' : null')(); } catch (e) { return null; }
+  }
   // The record with one of these ids anywhere in a data table, and its references.
   function refsIn(data, ids) {
     var seen = new Set(), stack = [data], n = 0;
@@ -403,7 +407,9 @@
   });
   window.addEventListener('alv-instalavel', instCard);
 
-  // ---- Desktop downloads (public web): the release information of the public site ----
+  // ---- Desktop download (public web): the release information of the public site ----
+  // baixar/versao.json { versao, mb } describes the package published beside it, the Linux
+  // package baixar/alvorim-Linux.deb.
   function mb(n) { return String(n).replace('.', ','); }
   function cardsLayout() {
     var n = D.querySelectorAll('#appCards > .card:not([hidden])').length;
@@ -413,20 +419,13 @@
     var r;
     try { r = fetch('baixar/versao.json', { cache: 'no-store' }); } catch (e) { return; }
     r.then(function (res) { if (!res.ok) throw new Error(String(res.status)); return res.json(); }).then(function (v) {
-      if (!v || typeof v !== 'object') return;
-      var versao = typeof v.versao === 'string' || typeof v.versao === 'number' ? String(v.versao) : '';
-      if (typeof v.mb === 'number' && isFinite(v.mb)) {
-        $('win').hidden = false;
-        if (!$('winInfo').textContent) $('winInfo').textContent = 'Versão ' + versao + ' · ' + mb(v.mb) + ' MB';
-      }
-      var l = v.linux;
-      if (l && typeof l === 'object' && typeof l.mb === 'number' && isFinite(l.mb)) {
-        $('lin').hidden = false;
-        var lv = typeof l.versao === 'string' ? l.versao : versao;
-        if (!$('linInfo').textContent) $('linInfo').textContent = 'Versão ' + lv + ' · ' + mb(l.mb) + ' MB';
-      }
+      if (!v || typeof v !== 'object' || Array.isArray(v)) return;
+      $('lin').hidden = false;
+      // A line with "undefined" in it is worse than none.
+      var ok = (typeof v.versao === 'string' || typeof v.versao === 'number') && typeof v.mb === 'number' && isFinite(v.mb);
+      if (ok && !$('linInfo').textContent) $('linInfo').textContent = 'Versão ' + v.versao + ' · ' + mb(v.mb) + ' MB';
       cardsLayout();
-    }).catch(function () { /* no release published: the cards stay hidden */ });
+    }).catch(function () { /* no release published: the card stays hidden */ });
   }
 
   // ---- Offline download (public web) ----
