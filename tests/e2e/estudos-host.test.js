@@ -8,7 +8,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launchHost, stopHost, startXvfb, killProc, removeDir, xwindow } = require('./lib/host');
+const { launchHost, stopHost, startXvfb, killProc, removeDir, xwindow, UPDATE_TEST_BIN } = require('./lib/host');
 
 const ORIGIN = 'alvorim://localhost/';
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
@@ -110,4 +110,31 @@ test('notes and backups in the host', async (t) => {
       assert.deepStrictEqual(r, [0, 0, '<img src=x onerror="window.__ran=1">Eva', '1 item trazido do arquivo', '']);
     } finally { await stopHost(h); }
   });
+});
+
+// The host's test build answers its save dialog from a file the test writes.
+test('the studies page exports its backup through the host\'s save dialog', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 'test host not built' }, async (t) => {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-e2e-exp-'));
+  const chosen = path.join(home, 'escolhida');
+  fs.mkdirSync(chosen);
+  const answer = path.join(home, 'answer.txt');
+  fs.writeFileSync(answer, chosen);
+  const h = await launchHost({ dataHome: home, binary: UPDATE_TEST_BIN,
+    env: { HOME: home, ALV_TEST_SAVE_ANSWER: answer, ALV_TEST_LOG: path.join(home, 'dialogs.log') } });
+  t.after(async () => { await stopHost(h); removeDir(home); });
+  await page(h, 'index.html');
+  await h.session.exec('Estudos.salvar(arguments[0], { fav: true, nota: "Ação e expiação" })', META);
+  await page(h, 'estudos.html');
+  const el = await h.session.cmd('POST', '/element', { using: 'css selector', value: '#esExp' });
+  await h.session.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
+  const name = `alvorim-estudos-${new Date().toISOString().slice(0, 10)}.json`;
+  const file = path.join(chosen, name);
+  let d = null;
+  for (const end = Date.now() + 10000; !d && Date.now() < end; await sleep(100)) {
+    try { d = JSON.parse(fs.readFileSync(file, 'utf8')); } catch { d = null; }
+  }
+  assert.ok(d, 'the backup file was saved as ' + name + ': ' + fs.readdirSync(chosen).join(', '));
+  assert.deepStrictEqual([d.app, d.tipo, d.v, d.itens.length, d.itens[0].k, d.itens[0].nota],
+    ['Alvorim', 'estudos', 1, 1, META.k, 'Ação e expiação']);
+  assert.strictEqual(await h.session.exec('return document.getElementById("fxToast").textContent'), 'Arquivo de estudos baixado');
 });
