@@ -366,6 +366,13 @@ test('the page with items, the application cards and a download under way passes
     assert.deepStrictEqual((await site.axe(page)).map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(' ')), [], theme);
     assert.strictEqual(await page.getAttribute('html', 'data-tema'), theme);
     assert.strictEqual(await page.getAttribute('meta[name="theme-color"]', 'content'), theme === 'light' ? '#f4f4f1' : '#141416');
+    // The switch turns the theme once, remembers it and offers the other one.
+    const other = theme === 'light' ? 'dark' : 'light';
+    await page.click('.js-theme');
+    await page.waitForTimeout(50);
+    assert.deepStrictEqual(await page.evaluate(() => [document.documentElement.getAttribute('data-tema'),
+      localStorage.getItem('fx.theme'), document.querySelector('.js-theme .ico').getAttribute('data-i'),
+      !!document.querySelector('.js-theme .ico svg')]), [other, JSON.stringify(other), other === 'light' ? 'moon' : 'sun', true]);
   }
 });
 
