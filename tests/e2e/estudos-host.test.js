@@ -92,7 +92,7 @@ test('notes and backups in the host', async (t) => {
   });
 
   // File reading, markup and the list's redraw in the engine readers use.
-  await t.test('a backup file is imported through the file chooser, hostile text stays text', async () => {
+  await t.test('a backup file is imported through the file chooser, hostile text stays text; a click from a note counts', async () => {
     const file = path.join(home, 'alvorim-estudos.json');
     fs.writeFileSync(file, JSON.stringify({ app: 'Alvorim', tipo: 'estudos', v: 1, itens: [
       { k: 'genealogia:eva', g: 'Genealogia', t: '<img src=x onerror="window.__ran=1">Eva', href: 'genealogia.html#p/eva', fav: true, at: 5 },
@@ -108,6 +108,14 @@ test('notes and backups in the host', async (t) => {
         'document.querySelector(arguments[0]).textContent, document.getElementById("fxToast").textContent, ' +
         'document.getElementById("esArq").value]', '.es-it[data-k="genealogia:eva"] .es-lk b');
       assert.deepStrictEqual(r, [0, 0, '<img src=x onerror="window.__ran=1">Eva', '1 item trazido do arquivo', '']);
+
+      // From a note straight onto the star of its card: the click is not lost to the redraw.
+      await typeInto(h.session, '.es-it[data-k="genealogia:eva"] .es-tx', 'Mãe dos viventes');
+      const star = await h.session.cmd('POST', '/element', { using: 'css selector', value: '.es-it[data-k="genealogia:eva"] .es-st' });
+      await h.session.cmd('POST', `/element/${star[ELEMENT]}/click`, {});
+      await h.session.waitFor('var i = Estudos.todos().filter(function (x) { return x.k === "genealogia:eva"; })[0];' +
+        'return !!i && i.fav !== true && i.nota === "Mãe dos viventes"');
+      assert.strictEqual(await h.session.exec('return document.getElementById("fxToast").textContent'), 'Tirado dos favoritos; a nota continua');
     } finally { await stopHost(h); }
   });
 });
