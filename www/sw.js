@@ -118,18 +118,25 @@ async function copiaGuardada(req) {
 // Network first, but never more than 4 s of waiting when a copy is stored.
 function primeiroRede(e) {
   const req = e.request;
+  let guardar = null;
+  const rede = fetch(req).then((res) => {
+    if (res.ok) {
+      const copia = res.clone();
+      guardar = caches.open(CODIGO).then((c) => c.put(req, copia)).catch(() => { /* not stored */ });
+    }
+    return res;
+  });
+  // Asked at once, while the event may still be extended: the copy is stored even when the
+  // stored answer went out first.
+  e.waitUntil(rede.then(() => guardar, () => {}));
   return new Promise((resolve, reject) => {
     let feito = false;
     const responder = (r) => { if (!feito) { feito = true; resolve(r); } };
     const timer = setTimeout(() => {
       copiaGuardada(req).then((c) => { if (c) responder(c); });
     }, ESPERA);
-    fetch(req).then((res) => {
+    rede.then((res) => {
       clearTimeout(timer);
-      if (res.ok) {
-        const copia = res.clone();
-        e.waitUntil(caches.open(CODIGO).then((c) => c.put(req, copia)).catch(() => { /* not stored */ }));
-      }
       responder(res);
     }, (err) => {
       clearTimeout(timer);

@@ -157,6 +157,19 @@ test('a stalled network gives way to the stored copy after 4 s; a failed status 
   assert.match(await page.title(), /^Alvorim · Genealogia/);
   assert.ok(waited >= 3900, `the worker waited for the network first (${waited} ms)`);
 
+  // A slow answer that comes after the stored copy went out still refreshes that copy.
+  srv.stall.delete('/genealogia.html');
+  srv.slow.set('/profecias.html', 5500);
+  const slow = await page.goto(srv.url + 'profecias.html', { timeout: 30000 });
+  const sent = Number(slow.headers()['x-pedido']);
+  const stored = async () => page.evaluate(async () => {
+    const r = await (await caches.open((await caches.keys()).find((k) => k.startsWith('alv-codigo-')))).match('profecias.html');
+    return Number(r.headers.get('x-pedido'));
+  });
+  assert.strictEqual(await stored(), sent, 'the stored copy answered first');
+  for (let i = 0; i < 60 && (await stored()) === sent; i++) await page.waitForTimeout(100);
+  assert.ok((await stored()) > sent, 'the late answer replaced it');
+
   srv.status.set('/estudos.html', 503);
   const bad = await page.goto(srv.url + 'estudos.html');
   assert.strictEqual(bad.status(), 503, 'the network answer is passed on');

@@ -23,6 +23,7 @@ function startPubServer({ dist = DIST } = {}) {
     extra: [],         // pictures added to the precache list, served as tiny PNG files
     status: new Map(), // path -> status to answer with
     stall: new Set(),  // paths never answered (until the server stops)
+    slow: new Map(),   // path -> milliseconds before it is answered
     delay: 0,          // milliseconds before answering a picture
     inFlight: 0, maxInFlight: 0,
   };
@@ -31,6 +32,14 @@ function startPubServer({ dist = DIST } = {}) {
     const p = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     s.log.push(p);
     if (s.stall.has(p)) { held.add(res); return; }
+    // Every answer says which request it answers, so a test can tell stored copies apart.
+    res.setHeader('x-pedido', String(s.log.length));
+    if (s.slow.has(p)) {
+      const ms = s.slow.get(p);
+      s.slow.delete(p);
+      held.add(res);
+      return setTimeout(() => { held.delete(res); server.emit('request', req, res); }, ms);
+    }
     if (s.status.has(p)) { res.writeHead(s.status.get(p), { 'content-type': 'text/plain' }); return res.end('não'); }
     const rel = p.endsWith('/') ? p.slice(1) + 'index.html' : p.slice(1);
     const ext = path.extname(rel).toLowerCase();
