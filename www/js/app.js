@@ -396,7 +396,7 @@
     onStop: function () { finishReorg(); },
     onChange: function () { followCard(); },
     keyTarget: D,
-    keyGuard: function (e) { return !overlayOpen() && !touring(); },
+    keyGuard: function () { return !overlayOpen() && !touring() && !D.body.classList.contains('home-on'); },
     keys: {
       '1': function (v) { v.fit(); },
       '0': function (v) { var c = v.view; v.animateTo(c.x, c.y, 1); },
@@ -505,7 +505,7 @@
 
   function shown(id) { var x = $(id); return !!x && !x.hidden; }
   function cardOpen() { return shown('ndv'); }
-  function overlayOpen() { return cardOpen() || shown('pal'); }
+  function overlayOpen() { return cardOpen() || shown('pal') || shown('about'); }
   function touring() { return D.body.classList.contains('touring'); }
 
   // Escape closes one layer at a time: palette, about box, card; then the selection; then the
@@ -681,6 +681,7 @@
   ro('running', function () { return S.running; });
   ro('run', function () { return S.run; });
   ro('sel', function () { return S.sel; });
+  ro('ndv', function () { return S.ndv; });
   ro('view', function () { return view.view; });
   FX.vista = view;
   ro('nodes', function () { return S.list; });
