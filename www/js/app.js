@@ -505,7 +505,8 @@
 
   function shown(id) { var x = $(id); return !!x && !x.hidden; }
   function cardOpen() { return shown('ndv'); }
-  function overlayOpen() { return cardOpen() || shown('pal') || shown('about'); }
+  function modal() { return !!D.querySelector('dialog[open]'); }
+  function overlayOpen() { return cardOpen() || shown('pal') || shown('about') || modal(); }
   function touring() { return D.body.classList.contains('touring'); }
 
   // Escape closes one layer at a time: palette, about box, card; then the selection; then the
@@ -515,6 +516,7 @@
     if ((e.ctrlKey || e.metaKey) && e.key === 'Enter') { e.preventDefault(); execute(); return; }
     if ((e.ctrlKey || e.metaKey) && (e.key === 'k' || e.key === 'K')) { e.preventDefault(); FX.openPal(); return; }
     if (e.key !== 'Escape') return;
+    if (modal()) return; // a dialog of the page (the note) closes itself first
     if (shown('pal')) FX.closePal();
     else if (shown('about')) FX.closeAbout();
     else if (cardOpen() || S.ndv != null) closeNDV();
