@@ -488,7 +488,7 @@
 
   el.nodes.addEventListener('keydown', function (e) {
     if (!e.target.classList || !e.target.classList.contains('box')) return;
-    if (e.key !== 'Enter' && e.key !== ' ') return;
+    if ((e.key !== 'Enter' && e.key !== ' ') || e.ctrlKey || e.metaKey || e.altKey) return;
     e.preventDefault();
     openNDV(e.target.parentNode.getAttribute('data-id'));
   });
