@@ -1,0 +1,119 @@
+'use strict';
+// The diagram's canvas by real pointer and wheel input, in Chromium and in the host: pan, wheel
+// zoom about the pointer, a node drag that snaps and is kept, reorganize, and a tap that opens the
+// card beside its node, which stays attached while the view moves.
+const assert = require('node:assert');
+const { useEngines } = require('../lib/engines');
+
+const E = useEngines();
+const near = (a, b, eps, msg) => assert.ok(Math.abs(a - b) <= eps, `${msg}: ${a} vs ${b}`);
+
+async function open(p, hash) {
+  await p.setStorage({ 'fx.seen': 'true', 'fx.visited': 'true' });
+  await p.goto('diagrama.html' + hash);
+  await p.waitFor(() => window.FX && window.FX.flow && window.FX.vista);
+}
+// Screen point of a node's centre, and a point of the canvas with nothing under it.
+const nodeAt = (p, id) => p.eval((i) => {
+  const n = window.FX.nodes.find((x) => x.id === i), v = window.FX.view, c = document.getElementById('canvas').getBoundingClientRect();
+  return { x: c.left + v.x + n.cx * v.k, y: c.top + v.y + n.cy * v.k };
+}, id);
+const emptyPoint = (p) => p.eval(() => {
+  const r = document.getElementById('canvas').getBoundingClientRect();
+  for (let y = r.top + 40; y < r.bottom - 100; y += 23) {
+    for (let x = r.left + 40; x < r.right - 200; x += 29) {
+      const el = document.elementFromPoint(x, y);
+      if (el && el.closest('#canvas') && !el.closest('.nd') && !el.closest('.ctrl')) return { x, y };
+    }
+  }
+  return null;
+});
+// Until the view's animated move has ended (two reads 100 ms apart agree).
+async function settled(p) {
+  let last = null;
+  for (let i = 0; i < 100; i++) {
+    const v = JSON.stringify(await p.eval(() => window.FX.view));
+    if (v === last) return;
+    last = v;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+async function drag(p, from, dx, dy, steps = 6) {
+  await p.mouse.move(from.x, from.y);
+  await p.mouse.down();
+  for (let i = 1; i <= steps; i++) await p.mouse.move(from.x + dx * i / steps, from.y + dy * i / steps);
+  await p.mouse.up();
+}
+
+E.test('diagram: drag the background to pan, the wheel zooms about the pointer, buttons stop at 0.15 and 2', async (p) => {
+  await open(p, '#/panorama');
+  const e = await emptyPoint(p);
+  const v0 = await p.eval(() => window.FX.view);
+  await drag(p, e, 100, 50);
+  const v1 = await p.eval(() => window.FX.view);
+  near(v1.x - v0.x, 100, 0.01, 'pan x');
+  near(v1.y - v0.y, 50, 0.01, 'pan y');
+  const c = await p.eval(() => { const r = document.getElementById('canvas').getBoundingClientRect(); return { x: r.left, y: r.top }; });
+  const wx = (400 - v1.x) / v1.k, wy = (300 - v1.y) / v1.k;
+  await p.mouse.move(c.x + 400, c.y + 300);
+  await p.mouse.wheel(0, 100);
+  await p.waitFor((k) => window.FX.view.k !== k, v1.k);
+  const v2 = await p.eval(() => window.FX.view);
+  near(v2.k / v1.k, Math.exp(-0.18), 1e-6, 'one wheel step of 100 px');
+  near(v2.x + wx * v2.k, 400, 0.01, 'point under the pointer x');
+  near(v2.y + wy * v2.k, 300, 0.01, 'point under the pointer y');
+  for (let i = 0; i < 16; i++) await p.click('[data-z="in"]');
+  assert.strictEqual((await p.eval(() => window.FX.view)).k, 2);
+  for (let i = 0; i < 22; i++) await p.click('[data-z="out"]');
+  assert.strictEqual((await p.eval(() => window.FX.view)).k, 0.15);
+  assert.strictEqual(await p.eval(() => document.scrollingElement.scrollTop), 0);
+  assert.deepStrictEqual(await p.errors(), []);
+});
+
+E.test('diagram: a node dragged snaps to 10 and is kept; reorganize brings it back', async (p) => {
+  await open(p, '#/1260');
+  const at = await nodeAt(p, 'ev-1798');
+  const k = (await p.eval(() => window.FX.view)).k;
+  await drag(p, at, -200 * k + 3, 120 * k - 2);
+  const got = await p.eval(() => { const n = window.FX.nodes.find((x) => x.id === 'ev-1798'); return [n.cx, n.cy]; });
+  assert.deepStrictEqual(got, [Math.round((640 - 200 + 3 / k) / 10) * 10, Math.round((180 + 120 - 2 / k) / 10) * 10]);
+  assert.deepStrictEqual(await p.eval(() => JSON.parse(localStorage.getItem('fx.pos.1260'))['ev-1798']), got);
+  assert.strictEqual(await p.eval(() => !document.getElementById('reorg').hidden), true);
+  await new Promise((r) => setTimeout(r, 300));
+  await p.click('#reorg');
+  await p.waitFor(() => document.getElementById('toast').textContent === '1 nó voltou ao lugar');
+  assert.deepStrictEqual(await p.eval(() => { const n = window.FX.nodes.find((x) => x.id === 'ev-1798'); return [n.cx, n.cy, localStorage.getItem('fx.pos.1260')]; }),
+    [640, 180, '{}']);
+});
+
+E.test('diagram: a tap opens the card beside its node; it follows the view; Escape closes it and focus returns', async (p) => {
+  await open(p, '#/2300');
+  await p.eval(() => window.FX.fit(false));
+  const at = await nodeAt(p, 'p-2300');
+  await p.mouse.click(at.x, at.y);
+  await p.waitFor(() => !document.getElementById('ndv').hidden);
+  // The card's move of the view ends, then the balloon sits 24 px right of the face.
+  await settled(p);
+  const place = () => p.eval(() => {
+    const n = window.FX.nodes.find((x) => x.id === 'p-2300'), v = window.FX.view, c = document.getElementById('canvas').getBoundingClientRect();
+    const b = document.querySelector('#ndv .ndv-in').getBoundingClientRect(), t = document.getElementById('ndvTail').getBoundingClientRect();
+    return { gap: b.left - (c.left + v.x + n.cx * v.k + 50 * v.k), tail: t.top + t.height / 2 - (c.top + v.y + n.cy * v.k) };
+  });
+  let s = await place();
+  near(s.gap, 24, 1, 'beside the node');
+  near(s.tail, 0, 2, 'tail at the node');
+  await p.eval(() => { const v = window.FX.vista.view; window.FX.vista.set(v.x - 90, v.y + 30); });
+  s = await place();
+  near(s.gap, 24, 1, 'still beside the node after a pan');
+  near(s.tail, 0, 2, 'tail still at the node');
+  await p.press('Escape');
+  assert.deepStrictEqual(await p.eval(() => [document.getElementById('ndv').hidden, window.FX.sel,
+    document.activeElement && document.activeElement.closest('.nd') ? document.activeElement.closest('.nd').dataset.id : null]),
+  [true, null, 'p-2300']);
+  // Enter on a face opens it too, and its verse texts are there.
+  await p.focus('.nd[data-id="ev-1844"] .box');
+  await p.press('Enter');
+  await p.waitFor(() => !document.getElementById('ndv').hidden);
+  assert.match(await p.text('#ndvMid .vrs .vr'), /^Dn 8:14.*justificado/s);
+  assert.deepStrictEqual(await p.errors(), []);
+});
