@@ -98,27 +98,39 @@
   }
 
   /* ---- placing ---- */
+  // The balloon's size is measured when it opens, when the window changes and when its own box
+  // changes (a ResizeObserver), never while it follows a moving view, so that following costs
+  // no layout of its content on each frame.
+  var size = { w: 0, h: 0 };
+  function measure() { size = { w: el.box.offsetWidth, h: el.box.offsetHeight }; }
+  if (typeof ResizeObserver === 'function') new ResizeObserver(function () { if (!el.layer.hidden) measure(); }).observe(el.box);
+  var last = {};
+  function put(k, v) { if (last[k] !== v) { last[k] = v; el.box.style[k] = v; } }
+
   function place(n, move) {
     if (!n || el.layer.hidden) return;
     var cvEl = $('canvas'), r = cvEl.getBoundingClientRect(), v = FX.vista.view;
     var vw = W.innerWidth, vh = W.innerHeight;
     var at = { x: r.left + v.x + n.cx * v.k, y: r.top + v.y + n.cy * v.k };
-    var bw = el.box.offsetWidth;
     var cv = { left: r.left, top: r.top, width: r.width, height: r.height };
-    // The height limit comes first, since the top depends on the balloon's height.
-    var pre = core.cardPlace({ cv: cv, vw: vw, vh: vh, bw: bw, bh: el.box.offsetHeight, at: at, k: v.k,
-      symbol: n.type === 'symbol', move: move });
-    el.box.style.maxHeight = pre.maxH + 'px';
-    var p = core.cardPlace({ cv: cv, vw: vw, vh: vh, bw: bw, bh: el.box.offsetHeight, at: at, k: v.k,
-      symbol: n.type === 'symbol', move: move });
-    var st = el.box.style;
-    st.left = p.left + 'px';
-    st.top = p.top + 'px';
-    st.maxHeight = p.maxH + 'px';
-    el.box.classList.toggle('up', p.tail === 'up');
-    el.tail.style.top = p.tail === 'left' ? p.at + 'px' : '';
-    el.tail.style.left = p.tail === 'up' ? p.at + 'px' : '';
-    st.transformOrigin = p.tail === 'left' ? '0 ' + p.at + 'px' : p.at + 'px 0';
+    var o = { cv: cv, vw: vw, vh: vh, bw: size.w, bh: size.h, at: at, k: v.k, symbol: n.type === 'symbol', move: move };
+    if (move) {
+      // The height limit comes first, since the top depends on the balloon's height.
+      measure();
+      o.bw = size.w; o.bh = size.h;
+      put('maxHeight', core.cardPlace(o).maxH + 'px');
+      measure();
+      o.bw = size.w; o.bh = size.h;
+    }
+    var p = core.cardPlace(o);
+    put('left', p.left + 'px');
+    put('top', p.top + 'px');
+    put('maxHeight', p.maxH + 'px');
+    put('transformOrigin', p.tail === 'left' ? '0 ' + p.at + 'px' : p.at + 'px 0');
+    if (last.up !== (p.tail === 'up')) { last.up = p.tail === 'up'; el.box.classList.toggle('up', last.up); }
+    var ts = el.tail.style, tt = p.tail === 'left' ? p.at + 'px' : '', tl = p.tail === 'up' ? p.at + 'px' : '';
+    if (ts.top !== tt) ts.top = tt;
+    if (ts.left !== tl) ts.left = tl;
     if (move) FX.vista.center(n.cx, n.cy, p.tx - r.left, p.ty - r.top, p.k, 380);
   }
 
