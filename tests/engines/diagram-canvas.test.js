@@ -28,16 +28,8 @@ const emptyPoint = (p) => p.eval(() => {
   }
   return null;
 });
-// Until the view's animated move has ended (two reads 100 ms apart agree).
-async function settled(p) {
-  let last = null;
-  for (let i = 0; i < 100; i++) {
-    const v = JSON.stringify(await p.eval(() => window.FX.view));
-    if (v === last) return;
-    last = v;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
+// Until the view's animated move has ended.
+const settled = (p) => p.waitFor(() => !window.FX.vista.animating, null, 15000);
 async function drag(p, from, dx, dy, steps = 6) {
   await p.mouse.move(from.x, from.y);
   await p.mouse.down();
@@ -116,4 +108,47 @@ E.test('diagram: a tap opens the card beside its node; it follows the view; Esca
   await p.waitFor(() => !document.getElementById('ndv').hidden);
   assert.match(await p.text('#ndvMid .vrs .vr'), /^Dn 8:14.*justificado/s);
   assert.deepStrictEqual(await p.errors(), []);
+});
+
+E.test('diagram: on a narrow window the card sits under its node with the tail up', async (p) => {
+  await p.setStorage({ 'fx.seen': 'true', 'fx.visited': 'true' });
+  await p.setViewport(380, 740);
+  await p.goto('diagrama.html#/2300/p-2300');
+  await p.waitFor(() => window.FX && window.FX.flow && !document.getElementById('ndv').hidden);
+  await settled(p);
+  const g = await p.eval(() => {
+    const n = window.FX.nodes.find((x) => x.id === 'p-2300'), v = window.FX.view, c = document.getElementById('canvas').getBoundingClientRect();
+    const b = document.querySelector('#ndv .ndv-in').getBoundingClientRect(), t = document.getElementById('ndvTail').getBoundingClientRect();
+    const x = c.left + v.x + n.cx * v.k, y = c.top + v.y + n.cy * v.k;
+    return { up: document.querySelector('#ndv .ndv-in').classList.contains('up'), dx: x - (c.left + c.width / 2),
+      gap: b.top - (y + 50 * v.k), tail: t.left + t.width / 2 - x, inside: b.left >= 0 && b.right <= innerWidth && b.bottom <= innerHeight };
+  });
+  assert.strictEqual(g.up, true);
+  near(g.dx, 0, 1, 'node at the horizontal centre');
+  near(g.gap, 24, 1, 'balloon 24 px under the face');
+  near(g.tail, 0, 2, 'tail under the node');
+  assert.strictEqual(g.inside, true);
+});
+
+E.test('diagram tour: its keys come before the page’s — arrows walk the tour, not the card; Escape ends only the tour', async (p) => {
+  await open(p, '#/2300');
+  await p.eval(() => window.FX.startTour());
+  const at = (i) => p.waitFor((n) => window.FX.tourStep === n && !document.querySelector('.tour-pop').classList.contains('dim'), i, 15000);
+  await at(0);
+  await p.press('ArrowRight');
+  await at(1);
+  await p.press('Enter');
+  await at(2);
+  await p.press('ArrowLeft');
+  await at(1);
+  // Step 10 shows the card of ev-1844, whose ‹ › the header's arrow keys would otherwise press.
+  await p.eval(() => window.FX.tourGo(9));
+  await at(9);
+  assert.strictEqual(await p.eval(() => !document.getElementById('ndv').hidden), true);
+  await p.press('ArrowLeft');
+  await at(8);
+  assert.strictEqual(await p.eval(() => window.FX.sel), null, 'the card did not walk to another node');
+  await p.eval(() => window.FX.select('ev-1844'));
+  await p.press('Escape');
+  assert.deepStrictEqual(await p.eval(() => [window.FX.tourStep, document.getElementById('tour').hidden, window.FX.sel]), [-1, true, 'ev-1844']);
 });

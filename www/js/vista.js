@@ -107,7 +107,7 @@
     var tapPx = o.tap == null ? 4 : o.tap;
     var grab = o.grabClass || 'grabbing';
     var view = { x: 0, y: 0, k: 1 };
-    var tok = 0;
+    var tok = 0, moving = 0;
     var raf = W.requestAnimationFrame ? W.requestAnimationFrame.bind(W) : function (f) { return setTimeout(f, 16); };
     function now() { return W.performance ? W.performance.now() : Date.now(); }
     function reduced() {
@@ -138,12 +138,13 @@
       if (ms == null) ms = o.animMs == null ? 380 : o.animMs;
       if (!ms || reduced()) { set(x, y, k); return Promise.resolve(true); }
       var from = get(), t0 = now();
+      moving = t;
       return new Promise(function (done) {
         (function step() {
           if (t !== tok) { done(false); return; }
           var p = Math.min(1, (now() - t0) / ms), q = ease(p);
           set(from.x + (x - from.x) * q, from.y + (y - from.y) * q, from.k + (k - from.k) * q);
-          if (p < 1) raf(step); else done(true);
+          if (p < 1) raf(step); else { moving = 0; done(true); }
         })();
       });
     }
@@ -302,6 +303,7 @@
       set view(v) { set(v.x, v.y, v.k); },
       get token() { return tok; },
       get busy() { return !!act; },
+      get animating() { return moving !== 0 && moving === tok; },
       get moved() { return moved; },
     };
     return api;
