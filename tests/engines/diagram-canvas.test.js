@@ -152,3 +152,28 @@ E.test('diagram tour: its keys come before the page’s — arrows walk the tour
   await p.press('Escape');
   assert.deepStrictEqual(await p.eval(() => [window.FX.tourStep, document.getElementById('tour').hidden, window.FX.sel]), [-1, true, 'ev-1844']);
 });
+
+E.test('diagram card: favourite and note through its toolbar; Escape in the note dialog leaves the card open', async (p) => {
+  await open(p, '#/2300/ev-1844');
+  // Opened, placed, and its pop-in over (the host delivers few frames in its first seconds).
+  await p.waitFor(() => !document.getElementById('ndv').hidden && !window.FX.vista.animating &&
+    document.querySelector('#ndv .ndv-in').getAnimations().length === 0, null, 15000);
+  await p.click('#ndvFx .es-fav');
+  await p.waitFor(() => (localStorage.getItem('alv.estudos') || '').includes('diagrama:2300/ev-1844'));
+  assert.strictEqual(await p.eval(() => document.querySelector('#ndvFx .es-fav').getAttribute('aria-pressed')), 'true');
+  await p.click('#ndvFx .es-nota');
+  await p.waitFor(() => !!document.querySelector('dialog.es-dlg[open]'));
+  await p.focus('#esDlgTx');
+  await p.type('Hebreus 9');
+  await p.press('Escape');
+  await p.waitFor(() => !document.querySelector('dialog.es-dlg[open]'));
+  assert.strictEqual(await p.eval(() => !document.getElementById('ndv').hidden), true, 'the card stays');
+  await p.click('#ndvFx .es-nota');
+  await p.waitFor(() => !!document.querySelector('dialog.es-dlg[open]'));
+  await p.focus('#esDlgTx');
+  await p.type('Hebreus 9');
+  await p.click('dialog.es-dlg .es-ok');
+  await p.waitFor(() => (localStorage.getItem('alv.estudos') || '').includes('Hebreus 9'));
+  await p.press('Escape');
+  assert.deepStrictEqual(await p.eval(() => [document.getElementById('ndv').hidden, window.FX.sel]), [true, null]);
+});
