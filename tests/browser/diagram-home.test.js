@@ -169,13 +169,17 @@ test('axe-core: no serious or critical violations with the card, palette, home s
     home: (p) => p.evaluate(() => window.FX.showHome()),
     tour: async (p) => { await p.evaluate(() => window.FX.startTour()); await p.evaluate(() => window.FX.tourGo(4)); },
   };
-  for (const theme of ['dark', 'light']) {
-    for (const name of Object.keys(views)) {
-      const page = await open('#/2300', { reducedMotion: 'reduce' }, { 'fx.theme': JSON.stringify(theme) });
+  const runs = [];
+  for (const theme of ['dark', 'light']) for (const name of Object.keys(views)) runs.push([theme, name, 1280, 820]);
+  // Narrow layouts hide some button texts: their names must stay.
+  for (const name of ['home', 'card', 'tour']) runs.push(['dark', name, 380, 740]);
+  for (const [theme, name, w, h] of runs) {
+    {
+      const page = await open('#/2300', { reducedMotion: 'reduce', viewport: { width: w, height: h } }, { 'fx.theme': JSON.stringify(theme) });
       await views[name](page);
       await page.waitForTimeout(150);
       const v = await site.axe(page);
-      assert.deepStrictEqual(v.map((x) => x.id + ': ' + x.nodes.map((n) => n.target.join(' ')).slice(0, 3).join(', ')), [], theme + ' ' + name);
+      assert.deepStrictEqual(v.map((x) => x.id + ': ' + x.nodes.map((n) => n.target.join(' ')).slice(0, 3).join(', ')), [], `${theme} ${name} ${w}`);
       await page.context().close();
     }
   }

@@ -99,6 +99,12 @@ test('shortcuts: Ctrl+Enter runs; 1, 0, + and − move the view, not with a card
     assert.strictEqual(await k(), k0, 'keys ignored under ' + open);
     await page.keyboard.press('Escape');
   }
+  // Ctrl or Cmd with K in either case opens the palette.
+  for (const combo of ['Control+k', 'Meta+k', 'Control+Shift+K']) {
+    await page.keyboard.press(combo);
+    assert.strictEqual(await page.evaluate(() => !document.getElementById('pal').hidden), true, combo);
+    await page.keyboard.press('Escape');
+  }
   // Also with the focus on a node face (where Enter alone opens the card).
   await page.focus('.nd[data-id="ev-538"] .box');
   await page.keyboard.press('Control+Enter');

@@ -48,7 +48,7 @@
     var flows = W.FLOWS || [];
     home.innerHTML =
       '<div class="h-top"><div class="h-tt"><b>A História da Redenção</b><small>Início e como usar</small></div><span class="sp"></span>' +
-      '<button type="button" class="h-b" data-go="tour">' + svg('compass', 2) + '<span>Tour guiado</span></button>' +
+      '<button type="button" class="h-b" data-go="tour" aria-label="Tour guiado">' + svg('compass', 2) + '<span>Tour guiado</span></button>' +
       '<button type="button" class="h-b acc" data-go="app">Abrir os fluxos ' + svg('arrow', 2) + '</button></div>' +
       '<div class="h-wrap">' +
       '<section class="h-hero"><div><p class="h-eye">Bíblia · Profecia · História</p>' +
