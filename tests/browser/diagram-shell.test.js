@@ -54,17 +54,18 @@ test('palette: Ctrl+K and the search button; results for 1844, Dn 8:14 and batis
 
 test('Escape closes palette, about box, card in turn, then the selection, then the side menu', async () => {
   const page = await openDiagram(site, '#/2300/ev-1844', { viewport: { width: 800, height: 700 } });
-  await page.evaluate(() => { window.FX.openSide(); window.FX.openAbout(); window.FX.openPal(); });
+  // The about box slides the side menu out, so the menu is opened after it.
+  await page.evaluate(() => { window.FX.openAbout(); window.FX.openSide(); window.FX.openPal(); });
   const seq = [];
-  for (let i = 0; i < 4; i++) {
+  for (let i = 0; i < 5; i++) {
     const s = await state(page);
     seq.push([s.pal, s.about, s.card, s.sel, s.side].map(String).join(' '));
     await page.keyboard.press('Escape');
   }
-  assert.deepStrictEqual(seq, ['true true true ev-1844 false', 'false true true ev-1844 false', 'false false true ev-1844 false', 'false false false null false']);
-  // The palette and the about box slide the side menu out; with nothing left, Escape slides it out too.
-  await page.evaluate(() => window.FX.openSide());
-  await page.evaluate(() => window.FX.select('ev-1844'));
+  assert.deepStrictEqual(seq, ['true true true ev-1844 true', 'false true true ev-1844 true', 'false false true ev-1844 true',
+    'false false false null true', 'false false false null false']);
+  // A selection without a card goes before the side menu.
+  await page.evaluate(() => { window.FX.openSide(); window.FX.select('ev-1844'); });
   await page.keyboard.press('Escape');
   assert.deepStrictEqual([(await state(page)).sel, (await state(page)).side], [null, true]);
   await page.keyboard.press('Escape');

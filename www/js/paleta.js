@@ -38,7 +38,6 @@
 
   function openPal() {
     if (!el.pal.hidden) { el.q.focus(); return; }
-    if (FX.closeSide) FX.closeSide();
     opener = D.activeElement;
     el.pal.hidden = false;
     el.q.value = '';
