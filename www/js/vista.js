@@ -36,6 +36,12 @@
      arrows      pixels the arrow keys pan, only when el itself has the focus (null: off)
      lockScroll  el never keeps a native scroll offset (from focusing a child) (true)
      reduced()   true when motion is to be avoided (default: the reader's reduced-motion setting)
+
+   The view it returns: view (get or set {x, y, k}), get(), set(x, y, k), apply(), animateTo(x, y, k, ms)
+   and to(view, ms) (promises that resolve true when the move ended, false when cut short), stop()
+   (takes a new token), zoomAt(f, cx, cy), zoomBy(f, ms), fit(smooth), fitTarget(), fly(rect,
+   margins, smooth), center(wx, wy, sx, sy, k, ms), size(), local(clientX, clientY), toScreen(wx, wy),
+   and the read-only token, busy (a gesture under way), moved and animating.
 */
 (function (root) {
   'use strict';
