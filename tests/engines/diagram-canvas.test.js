@@ -177,3 +177,30 @@ E.test('diagram card: favourite and note through its toolbar; Escape in the note
   await p.press('Escape');
   assert.deepStrictEqual(await p.eval(() => [document.getElementById('ndv').hidden, window.FX.sel]), [true, null]);
 });
+
+E.test('diagram shortcuts: Ctrl+K opens the palette and its keys pick; 1, 0, + and −; Ctrl+Enter runs; Escape closes the card', async (p) => {
+  await open(p, '#/1260');
+  await p.focus('#canvas');
+  await p.press('Control+k');
+  await p.waitFor(() => !document.getElementById('pal').hidden && document.activeElement.id === 'q');
+  await p.type('Dn 8:14');
+  await p.waitFor(() => document.querySelectorAll('#results .pal-r').length === 4);
+  await p.press('ArrowDown');
+  await p.press('Enter');
+  await p.waitFor(() => window.FX.flow.id === '2300' && window.FX.sel === 'p-2300' && !document.getElementById('ndv').hidden);
+  await p.press('Escape');
+  await p.waitFor(() => document.getElementById('ndv').hidden && !window.FX.vista.animating);
+  const k = () => p.eval(() => window.FX.view.k);
+  const k0 = await k();
+  await p.press('+');
+  assert.ok(Math.abs((await k()) - k0 * 1.25) < 1e-9, '+');
+  await p.press('-');
+  assert.ok(Math.abs((await k()) - k0) < 1e-9, '−');
+  await p.press('0');
+  await p.waitFor(() => window.FX.view.k === 1);
+  await p.press('1');
+  await p.waitFor(() => Math.abs(window.FX.view.k - window.FX.vista.fitTarget().k) < 1e-9);
+  await p.press('Control+Enter');
+  await p.waitFor(() => window.FX.run && !window.FX.running, null, 20000);
+  assert.match(await p.text('#toast'), /^✓ Fluxo executado: 13 nós/);
+});
