@@ -239,20 +239,25 @@
     });
     el.w.style.width = S.BOX.W + 'px';
     el.w.style.height = S.BOX.H + 'px';
-    if (V) V.setBounds(S.BOX.W, S.BOX.H);
     draw();
   }
 
   /* ---------- camera (the shared view module) ---------- */
   var V = null;
+  var animT = 0;
   function size() { return { w: el.cv.clientWidth, h: el.cv.clientHeight }; }
   function showZoom(k) { if (el.z) el.z.textContent = Math.round(k * 100) + '%'; }
+  function endAnim() { clearTimeout(animT); el.w.classList.remove('anim'); }
+  // Animated moves are one transform change under a transition: the world carries `anim` for 480 ms.
   function camTo(t, anim) {
-    if (!t) return;
-    if (V) { V.animateTo(t.x, t.y, t.k, anim !== false); return; }
-    S.view = { x: t.x, y: t.y, k: t.k };
-    el.w.style.transform = 'translate(' + t.x + 'px,' + t.y + 'px) scale(' + t.k + ')';
-    showZoom(t.k);
+    if (!t || !V) return;
+    V.stop();
+    endAnim();
+    if (anim !== false) {
+      el.w.classList.add('anim');
+      animT = setTimeout(endAnim, 480);
+    }
+    V.set(t.x, t.y, t.k);
   }
   function home(anim) {
     var s = size();
@@ -267,23 +272,33 @@
     camTo(G.voo(s.w, s.h, P), anim);
     markNav(key);
   }
-  function fit() { if (V) V.fit(); }
-  function zoomBy(f) { if (V) V.zoomBy(f); }
-
-  function startView() {
-    if (typeof W.Vista !== 'function' && !(W.Vista && typeof W.Vista.create === 'function')) return;
-    V = W.Vista.create ? W.Vista.create(viewOptions()) : W.Vista(viewOptions());
+  function fit() { if (V) camTo(V.fitTarget(), true); }
+  function zoomBy(f) {
+    if (!V) return;
+    var s = size();
+    camTo(W.Vista.math.zoomAt(V.get(), f, s.w / 2, s.h / 2, 0.08, 2), true);
   }
-  function viewOptions() {
-    return {
-      canvas: el.cv, world: el.w, kMin: 0.08, kMax: 2, margin: 120, fitFactor: 0.95,
-      animClass: 'anim', animMs: 480, dragThreshold: 5, wheelLine: 16, wheelZoom: 0.0025,
-      keyZoomIn: 1.25, keyZoomOut: 0.8, arrowStep: 80,
-      ignore: '.cv-ui, .cv-nav',
-      onChange: function (v) { S.view = v; showZoom(v.k); },
-      onUse: function () { el.cv.classList.add('used'); },
-      keys: { '0': function () { fit(); } }
-    };
+  function startView() {
+    if (!W.Vista || typeof W.Vista.create !== 'function') return;
+    V = W.Vista.create({
+      el: el.cv, world: el.w, kMin: 0.08, kMax: 2, clamp: 120, fitFactor: 0.95,
+      extent: function () { return { a: 0, b: 0, c: S.BOX.W, d: S.BOX.H }; },
+      wheel: { line: 16, ctrl: 0.0025, zoom: null },
+      tap: 5.001,            // a press becomes a drag once it has travelled more than 5 px
+      swallowClick: true, pinchPan: true, grabClass: 'dragging', arrows: 80,
+      ignore: function (e) { return !!(e.target && e.target.closest && e.target.closest('.cv-ui, .cv-nav')); },
+      keys: {
+        '+': function () { zoomBy(1.25); }, '=': function () { zoomBy(1.25); },
+        '-': function () { zoomBy(0.8); }, '0': function () { fit(); }
+      },
+      onStop: endAnim,
+      onChange: function (v) {
+        S.view = v;
+        showZoom(v.k);
+        if (V && V.busy && V.moved) el.cv.classList.add('used');
+      }
+    });
+    el.cv.addEventListener('wheel', function () { el.cv.classList.add('used'); }, { passive: true });
   }
 
   /* ---------- address ---------- */
@@ -414,13 +429,9 @@
   }
 
   /* ---------- events ---------- */
-  // A click that ends a drag reaches no button (the view marks the gesture as moved).
-  function moved() { return !!(V && V.justMoved && V.justMoved()); }
-
   Doc.addEventListener('click', function (e) {
     var t = e.target;
     if (!t || !t.closest) return;
-    if (el.cv.contains(t) && moved()) return;
     var b;
     if ((b = t.closest('[data-fly]'))) { fly(b.getAttribute('data-fly')); el.cv.classList.add('used'); return; }
     if ((b = t.closest('.cv-ui [data-z]'))) {
@@ -465,15 +476,12 @@
   });
   W.addEventListener('hashchange', readHash);
 
-  // The canvas never scrolls natively (focusing a card could scroll it).
-  el.cv.addEventListener('scroll', function () { el.cv.scrollTop = 0; el.cv.scrollLeft = 0; });
-
   // Resizes: handled 60 ms after the last change; crossing 720 px lays out again and goes home.
   var rsT = 0;
   function onResize() {
     clearTimeout(rsT);
     rsT = setTimeout(function () {
-      if (isSmall() !== S.small) { layout(); home(false); } else if (V) V.clamp();
+      if (isSmall() !== S.small) { layout(); home(false); } else if (V) V.apply();
     }, 60);
   }
   if (typeof ResizeObserver === 'function') {
