@@ -164,7 +164,7 @@
     }).concat([{ i: 'warning', c: 'alerta', t: 'Em estudo', d: 'Ligações aceitas cujos detalhes ainda são discutidos entre os intérpretes adventistas.' }]);
     var cards = C.cards || temas.map(function (t) { return { go: 't-' + t.id, i: 'link', t: t.t, d: t.d, v: 'Ver', c: t.c }; });
     return '<div class="h-top"><div class="h-ti"><b>' + esc(C.title) + '</b><small>Início e como usar</small></div><span class="sp"></span>' +
-        '<button type="button" class="ghost" data-go="tour">' + svg('compass') + '<span class="t">Tour guiado</span></button>' +
+        '<button type="button" class="ghost" data-go="tour" aria-label="Tour guiado">' + svg('compass') + '<span class="t">Tour guiado</span></button>' +
         '<button type="button" class="run" data-go="app">' + esc(C.open) + svg('arrow') + '</button></div>' +
       '<section class="hero"><div class="hero-t"><p class="eyebrow">' + esc(C.eyebrow) + '</p>' +
         '<h1 id="guiaTi">' + esc(C.h1[0]) + '<span>' + esc(C.h1[1]) + '</span></h1><p>' + C.p + '</p>' +

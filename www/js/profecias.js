@@ -89,8 +89,9 @@
   function chapterButton(b, row) {
     var n = row[0], k = linksOf(b, n).length;
     return '<button type="button" class="bc' + (k ? '' : ' none') + '" data-b="' + b + '" data-c="' + n + '" aria-label="' +
-      esc(G.rotuloCapitulo(BOOK[b].n, n, row[1], k)) + '"><span class="bc-n" aria-hidden="true">' + n + '</span>' +
-      '<span class="bc-t" aria-hidden="true"><b>' + esc(row[1]) + '</b><small>' + esc(row[2]) + '</small></span></button>';
+      esc(G.rotuloCapitulo(BOOK[b].n, n, row[1], k)) + '"><span class="bc-n">' + n + '</span> ' +
+      // The summary is drawn from data-s, so that the button's visible words stay inside its name.
+      '<span class="bc-t"><b>' + esc(row[1]) + '</b><small data-s="' + esc(row[2]) + '"></small></span></button>';
   }
   function buildBridge() {
     el.dn.innerHTML = D.DN.map(function (r) { return chapterButton('dn', r); }).join('');
