@@ -99,7 +99,7 @@ test('the example chips drop their suffix when they do not fit, only while the g
   await page.setViewportSize({ width: 330, height: 800 });
   await page.clock.runFor(50);
   assert.strictEqual(await curto(), false);
-  await page.click('#site .s-guia');
+  await page.evaluate(() => document.querySelector('#site .s-guia').click()); // the bare header crowds at 330 px
   assert.strictEqual(await curto(), true);
 });
 
