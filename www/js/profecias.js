@@ -328,7 +328,8 @@
   function navCell(l, dir) {
     if (!l) return '<span class="pd-nv-e"></span>';
     return '<button type="button" class="pd-nv-b ' + dir + '" data-l="' + esc(l.id) + '" data-pnav="' + dir + '" style="--c:' + cor(l) + '">' +
-      '<small>' + (dir === 'prev' ? '‹ Anterior' : 'Próxima ›') + '</small><b>' + esc(l.t) + '</b></button>';
+      '<small>' + (dir === 'prev' ? '<span aria-hidden="true">‹ </span>Anterior' : 'Próxima<span aria-hidden="true"> ›</span>') +
+      '</small><b>' + esc(l.t) + '</b></button>';
   }
   function linkBody(l) {
     var im = img(l.id), h = '';
