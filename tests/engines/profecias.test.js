@@ -80,6 +80,29 @@ E.test('bridge lines end on their chapter buttons at two window sizes and after 
   assert.deepStrictEqual(await p.errors(), []);
 });
 
+E.test('a line takes the pointer along its stroke: hovering lights it, a click opens its link', async (p) => {
+  await p.setViewport(1280, 820);
+  await open(p);
+  await p.click('[data-fly="ponte"]');
+  await settled(p);
+  // The middle of the line from Daniel 3 to Revelation 13 (imagem), where it crosses no other.
+  const at = await p.eval(() => {
+    const path = document.querySelector('g.lk[data-l="imagem"] .h');
+    const m = path.getPointAtLength(path.getTotalLength() * 0.15);
+    const ctm = path.getScreenCTM();
+    const pt = new DOMPoint(m.x, m.y).matrixTransform(ctm);
+    const hit = document.elementFromPoint(pt.x, pt.y);
+    return { x: Math.round(pt.x), y: Math.round(pt.y), hit: hit && hit.closest('g.lk') && hit.closest('g.lk').dataset.l };
+  });
+  assert.strictEqual(at.hit, 'imagem');
+  await p.mouse.move(at.x, at.y);
+  await p.waitFor(() => document.querySelector('g.lk[data-l="imagem"]').classList.contains('lit'));
+  assert.deepStrictEqual(await p.eval(() => [...document.querySelectorAll('.bc.lit')].map((b) => b.dataset.b + b.dataset.c)), ['dn3', 'ap13']);
+  await p.mouse.click(at.x, at.y);
+  await p.waitFor(() => !document.getElementById('pd').hidden);
+  assert.strictEqual(await p.text('#pdName'), 'A imagem que manda adorar');
+});
+
 E.test('a press that travels 4 px still clicks the card under it; one of 6 px is a drag', async (p) => {
   await p.setViewport(1280, 820);
   await open(p);
