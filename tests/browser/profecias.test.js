@@ -21,6 +21,15 @@ async function open(hash = '', { storage = SEEN, viewport, init, initArg, reduce
   return page;
 }
 const hash = (page) => page.evaluate(() => location.hash);
+// Resize events come with the browser's own frames, on real time: poll for what they cause.
+async function until(page, fn, arg) {
+  for (let i = 0; i < 100; i++) {
+    if (await page.evaluate(fn, arg)) return;
+    await page.clock.runFor(20);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  throw new Error('condição não atingida: ' + fn);
+}
 const panelName = (page) => page.evaluate(() => {
   const pd = document.getElementById('pd');
   return pd.hidden ? null : document.getElementById('pdName').textContent;
@@ -255,6 +264,23 @@ test('addresses: each form at load, unknown ones ignored, clicks replace, close 
   assert.strictEqual(await hash(page), '');
 });
 
+test('favourites and notes: the panel’s item keys; Escape in the note dialog leaves the panel open', async () => {
+  const page = await open('#dn/7');
+  const meta = (s) => page.evaluate((q) => JSON.parse(document.querySelector(q).dataset.es), s);
+  assert.deepStrictEqual(await meta('#pd .es-bar'), { k: 'profecias:dn/7', g: 'Daniel e Apocalipse', t: 'Daniel 7',
+    s: 'Quatro animais e o juízo', href: 'profecias.html#dn/7' });
+  await page.evaluate(() => document.querySelector('#pd .pd-l[data-l="boca"]').click());
+  assert.deepStrictEqual(await meta('#pd .es-bar'), { k: 'profecias:l/boca', g: 'Daniel e Apocalipse',
+    t: 'A boca que fala contra o Altíssimo', s: 'Dn 7:8, 20, 25 ⇄ Ap 13:5-6', href: 'profecias.html#l/boca' });
+  await page.click('#pd .es-fav');
+  assert.deepStrictEqual(await page.evaluate(() => Estudos.todos().map((i) => i.k)), ['profecias:l/boca']);
+  await page.click('#pd .es-nota');
+  await page.waitForSelector('dialog[open]');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  assert.strictEqual(await panelName(page), 'A boca que fala contra o Altíssimo');
+});
+
 test('illustrations: cards load the thumbnail lazily, the panel shows the whole picture with its credit', async () => {
   const page = await open('', {
     init: () => {
@@ -448,13 +474,12 @@ test('narrow windows: one column at 380 px with the bar at the bottom; 720 px ke
   assert.strictEqual(await page.evaluate(() => document.querySelector('.tour-pop').offsetWidth), 340);
   // On a narrower phone it is the width less 24 px, placed again on the resize.
   await page.setViewportSize({ width: 330, height: 700 });
-  await page.clock.runFor(100);
-  assert.strictEqual(await page.evaluate(() => document.querySelector('.tour-pop').offsetWidth), 306);
+  await until(page, () => document.querySelector('.tour-pop').offsetWidth === 306);
   await page.keyboard.press('Escape');
   await page.setViewportSize({ width: 380, height: 700 });
   // Across 720 px: laid out again in two columns and back to the home view.
   await page.setViewportSize({ width: 720, height: 700 });
-  await page.clock.runFor(200);
+  await until(page, () => !document.getElementById('cv').classList.contains('sm'));
   r = await look();
   assert.strictEqual(r.sm, false);
   const byKey = Object.fromEntries(r.pn.map((p) => [p[0], p]));
@@ -465,7 +490,8 @@ test('narrow windows: one column at 380 px with the bar at the bottom; 720 px ke
   await page.clock.runFor(600);
   const cam = await page.evaluate(() => document.getElementById('cvW').style.transform);
   await page.setViewportSize({ width: 800, height: 700 });
-  await page.clock.runFor(200);
+  await until(page, () => document.getElementById('cv').clientWidth === 800);
+  for (let i = 0; i < 5; i++) { await page.clock.runFor(40); await new Promise((d) => setTimeout(d, 30)); }
   assert.strictEqual(await page.evaluate(() => document.getElementById('cvW').style.transform), cam);
 });
 

@@ -473,8 +473,10 @@
   });
   el.ponte.addEventListener('focusout', function () { S.hover = null; highlight(S.sel); });
 
+  // Escape closes the side panel, unless it belongs to a modal dialog over the page (the note dialog).
+  function modalOpen() { try { return !!Doc.querySelector('dialog:modal'); } catch (e) { return !!Doc.querySelector('dialog[open]'); } }
   Doc.addEventListener('keydown', function (e) {
-    if (e.key === 'Escape' && !el.pd.hidden && !e.defaultPrevented) { e.preventDefault(); closePanel(); }
+    if (e.key === 'Escape' && !el.pd.hidden && !e.defaultPrevented && !modalOpen()) { e.preventDefault(); closePanel(); }
   });
   W.addEventListener('hashchange', readHash);
 
