@@ -16,7 +16,7 @@ done
 [[ -n $pub && -r $pub ]] || { echo "package: informe a chave pública de lançamento com --pubkey ARQUIVO" >&2; exit 2; }
 bash scripts/deps.sh --package >&2
 node tools/build-site.js >&2
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DALVORIM_PACKAGE=ON -DALVORIM_TESTS=OFF \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DALVORIM_RELEASE=ON -DALVORIM_TESTS=OFF \
   -DALVORIM_BENCH=OFF -DALVORIM_RELEASE_PUBKEY="$(base64 -w0 "$pub")" >&2
 cmake --build "$build" -j"$(nproc)" >&2
 rm -f "$build"/*.deb

@@ -108,10 +108,10 @@ test('the unpacked executable opens its first page in a window the desktop entry
 test('a packaging build without the release public key stops with a clear message', () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-pkg-cfg-'));
   try {
-    const r = spawnSync('cmake', ['-S', ROOT, '-B', dir, '-DALVORIM_PACKAGE=ON', '-DALVORIM_TESTS=OFF',
+    const r = spawnSync('cmake', ['-S', ROOT, '-B', dir, '-DALVORIM_RELEASE=ON', '-DALVORIM_TESTS=OFF',
       '-DALVORIM_BENCH=OFF', '-DALVORIM_RELEASE_PUBKEY='], { encoding: 'utf8' });
     assert.notStrictEqual(r.status, 0);
-    assert.match(r.stderr, /A packaging build needs the release public key/);
+    assert.match(r.stderr, /ALVORIM_RELEASE está ligado, mas ALVORIM_RELEASE_PUBKEY está vazio/);
   } finally {
     removeDir(dir);
   }

@@ -33,13 +33,18 @@
   function emptyMap() { return Object.create(null); }
 
   // ---- Loading and persisting ----
+  // Two maps: `itens`, the entries the page shows, and `guardados`, every stored entry as it
+  // was read, including those the page will not show (not an object, a link that would run
+  // script). Those stay in storage untouched; a change rewrites only its own entry.
+  var guardados = emptyMap();
   function load() {
     var map = emptyMap(), d = null;
+    guardados = emptyMap();
     try { var s = local(); d = JSON.parse(s ? s.getItem(KEY) : null); } catch (e) { d = null; }
     if (!isObj(d) || !isObj(d.itens)) return map;
     Object.keys(d.itens).forEach(function (k) {
       var it = d.itens[k];
-      // Entries that are not objects, or whose link would run script, are dropped.
+      guardados[k] = it;
       if (!isObj(it) || (it.href != null && unsafeHref(it.href))) return;
       map[k] = it;
     });
@@ -47,9 +52,11 @@
   }
   var itens = load();
   var listeners = [];
+  function put(k, it) { itens[k] = it; guardados[k] = it; }
+  function drop(k) { delete itens[k]; delete guardados[k]; }
 
-  // The map has no prototype, so even a "__proto__" key is written as an ordinary field.
-  function serialise() { return JSON.stringify({ v: 1, itens: itens }); }
+  // The maps have no prototype, so even a "__proto__" key is written as an ordinary field.
+  function serialise() { return JSON.stringify({ v: 1, itens: guardados }); }
   // The last write's outcome: a refused write keeps its notice on screen instead of the
   // confirmation that would otherwise replace it.
   var saved = true;
@@ -111,13 +118,13 @@
     }
     it.at = now;
     var keep = it.fav === true || hasNote(it);
-    if (keep) itens[meta.k] = it; else delete itens[meta.k];
+    if (keep) put(meta.k, it); else drop(meta.k);
     persist();
     return keep ? copy(it) : null;
   }
 
   function remover(k) {
-    delete itens[String(k)];
+    drop(String(k));
     persist();
   }
 
@@ -140,7 +147,7 @@
       if (unsafeHref(e.href)) return;
       var old = itens[e.k];
       if (old && num(old.at) >= num(e.at)) return;
-      itens[e.k] = {
+      put(e.k, {
         k: e.k,
         g: str(e.g),
         t: typeof e.t === 'string' ? e.t : e.k,
@@ -150,7 +157,7 @@
         fav: e.fav === true,
         criado: typeof e.criado === 'number' && isFinite(e.criado) ? e.criado : now,
         at: typeof e.at === 'number' && isFinite(e.at) ? e.at : now
-      };
+      });
       n++;
     });
     persist();

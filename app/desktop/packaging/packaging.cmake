@@ -1,5 +1,5 @@
 # Installation layout and the Debian package (CPack). Included by the host's CMakeLists.
-#   cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release -DALVORIM_PACKAGE=ON \
+#   cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release -DALVORIM_RELEASE=ON \
 #         -DALVORIM_RELEASE_PUBKEY="$(base64 -w0 release.pub)" -DALVORIM_TESTS=OFF -DALVORIM_BENCH=OFF
 #   cmake --build build-pkg --target alvorim && (cd build-pkg && cpack -G DEB)
 include(GNUInstallDirs)
@@ -14,13 +14,7 @@ list(JOIN _labels "." ALV_DEV_ID)
 set(ALV_BIN_NAME alvorim)
 string(TOUPPER "${ALV_BIN_NAME}" ALV_BIN_NAME_UPPER)
 
-if(ALVORIM_PACKAGE AND "${ALVORIM_RELEASE_PUBKEY}" STREQUAL "")
-  message(FATAL_ERROR
-    "A packaging build needs the release public key: configure with "
-    "-DALVORIM_RELEASE_PUBKEY=<base64 of the minisign public-key file>. "
-    "Without it the installed application could never verify an update.")
-endif()
-if(ALVORIM_PACKAGE)
+if(ALVORIM_RELEASE)
   # The packaged host knows that the system's package manager installed it, so its updates come
   # as signed packages handed to the system's installer.
   target_compile_definitions(alvorim PRIVATE ALVORIM_INSTALL_KIND="deb")
@@ -73,7 +67,7 @@ if(EXISTS ${_ofl_src})
     string(REGEX REPLACE "\n" "\n " _ofl "${_ofl}")
     set(ALV_OFL_TEXT " ${_ofl}")
   endif()
-elseif(ALVORIM_PACKAGE)
+elseif(ALVORIM_RELEASE)
   message(FATAL_ERROR "node_modules is missing (the font licence is read from it): run npm ci")
 endif()
 

@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
   launch.args.assign(argv, argv + argc);
   launch.data_home = xdg_dir("XDG_DATA_HOME", ".local/share");
   launch.cache_home = xdg_dir("XDG_CACHE_HOME", ".cache");
+#ifdef ALVORIM_INSTALL_KIND
+  launch.install_kind = ALVORIM_INSTALL_KIND;
+#endif
 #ifdef ALVORIM_DEV_SERVER
   launch.dev_server = true;
 #endif
