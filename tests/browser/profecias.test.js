@@ -78,6 +78,52 @@ test('home view on a 1400 × 900 window: opening and bridge side by side, "Iníc
   assert.strictEqual(r.cur, 'Início');
 });
 
+test('the theme: applied at start without storing it, switched and stored by the header button', async () => {
+  const page = await open('', { storage: { ...SEEN } });
+  const st = () => page.evaluate(() => [document.documentElement.dataset.tema, localStorage.getItem('fx.theme'),
+    document.querySelector('meta[name=theme-color]').content, !!document.querySelector('.js-theme .ico svg circle')]);
+  assert.deepStrictEqual(await st(), ['dark', null, '#141416', true]);
+  await page.click('.js-theme');
+  await page.clock.runFor(10);
+  assert.deepStrictEqual(await st(), ['light', '"light"', '#f4f4f1', false]);
+  await page.click('.js-theme');
+  await page.clock.runFor(10);
+  assert.deepStrictEqual(await st(), ['dark', '"dark"', '#141416', true]);
+});
+
+test('the wheel pans (sideways with Shift); Ctrl + wheel zooms at the pointer and stops at 8 % and 200 %', async () => {
+  const page = await open();
+  const view = () => page.evaluate(() => {
+    const m = new DOMMatrix(getComputedStyle(document.getElementById('cvW')).transform);
+    return { x: m.e, y: m.f, k: m.a, z: document.getElementById('cvZ').textContent, used: document.getElementById('cv').classList.contains('used') };
+  });
+  const v0 = await view();
+  await page.mouse.move(640, 500);
+  await page.mouse.wheel(0, 100);
+  let v = await view();
+  assert.deepStrictEqual([v.x, Math.round(v.y - v0.y), v.k, v.used], [v0.x, -100, v0.k, true]);
+  await page.keyboard.down('Shift');
+  await page.mouse.wheel(0, 50);
+  await page.keyboard.up('Shift');
+  const v2 = await view();
+  assert.deepStrictEqual([Math.round(v2.x - v.x), v2.y], [-50, v.y]);
+  // Zoom at the pointer: the world point under it stays under it.
+  const top = await page.evaluate(() => document.getElementById('cv').getBoundingClientRect().top);
+  const under = (w) => ({ x: (640 - w.x) / w.k, y: (500 - top - w.y) / w.k });
+  const before = under(v2);
+  await page.keyboard.down('Control');
+  await page.mouse.wheel(0, -120);
+  v = await view();
+  const after = under(v);
+  assert.ok(Math.abs(v.k - v2.k * Math.exp(0.0025 * 120)) < 1e-6, `${v.k}`);
+  assert.ok(Math.abs(before.x - after.x) < 0.01 && Math.abs(before.y - after.y) < 0.01);
+  for (let i = 0; i < 30; i++) await page.mouse.wheel(0, 400);
+  assert.strictEqual((await view()).z, '8%');
+  for (let i = 0; i < 30; i++) await page.mouse.wheel(0, -400);
+  await page.keyboard.up('Control');
+  assert.strictEqual((await view()).z, '200%');
+});
+
 test('hover and focus light a chapter’s lines; a chapter without links lights only itself', async () => {
   const page = await open();
   const lit = () => page.evaluate(() => ({

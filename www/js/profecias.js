@@ -500,9 +500,10 @@
   }
 
   /* ---------- theme ---------- */
-  function setTheme(t) {
+  // Applied once at start without storing (the stored choice stays the reader's), stored on a switch.
+  function setTheme(t, keep) {
     Doc.documentElement.setAttribute('data-tema', t);
-    try { W.localStorage.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* quiet */ }
+    if (!keep) { try { W.localStorage.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* quiet */ } }
     each(Doc.querySelectorAll('.js-theme'), function (b) {
       var ico = b.querySelector('.ico');
       if (ico) ico.innerHTML = svg(t === 'light' ? 'moon' : 'sun');
@@ -560,7 +561,7 @@
   buildThemes();
   buildNav();
   paintIcons(Doc);
-  setTheme(Doc.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark');
+  setTheme(Doc.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark', true);
   startView();
   layout();
   home(false);
