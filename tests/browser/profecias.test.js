@@ -554,7 +554,8 @@ const report = (v) => v.map((x) => `${x.id}: ${x.nodes.slice(0, 3).map((n) => n.
 
 for (const theme of ['dark', 'light']) {
   test(`axe-core finds nothing serious, ${theme} theme: canvas, a link panel, a chapter panel, the guide`, async () => {
-    const page = await open('', { storage: { ...SEEN, 'fx.theme': JSON.stringify(theme) } });
+    // Reduced motion: the fades are measured at their end, not half way.
+    const page = await open('', { storage: { ...SEEN, 'fx.theme': JSON.stringify(theme) }, reduced: true });
     let v = await site.axe(page);
     assert.deepStrictEqual(v, [], 'the canvas:\n' + report(v));
     await page.evaluate(() => { location.hash = '#l/cabecas'; });
