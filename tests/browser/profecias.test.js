@@ -327,6 +327,23 @@ test('favourites and notes: the panel’s item keys; Escape in the note dialog l
   assert.strictEqual(await panelName(page), 'A boca que fala contra o Altíssimo');
 });
 
+test('without the guide, the verse texts, the illustrations and the view, the page loses only those', async () => {
+  const page = await site.page();
+  for (const f of ['guia', 'textos', 'imagens', 'imagens-pro', 'vista']) await page.route(site.url + 'js/' + f + '.js', (r) => r.abort());
+  await page.goto(site.url + 'profecias.html#l/fogo');
+  const r = await page.evaluate(() => ({
+    name: document.getElementById('pdName').textContent, verses: document.querySelectorAll('#pd .vrs').length,
+    heading: [...document.querySelectorAll('#pd .pd-hh')].map((h) => h.textContent),
+    guia: [...document.querySelectorAll('[data-guia]')].every((b) => b.hidden), overlay: !!document.getElementById('guia'),
+    cards: document.querySelectorAll('.cd').length, lines: document.querySelectorAll('#brSvg g.lk').length,
+  }));
+  assert.deepStrictEqual(r, { name: 'O fim no fogo', verses: 0, heading: ['Outras ligações'], guia: true,
+    overlay: false, cards: 29, lines: 59 });
+  await page.evaluate(() => document.querySelector('.bc[data-b="dn"][data-c="1"]').click());
+  assert.strictEqual(await panelName(page), 'Daniel 1');
+  assert.deepStrictEqual(page.errors, []);
+});
+
 test('illustrations: cards load the thumbnail lazily, the panel shows the whole picture with its credit', async () => {
   const page = await open('', {
     init: () => {

@@ -345,7 +345,7 @@
       '<section class="pd-box"><h3>No Apocalipse</h3><button type="button" class="pd-ref" data-b="ap" data-c="' + l.ap[0] + '" title="Abrir Apocalipse ' + l.ap[0] + '">' + esc(l.ar) + '</button><p>' + esc(l.at) + '</p></section>' +
       '</div>' +
       '<section class="pd-junto"><h3>Como se completam</h3><p>' + esc(l.junto) + '</p></section>' +
-      '<h3 class="pd-hh">Textos bíblicos</h3>' + (typeof W.textosBiblicos === 'function' ? W.textosBiblicos(l.refs) : '');
+      (typeof W.textosBiblicos === 'function' ? '<h3 class="pd-hh">Textos bíblicos</h3>' + W.textosBiblicos(l.refs) : '');
     if (l.cit && l.cit.length) {
       h += '<h3 class="pd-hh">Espírito de Profecia</h3><ul class="pd-cit">' + l.cit.map(function (c) { return '<li>' + esc(c) + '</li>'; }).join('') + '</ul>';
     }
@@ -569,6 +569,8 @@
     Doc.fonts.ready.then(function () { layout(); home(false); }, function () { /* no fonts */ });
   }
   readHash();
+  // Without the guide its buttons go too; the rest of the page is unchanged.
+  if (!(W.Guia && typeof W.Guia.montar === 'function')) each(Doc.querySelectorAll('[data-guia]'), function (b) { b.hidden = true; });
   if (W.Guia && typeof W.Guia.montar === 'function') {
     W.Guia.montar('profecias', {
       tour: TOUR,
