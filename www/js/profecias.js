@@ -159,7 +159,7 @@
     });
     return out;
   }
-  var drawn = 0; // how many times the lines were drawn (read by the tests through the DOM mark)
+  var drawn = 0; // drawings of the lines, marked on the layer (data-drawn) so that a redraw shows
   function draw() {
     var w = el.svg.clientWidth, h = el.ponte.clientHeight;
     if (!w) return;
