@@ -247,7 +247,11 @@
   var V = null;
   var animT = 0;
   function size() { return { w: el.cv.clientWidth, h: el.cv.clientHeight }; }
-  function showZoom(k) { if (el.z) el.z.textContent = Math.round(k * 100) + '%'; }
+  // Written only when it changes: a pan must not touch the document outside the world's transform.
+  function showZoom(k) {
+    var t = Math.round(k * 100) + '%';
+    if (el.z && el.z.textContent !== t) el.z.textContent = t;
+  }
   function endAnim() { clearTimeout(animT); el.w.classList.remove('anim'); }
   // Animated moves are one transform change under a transition: the world carries `anim` for 480 ms.
   function camTo(t, anim) {
