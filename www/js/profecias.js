@@ -277,6 +277,17 @@
     camTo(G.voo(s.w, s.h, P), anim);
     markNav(key);
   }
+  // Fly to a panel and, when an element of it would fall below the canvas (a phone), move up
+  // just enough to show it at 45 % of the height.
+  function flyShowing(key, node) {
+    var P = S.PP[key];
+    if (!P || !node) return fly(key);
+    var s = size(), t = G.voo(s.w, s.h, P);
+    var wy = P.Y + topIn(node, panel(key)) + node.offsetHeight / 2;
+    if (t.y + wy * t.k > s.h - 140) t.y = s.h * 0.45 - wy * t.k;
+    camTo(t, true);
+    markNav(key);
+  }
   function fit() { if (V) camTo(V.fitTarget(), true); }
   function zoomBy(f) {
     if (!V) return;
@@ -537,7 +548,7 @@
       before: function () { fly('ponte'); return wait(550); } },
     { title: 'Um capítulo', el: function () { return bc('dn', 2); }, side: 'right',
       text: 'Passe o mouse ou toque num capítulo para <b>acender as suas ligações</b>. Daniel 2 liga-se aos capítulos 1, 4, 11, 17 e 19 do Apocalipse.',
-      before: function () { fly('ponte'); return wait(500).then(function () { S.hover = { b: 'dn', c: 2 }; highlight(S.hover); }); },
+      before: function () { flyShowing('ponte', bc('dn', 2)); return wait(500).then(function () { S.hover = { b: 'dn', c: 2 }; highlight(S.hover); }); },
       after: function () { S.hover = null; highlight(S.sel); } },
     { title: 'Filtrar por tema', el: function () { return el.pf; },
       text: 'Escolha um tema para deixar na ponte <b>só as ligações dele</b>; “Todos” volta a mostrar tudo.' },
