@@ -183,3 +183,30 @@ E.test('the tour spotlights Daniel 2 and the side panel, and ends on "Concluir"'
   await p.waitFor(() => !document.querySelector('.tour') && !document.body.classList.contains('touring'));
   assert.deepStrictEqual(await p.errors(), []);
 });
+
+E.test('the guide covers the page under the header on a first visit; Escape closes it for good', async (p) => {
+  await p.setViewport(1280, 820);
+  await p.setStorage({});
+  await p.goto('profecias.html');
+  await p.waitFor(() => document.getElementById('guia') && !document.getElementById('guia').hidden);
+  const r = await p.eval(() => {
+    const g = document.getElementById('guia').getBoundingClientRect();
+    const h = document.getElementById('site').getBoundingClientRect();
+    const top = document.querySelector('#guia .h-top').getBoundingClientRect();
+    const hit = document.elementFromPoint(640, 500);
+    return { top: Math.round(g.top), header: Math.round(h.bottom), bottom: Math.round(g.bottom), width: Math.round(g.width),
+      bar: Math.round(top.top), covered: document.getElementById('guia').contains(hit), hash: location.hash,
+      focus: document.activeElement && document.activeElement.dataset.go };
+  });
+  assert.deepStrictEqual(r, { top: r.header, header: r.header, bottom: 820, width: 1280, bar: r.header, covered: true,
+    hash: '#como-usar', focus: 'tour' });
+  // The overlay scrolls on its own and its top bar stays.
+  await p.eval(() => { document.getElementById('guia').scrollTop = 600; });
+  assert.strictEqual(await p.eval(() => Math.round(document.querySelector('#guia .h-top').getBoundingClientRect().top)), r.header);
+  await p.press('Escape');
+  await p.waitFor(() => document.getElementById('guia').hidden);
+  assert.deepStrictEqual(await p.eval(() => [localStorage.getItem('fx.guia.profecias'), location.hash,
+    document.activeElement && document.activeElement.id]), ['1', '', 'cv']);
+  await p.reload();
+  assert.strictEqual(await p.eval(() => document.getElementById('guia').hidden), true);
+});
