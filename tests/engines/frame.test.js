@@ -66,8 +66,9 @@ E.test('the theme button switches, stores JSON, and sets icon and colour hint', 
 async function withBar(p, url, meta) {
   await p.goto(url);
   await p.eval((m) => {
-    document.querySelector('main').insertAdjacentHTML('beforeend', fxBar(m) +
-      '<div id="wrap" style="display:flow-root"><div class="fx-z" id="txt">texto</div></div>' + fxBar());
+    // In a box of its own over the page, so that no page layout hides or moves the toolbars.
+    document.body.insertAdjacentHTML('beforeend', '<div style="position:fixed;left:8px;top:90px;z-index:100;background:var(--bg)">' +
+      fxBar(m) + '<div id="wrap" style="display:flow-root"><div class="fx-z" id="txt">texto</div></div>' + fxBar() + '</div>');
   }, meta || null);
 }
 
@@ -196,7 +197,7 @@ E.test('link button: clipboard, then the hidden-field fallback, then the share s
     navigator.clipboard.writeText = () => Promise.reject(new Error('recusado'));
     document.execCommand = () => false;
     navigator.share = () => { throw new TypeError('não disponível'); };
-    document.querySelector('main').insertAdjacentHTML('beforeend', fxBar());
+    document.body.insertAdjacentHTML('beforeend', '<div style="position:fixed;left:8px;top:90px;z-index:100">' + fxBar() + '</div>');
   });
   await p.click('.fx-link');
   await p.waitFor(() => document.getElementById('fxToast'));
