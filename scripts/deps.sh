@@ -15,8 +15,12 @@ BUILD_PKGS=(build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev 
 TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb
   webkit2gtk-driver chromium php-cli minisign openssl xauth xdotool sqlite3)
 
+# Packaging: the package's validators (dpkg-dev brings dpkg-shlibdeps for its dependencies).
+PACKAGE_PKGS=(dpkg-dev desktop-file-utils appstream lintian)
+
 want=("${BUILD_PKGS[@]}")
-if [[ ${1:-} == --test ]]; then want+=("${TEST_PKGS[@]}"); fi
+if [[ ${1:-} == --test ]]; then want+=("${TEST_PKGS[@]}" "${PACKAGE_PKGS[@]}"); fi
+if [[ ${1:-} == --package ]]; then want+=("${PACKAGE_PKGS[@]}"); fi
 
 missing=()
 for p in "${want[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the site's unit tests,
-# the host's unit tests, the fuzz runs, the browser tests and the end-to-end tests of the
-# real executable. Ends with one line "N passed, N failed".
+# the host's unit tests, the fuzz runs, the browser tests, the end-to-end tests of the real
+# executable and the page tests that run in both engines. Ends with one line "N passed, N failed".
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -59,6 +59,17 @@ fi
 jobs=$(nproc); ((jobs > 4)) && jobs=4
 stage browser run_node_tests --test-concurrency="$jobs" tests/browser/; count_tap "$LOG/browser.log"
 stage e2e run_node_tests --test-concurrency=1 tests/e2e/; count_tap "$LOG/e2e.log"
+
+# 5. Page behaviour where the engine matters: one body per test, run in Chromium and in the
+# host just built (it embeds www/dist), one file at a time (each starts a browser and a host).
+stage engines run_node_tests --test-concurrency=1 tests/engines/; count_tap "$LOG/engines.log"
+
+# 6. The Debian package, built with a throwaway release key, validated and started unpacked.
+pkg_key=$ROOT/build/test-release-key
+rm -rf "$pkg_key"; mkdir -p "$pkg_key"
+if stage package-build bash -c "minisign -G -W -p '$pkg_key/release.pub' -s '$pkg_key/release.key' >/dev/null && bash scripts/package.sh --pubkey '$pkg_key/release.pub'"; then
+  stage package run_node_tests --test-concurrency=1 tests/package/; count_tap "$LOG/package.log"
+fi
 
 echo
 if ((${#broken[@]})); then echo "stages with failures: ${broken[*]}"; fi

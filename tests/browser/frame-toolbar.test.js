@@ -1,5 +1,6 @@
 'use strict';
-// Reading toolbar (text size, link button), notices, arrow keys and the last place visited.
+// Reading toolbar markup and its narrow forms, notices and the last place visited (the text size,
+// the link button and the arrow keys run in both engines: tests/engines/frame.test.js).
 const test = require('node:test');
 const assert = require('node:assert');
 const { useSite } = require('./lib/site');
@@ -62,49 +63,6 @@ test('narrow toolbars: the link button, then the favourite and note buttons, sho
   }
 });
 
-test('text size: steps, notices, limits, storage and zoom', async () => {
-  const page = await site.page();
-  await withBar(page, 'profecias.html');
-  const state = () => page.evaluate(() => ({
-    fs: document.documentElement.getAttribute('data-fs'),
-    stored: localStorage.getItem('fx.fs'),
-    minus: [...document.querySelectorAll('[data-fx="fs-"]')].map((b) => b.disabled),
-    plus: [...document.querySelectorAll('[data-fx="fs+"]')].map((b) => b.disabled),
-    zoom: getComputedStyle(document.getElementById('txt')).zoom,
-    toast: (document.getElementById('fxToast') || {}).textContent,
-  }));
-  let s = await state();
-  assert.deepStrictEqual([s.fs, s.minus, s.plus, s.zoom], [null, [false, false], [false, false], '1']);
-  const steps = [['fs+', '1', 'Texto maior', '1.12'], ['fs+', '2', 'Texto bem maior', '1.25'],
-    ['fs-', '1', 'Texto maior', '1.12'], ['fs-', null, 'Texto normal', '1'], ['fs-', '-1', 'Texto menor', '0.9']];
-  for (const [btn, fs, toast, zoom] of steps) {
-    await page.click(`.fx-bar [data-fx="${btn}"]`);
-    s = await state();
-    assert.deepStrictEqual([s.fs, s.stored, s.toast, s.zoom], [fs, fs || '0', toast, zoom], btn + ' → ' + fs);
-  }
-  assert.deepStrictEqual([s.minus, s.plus], [[true, true], [false, false]], 'A− disabled at -1 on every toolbar');
-  // Toolbars made at the limit are rendered disabled.
-  await page.evaluate(() => document.querySelector('main').insertAdjacentHTML('beforeend', fxBar()));
-  assert.deepStrictEqual((await state()).minus, [true, true, true]);
-  await page.click('.fx-bar [data-fx="fs+"]');
-  await page.click('.fx-bar [data-fx="fs+"]');
-  await page.click('.fx-bar [data-fx="fs+"]');
-  s = await state();
-  assert.deepStrictEqual([s.fs, s.plus], ['2', [true, true, true]], 'A+ disabled at 2, on every toolbar');
-});
-
-test('stored text size: malformed counts as 0, out of range is clamped', async () => {
-  const cases = [['5', '2'], ['-7', '-1'], ['1', '1'], ['abc', null], ['', null], ['{"a":1}', null], ['0', null], ['2.4', '2']];
-  const page = await site.page();
-  for (const [stored, want] of cases) {
-    await page.addInitScript((v) => localStorage.setItem('fx.fs', v), stored);
-    await withBar(page, 'imperios.html');
-    const got = await page.evaluate(() => [document.documentElement.getAttribute('data-fs'),
-      document.querySelector('[data-fx="fs+"]').disabled, document.querySelector('[data-fx="fs-"]').disabled]);
-    assert.deepStrictEqual(got, [want, want === '2', want === '-1'], 'fx.fs = ' + JSON.stringify(stored));
-  }
-});
-
 test('a second notice replaces the first and stays a full 1.8 s', async () => {
   const page = await site.page();
   // Fake time that moves only when the test moves it (a slow machine must not change the result).
@@ -127,107 +85,6 @@ test('a second notice replaces the first and stays a full 1.8 s', async () => {
   await page.clock.runFor(150);
   assert.strictEqual(await shown(), null, 'hidden after 1.8 s');
   assert.strictEqual(await page.locator('#fxToast').count(), 1, 'one notice element');
-});
-
-test('link button: clipboard, then the hidden-field fallback, then the share sheet, then the notice', async () => {
-  const ctx = await site.context({ permissions: ['clipboard-read', 'clipboard-write'] });
-  const page = await site.page({}, ctx);
-  await withBar(page, 'genealogia.html#p/adao');
-  await page.click('.fx-link');
-  assert.strictEqual(await page.textContent('#fxToast'), 'Link copiado');
-  assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()), site.url + 'genealogia.html#p/adao');
-
-  // Clipboard refused: the hidden field and the copy command.
-  const p2 = await site.page({}, ctx);
-  await p2.addInitScript(() => {
-    navigator.clipboard.writeText = () => Promise.reject(new Error('recusado'));
-    window.__copied = [];
-    document.addEventListener('copy', () => window.__copied.push(document.activeElement.value));
-  });
-  await withBar(p2, 'genealogia.html#p/eva');
-  await p2.click('.fx-link');
-  await p2.waitForFunction(() => document.getElementById('fxToast'));
-  assert.strictEqual(await p2.textContent('#fxToast'), 'Link copiado');
-  assert.deepStrictEqual(await p2.evaluate(() => window.__copied), [site.url + 'genealogia.html#p/eva']);
-  assert.strictEqual(await p2.locator('textarea').count(), 0, 'the hidden field is removed');
-
-  // Both refused: the share sheet when there is one (no notice), else the failure notice.
-  const p3 = await site.page({}, ctx);
-  await p3.addInitScript(() => {
-    navigator.clipboard.writeText = () => Promise.reject(new Error('recusado'));
-    document.execCommand = () => false;
-    window.__shared = [];
-    navigator.share = (d) => { window.__shared.push(d); return Promise.resolve(); };
-  });
-  await withBar(p3, 'profecias.html#l/fogo');
-  await p3.click('.fx-link');
-  await p3.waitForFunction(() => window.__shared.length === 1);
-  assert.deepStrictEqual(await p3.evaluate(() => window.__shared),
-    [{ title: 'Alvorim · Daniel e Apocalipse', url: site.url + 'profecias.html#l/fogo' }]);
-  assert.strictEqual(await p3.locator('#fxToast').count(), 0);
-
-  // No share sheet, or one that refuses at once: the failure notice.
-  const shareless = [
-    () => { delete Navigator.prototype.share; },
-    () => { navigator.share = () => { throw new TypeError('não disponível'); }; },
-  ];
-  const rest = [];
-  for (const noShare of shareless) {
-    const p4 = await site.page({}, ctx);
-    await p4.addInitScript(() => {
-      navigator.clipboard.writeText = () => Promise.reject(new Error('recusado'));
-      document.execCommand = () => false;
-    });
-    await p4.addInitScript(noShare);
-    await withBar(p4, 'profecias.html');
-    await p4.click('.fx-link');
-    await p4.waitForFunction(() => document.getElementById('fxToast'));
-    assert.strictEqual(await p4.textContent('#fxToast'), 'Não foi possível copiar o link', noShare.toString());
-    rest.push(p4);
-  }
-  for (const p of [page, p2, p3, ...rest]) assert.deepStrictEqual(p.errors, []);
-});
-
-test('arrow keys click the first displayed, enabled previous/next control', async () => {
-  const ctx = await site.context();
-  await serve(ctx, site.url + 'x-pnav.html', framePage({
-    tools: '<input type="search" id="busca" aria-label="Buscar">',
-    body: '<button data-pnav="prev" id="p0" style="display:none">x</button>' +
-      '<button data-pnav="prev" id="p1" disabled>x</button>' +
-      '<button data-pnav="prev" id="p2">anterior</button>' +
-      '<button data-pnav="next" id="n1">próximo</button>' +
-      '<textarea id="ta" aria-label="t"></textarea><div id="ed" contenteditable="true">e</div>' +
-      '<script>window.__hits=[];document.addEventListener("click",e=>{if(e.target.dataset.pnav)__hits.push(e.target.id)});' +
-      'window.__keys=0;document.addEventListener("keydown",e=>{if(e.key.startsWith("Arrow"))__keys++});</script>',
-  }));
-  const page = await site.page({}, ctx);
-  await page.goto(site.url + 'x-pnav.html');
-  await page.keyboard.press('ArrowLeft');
-  await page.keyboard.press('ArrowRight');
-  await page.keyboard.press('Control+ArrowRight');
-  await page.keyboard.press('Alt+ArrowLeft');
-  assert.deepStrictEqual(await page.evaluate(() => [window.__hits, window.__keys]), [['p2', 'n1'], 2],
-    'handled keys stop propagating; keys with modifiers are left alone');
-  for (const sel of ['#busca', '#ta', '#ed']) {
-    await page.focus(sel);
-    await page.keyboard.press('ArrowRight');
-  }
-  assert.deepStrictEqual(await page.evaluate(() => window.__hits), ['p2', 'n1'], 'nothing while typing');
-  // A modal dialog (the note dialog) over the page: its controls are out of reach.
-  await page.evaluate(() => { document.activeElement.blur(); Estudos.abrirNota({ k: 'x:1', t: 'Item', href: 'x.html' }); });
-  await page.focus('.es-dlg .es-cancel');
-  await page.keyboard.press('ArrowRight');
-  await page.keyboard.press('ArrowLeft');
-  assert.deepStrictEqual(await page.evaluate(() => window.__hits), ['p2', 'n1'], 'nothing behind a modal dialog');
-  await page.keyboard.press('Escape');
-  await page.waitForFunction(() => !document.querySelector('.es-dlg').open);
-  await page.keyboard.press('ArrowRight');
-  assert.deepStrictEqual(await page.evaluate(() => window.__hits), ['p2', 'n1', 'n1'], 'back to the page once it closes');
-  // No enabled control: nothing happens and the key goes on.
-  await page.evaluate(() => { document.getElementById('n1').disabled = true; document.activeElement.blur(); });
-  const before = await page.evaluate(() => window.__keys);
-  await page.keyboard.press('ArrowRight');
-  assert.deepStrictEqual(await page.evaluate(() => [window.__hits.length, window.__keys]), [3, before + 1]);
 });
 
 test('last place: written 300 ms after load and hash changes, with the title rules', async () => {

@@ -1,0 +1,314 @@
+'use strict';
+// One test body for both engines: the site in Chromium (Playwright, tests/browser/lib/site.js)
+// and in the real host under Xvfb (WebKitGTK through WebKitWebDriver, tests/e2e/lib/host.js).
+//
+//   const { useEngines } = require('../lib/engines');
+//   const E = useEngines();                       // before/after hooks for this file
+//   E.test('text size steps', async (p) => {      // runs once per engine: "… [chromium]", "… [webkit]"
+//     await p.goto('genealogia.html');
+//     await p.click('.fx-bar [data-fx="fs+"]');
+//     assert.strictEqual(await p.eval(() => document.documentElement.dataset.fs), '1');
+//   });
+//   E.test('download', body, { engines: ['chromium'], why: 'downloads go nowhere in the host yet' });
+//
+// `p` is a fresh page with empty storage. E.test(name, body, opts) also takes opts.page:
+// options of the page ({ viewport: { width, height }, reducedMotion: true }); a host is
+// started per distinct set of launch options (reduced motion is a GTK setting of the host).
+// Page methods (the same in both engines):
+//   p.engine                     'chromium' | 'webkit'
+//   p.url(path)                  absolute address of a site path
+//   p.goto(path), p.reload()     navigate and wait for `load`
+//   p.setStorage({ k: v })       clear local and session storage of the site, then set these
+//   p.openHtml(html)             a fixture page of the site's origin (relative URLs resolve
+//                                against the site root; in the host its address is a blob:)
+//   p.openWithInit(path, fn, arg) the site page with fn(arg) run before any of its scripts
+//                                (in the host the page is the fetched markup at a blob: address,
+//                                so code that reads location.pathname sees that address)
+//   p.eval(fn, arg)              fn(arg) in the page (awaited), JSON result
+//   p.waitFor(fn, arg, ms)       until fn(arg) is truthy; returns its value
+//   p.click(css), p.focus(css), p.text(css)
+//   p.type(text), p.press('Control+Enter')       keys to the focused element
+//   p.mouse.move(x, y) / down() / up() / click(x, y) / wheel(dx, dy)   viewport pixels
+//   p.setViewport(w, h)
+//   p.errors()                   uncaught errors and rejections seen in the page (in the host
+//                                only those after the page's `load`, unless opened with
+//                                openHtml or openWithInit)
+//   p.raw                        the Playwright page or the WebDriver session, for what the
+//                                adapter does not cover
+// ALV_ENGINES=chromium or ALV_ENGINES=webkit runs one engine only.
+const fs = require('fs');
+const path = require('path');
+const { before, after, test } = require('node:test');
+const { startServer, launchBrowser } = require('../browser/lib/site');
+const { launchHost, stopHost } = require('../e2e/lib/host');
+
+const ALL = ['chromium', 'webkit'];
+const HOST_ORIGIN = 'alvorim://localhost/';
+const VIEWPORT = { width: 1280, height: 820 };
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+
+// Recorder of uncaught errors, installed in a document.
+const ERRORS = `(function(){if(window.__engErr)return;var e=window.__engErr=[];
+addEventListener('error',function(x){e.push(String(x.message))});
+addEventListener('unhandledrejection',function(x){var r=x.reason;e.push('rejeição: '+String(r&&r.message||r))});})();`;
+
+// WebDriver key codes of the keys the tests press.
+const KEYS = {
+  Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003', Delete: '\uE017', Space: ' ',
+  ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+  Home: '\uE011', End: '\uE010', PageUp: '\uE00E', PageDown: '\uE00F',
+  Shift: '\uE008', Control: '\uE009', Alt: '\uE00A', Meta: '\uE03D',
+};
+
+function selected() {
+  const want = (process.env.ALV_ENGINES || ALL.join(',')).split(',').map((s) => s.trim()).filter(Boolean);
+  for (const w of want) if (!ALL.includes(w)) throw new Error(`motor desconhecido em ALV_ENGINES: ${w}`);
+  return want;
+}
+
+// Puts a script and a <base> at the start of a page's head (for openWithInit and openHtml).
+function withHead(html, extra) {
+  const m = /<head[^>]*>/i.exec(html);
+  if (!m) return extra + html;
+  return html.slice(0, m.index + m[0].length) + extra + html.slice(m.index + m[0].length);
+}
+const initScript = (fn, arg) => `<script>(${fn})(${JSON.stringify(arg === undefined ? null : arg)});</script>`;
+
+// ---- Chromium ----
+class ChromiumPage {
+  constructor(site, page) {
+    this.engine = 'chromium';
+    this.site = site;
+    this.raw = page;
+    this._errors = [];
+    this._n = 0;
+    page.on('pageerror', (e) => this._errors.push(String(e.message)));
+    const m = page.mouse;
+    this.mouse = {
+      move: (x, y) => m.move(x, y), down: () => m.down(), up: () => m.up(),
+      click: (x, y) => m.click(x, y), wheel: (dx, dy) => m.wheel(dx, dy),
+    };
+  }
+  url(p = '') { return this.site.url + p.replace(/^\//, ''); }
+  async goto(p) { await this.raw.goto(this.url(p)); }
+  async reload() { await this.raw.reload(); }
+  async setStorage(items = {}) {
+    await this.goto('robots.txt');
+    await this.eval(setItems, items);
+  }
+  async openHtml(html) {
+    const url = this.url(`__engine-fixture-${++this._n}.html`);
+    await this.raw.route(url, (r) => r.fulfill({ status: 200, contentType: 'text/html; charset=utf-8', body: html }));
+    await this.raw.goto(url);
+  }
+  async openWithInit(p, fn, arg) {
+    const url = this.url(p).split('#')[0];
+    await this.raw.route(url, async (r) => {
+      const res = await r.fetch();
+      r.fulfill({ response: res, body: withHead(await res.text(), initScript(fn, arg)) });
+    }, { times: 1 });
+    await this.raw.goto(this.url(p));
+  }
+  eval(fn, arg) { return this.raw.evaluate(fn, arg); }
+  async waitFor(fn, arg, ms = 10000) {
+    const h = await this.raw.waitForFunction(fn, arg, { timeout: ms });
+    return h.jsonValue();
+  }
+  click(css) { return this.raw.click(css); }
+  focus(css) { return this.raw.focus(css); }
+  text(css) { return this.raw.textContent(css); }
+  type(text) { return this.raw.keyboard.type(text); }
+  press(keys) { return this.raw.keyboard.press(keys); }
+  setViewport(width, height) { return this.raw.setViewportSize({ width, height }); }
+  errors() { return this._errors.slice(); }
+}
+function setItems(items) {
+  localStorage.clear();
+  sessionStorage.clear();
+  for (const [k, v] of Object.entries(items)) localStorage.setItem(k, v);
+}
+
+// ---- the host ----
+class HostPage {
+  constructor(host) {
+    this.engine = 'webkit';
+    this.host = host;
+    this.raw = host.session;
+    this._n = 0;
+    this._pos = { x: 0, y: 0 };
+    this.mouse = {
+      move: (x, y) => this._pointer([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), duration: 0 }], x, y),
+      down: () => this._pointer([{ type: 'pointerDown', button: 0 }]),
+      up: () => this._pointer([{ type: 'pointerUp', button: 0 }]),
+      click: async (x, y) => {
+        await this.mouse.move(x, y);
+        await this._pointer([{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
+      },
+      wheel: (deltaX, deltaY) => this.raw.cmd('POST', '/actions', { actions: [{ type: 'wheel', id: 'wheel', actions: [
+        { type: 'scroll', x: Math.round(this._pos.x), y: Math.round(this._pos.y), deltaX: Math.round(deltaX), deltaY: Math.round(deltaY), origin: 'viewport' }] }] }),
+    };
+  }
+  async _pointer(actions, x, y) {
+    if (x !== undefined) this._pos = { x, y };
+    await this.raw.cmd('POST', '/actions', { actions: [
+      { type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
+  }
+  url(p = '') { return HOST_ORIGIN + p.replace(/^\//, ''); }
+  async goto(p) {
+    await this.raw.go(this.url(p));
+    await this._ready();
+  }
+  async reload() {
+    await this.raw.cmd('POST', '/refresh', {});
+    await this._ready();
+  }
+  async _ready() {
+    await this.raw.waitFor('return document.readyState === "complete"', 30000);
+    await this.raw.exec(ERRORS);
+  }
+  async setStorage(items = {}) {
+    await this.goto('robots.txt');
+    await this.eval(setItems, items);
+  }
+  // A blob: document made in a page of the application's origin shares that origin (and its
+  // storage); the <base> sends every relative address to the embedded site.
+  async _openBlob(html, base, hash) {
+    const id = `engine-doc-${++this._n}`;
+    const head = `<base href="${base}"><meta name="engine-doc" content="${id}"><script>${ERRORS}</script>`;
+    await this.raw.execAsync(`const [html, hash, done] = arguments;
+      const u = URL.createObjectURL(new Blob([html], { type: 'text/html;charset=utf-8' }));
+      setTimeout(() => { location.href = u + hash; }, 0); done(true);`, withHead(html, head), hash || '');
+    await this.raw.waitFor(`const m = document.querySelector('meta[name="engine-doc"]');
+      return m && m.content === ${JSON.stringify(id)} && document.readyState === 'complete';`, 30000);
+  }
+  async openHtml(html) {
+    if (!/^alvorim:|^blob:/.test(await this.raw.url())) await this.goto('robots.txt');
+    await this._openBlob(html, HOST_ORIGIN);
+  }
+  async openWithInit(p, fn, arg) {
+    const [file, hash] = p.split('#');
+    if (!/^alvorim:|^blob:/.test(await this.raw.url())) await this.goto('robots.txt');
+    const html = await this.eval((u) => fetch(u).then((r) => r.text()), this.url(file));
+    await this._openBlob(withHead(html, initScript(fn, arg)), this.url(file), hash === undefined ? '' : '#' + hash);
+  }
+  async eval(fn, arg) {
+    const r = await this.raw.execAsync(`const done = arguments[arguments.length - 1];
+      Promise.resolve().then(() => (${fn})(arguments[0]))
+        .then((v) => done({ v: v === undefined ? null : v }), (e) => done({ e: String(e && e.stack || e) }));`,
+    arg === undefined ? null : arg);
+    if (r && 'e' in r) throw new Error('no motor: ' + r.e);
+    return r ? r.v : r;
+  }
+  async waitFor(fn, arg, ms = 10000) {
+    const end = Date.now() + ms;
+    for (;;) {
+      const v = await this.eval(fn, arg).catch(() => null);
+      if (v) return v;
+      if (Date.now() > end) throw new Error('condição não atingida: ' + fn);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+  async _el(css) {
+    const el = await this.raw.cmd('POST', '/element', { using: 'css selector', value: css });
+    return el[ELEMENT];
+  }
+  async click(css) { await this.raw.cmd('POST', `/element/${await this._el(css)}/click`, {}); }
+  async focus(css) {
+    await this.eval((s) => { document.querySelector(s).focus(); }, css);
+  }
+  text(css) { return this.eval((s) => { const e = document.querySelector(s); return e && e.textContent; }, css); }
+  async type(text) {
+    const actions = [];
+    for (const ch of text) actions.push({ type: 'keyDown', value: ch }, { type: 'keyUp', value: ch });
+    await this.raw.cmd('POST', '/actions', { actions: [{ type: 'key', id: 'keys', actions }] });
+  }
+  async press(combo) {
+    const parts = combo.endsWith('++') ? [...combo.slice(0, -2).split('+'), '+'] : combo === '+' ? ['+'] : combo.split('+');
+    const codes = parts.map((k) => KEYS[k] || (k.length === 1 ? k : null));
+    if (codes.includes(null)) throw new Error('tecla desconhecida: ' + combo);
+    const actions = [...codes.map((v) => ({ type: 'keyDown', value: v })),
+      ...codes.reverse().map((v) => ({ type: 'keyUp', value: v }))];
+    await this.raw.cmd('POST', '/actions', { actions: [{ type: 'key', id: 'keys', actions }] });
+  }
+  async setViewport(width, height) {
+    // Under Xvfb without a window manager the window has no frame: its size is the view's.
+    await this.raw.setWindowRect({ width, height });
+    await this.raw.waitFor(`return innerWidth === ${width} && innerHeight === ${height}`, 10000);
+  }
+  errors() { return this.eval(() => (window.__engErr || []).slice()); }
+  // Back to a blank state between tests: no pressed keys or buttons, empty storage.
+  async reset(opts) {
+    await this.raw.cmd('DELETE', '/actions').catch(() => {});
+    await this.setStorage({});
+    const v = opts.viewport || VIEWPORT;
+    const size = await this.eval(() => [innerWidth, innerHeight]);
+    if (size[0] !== v.width || size[1] !== v.height) await this.setViewport(v.width, v.height);
+  }
+}
+
+// The host's GTK settings for a launch: reduced motion is GTK's "no animations".
+function hostHome(dir, opts) {
+  if (!opts.reducedMotion) return;
+  const gtk = path.join(dir, 'config', 'gtk-3.0');
+  fs.mkdirSync(gtk, { recursive: true });
+  fs.writeFileSync(path.join(gtk, 'settings.ini'), '[Settings]\ngtk-enable-animations=false\n');
+}
+
+function useEngines(fileOpts = {}) {
+  const engines = selected();
+  const h = { server: null, browser: null, hosts: new Map(), contexts: [] };
+  before(async () => {
+    if (engines.includes('chromium')) {
+      h.server = await startServer(fileOpts);
+      h.browser = await launchBrowser();
+    }
+  });
+  after(async () => {
+    for (const c of h.contexts) await c.close().catch(() => {});
+    if (h.browser) await h.browser.close().catch(() => {});
+    if (h.server) await h.server.stop();
+    for (const host of h.hosts.values()) await stopHost(await host.catch(() => null));
+  });
+
+  async function chromiumPage(opts) {
+    const ctx = await h.browser.newContext({ viewport: opts.viewport || VIEWPORT, locale: 'pt-BR',
+      reducedMotion: opts.reducedMotion ? 'reduce' : 'no-preference' });
+    h.contexts.push(ctx);
+    return new ChromiumPage(h.server, await ctx.newPage());
+  }
+  async function hostPage(opts) {
+    const key = opts.reducedMotion ? 'reduced' : 'default';
+    if (!h.hosts.has(key)) {
+      h.hosts.set(key, (async () => {
+        const home = fs.mkdtempSync(path.join(require('os').tmpdir(), 'alv-eng-'));
+        hostHome(home, opts);
+        const host = await launchHost({ dataHome: home });
+        host.ownHome = true;  // stopHost removes it
+        return host;
+      })());
+    }
+    const p = new HostPage(await h.hosts.get(key));
+    await p.reset(opts);
+    return p;
+  }
+
+  return {
+    engines,
+    test(name, body, opts = {}) {
+      for (const eng of ALL) {
+        if (!engines.includes(eng)) continue;
+        const label = `${name} [${eng}]`;
+        if (opts.engines && !opts.engines.includes(eng)) {
+          test(label, { skip: opts.why || 'não se aplica a este motor' }, () => {});
+          continue;
+        }
+        test(label, async () => {
+          const page = eng === 'chromium' ? await chromiumPage(opts.page || {}) : await hostPage(opts.page || {});
+          await body(page);
+        });
+      }
+    },
+  };
+}
+
+module.exports = { useEngines, KEYS, HOST_ORIGIN };
