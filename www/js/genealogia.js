@@ -313,7 +313,11 @@
     var v = vista.get(), c = sizeNow();
     vista.set(c.w / 2 - p.x * v.k, c.h / 2 - p.y * v.k, v.k);
   }
-  function reveal(id) { return A.reveal(M, state, id); }
+  function reveal(id) {
+    var was = state.showKids, changed = A.reveal(M, state, id);
+    if (!was && state.showKids) setKids(true);
+    return changed;
+  }
   function setKids(on) {
     state.showKids = !!on;
     $('kidsSw').checked = !!on;
@@ -441,7 +445,7 @@
       g += '<text class="ag-l" x="' + (x2 + 6).toFixed(1) + '" y="' + (y0 + 17) + '" font-size="' + C.fl + '">' + (p.d - p.b) + (p.taken ? ' ↑' : '') + '</text></g>';
       o.push(g);
     });
-    $('ages').innerHTML = '<svg class="ag" viewBox="0 0 ' + C.w + ' ' + H + '" role="img" aria-label="Duração da vida de Adão a Jacó">' + o.join('') + '</svg>';
+    $('ages').innerHTML = '<svg class="ag" viewBox="0 0 ' + C.w + ' ' + H + '" role="group" aria-label="Duração da vida de Adão a Jacó">' + o.join('') + '</svg>';
     var chart = $('ages');
     var focusRow = function (id) {
       agesFocus = id;
