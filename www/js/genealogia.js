@@ -184,7 +184,7 @@
 
   function measure() {
     var all = Object.keys(nodeEl);
-    all.forEach(function (k) { nodeEl[k].style.display = ''; });
+    all.forEach(function (k) { nodeEl[k].style.visibility = ''; });
     placed = {};
     Object.keys(panelEls).forEach(function (k) { panelEls[k].style.display = ''; });
     all.forEach(function (k) {
@@ -226,8 +226,10 @@
       var t = toggleEl[id];
       if (!t) return;
       var p = P[id];
-      if (!p.kid) t.hidden = !state.showKids;
+      if (!p.kid && t.hidden !== !state.showKids) t.hidden = !state.showKids;
       var open = A.isOpen(M, state, id);
+      if (t._open === open) return;
+      t._open = open;
       t.textContent = open ? '−' : '+' + M.count[id];
       t.title = open ? 'Fechar o ramo' : 'Mostrar os ' + M.count[id] + ' descendentes';
       t.setAttribute('aria-expanded', open ? 'true' : 'false');
@@ -246,7 +248,8 @@
     L = A.layout(M, { sizes: sizes, ROW: ROW, state: state, panels: panels });
     for (var i = 0; i < ordered.length; i++) {
       var id = ordered[i], a = L.abs[id], el = nodeEl[id], on = !!a;
-      if (placed[id] !== on) { el.style.display = on ? '' : 'none'; placed[id] = on; }
+      // Hidden, not removed from layout: a branch opened again needs no new layout of its card.
+      if (placed[id] !== on) { el.style.visibility = on ? '' : 'hidden'; placed[id] = on; }
       if (on) place(el, a.x - sizes[id].w / 2, a.y - sizes[id].h / 2);
     }
     L.eras.forEach(function (e) {
@@ -269,6 +272,7 @@
 
   /* ---------- view ---------- */
   var ANIM = 450;
+  var zoomText = '';
   function sizeNow() { return { w: cv.clientWidth, h: cv.clientHeight }; }
   vista = W.Vista.create({
     el: cv, world: world, kMin: A.consts.K_MIN, kMax: A.consts.K_MAX, clamp: 120, animMs: ANIM,
@@ -277,7 +281,10 @@
     wheel: { line: 16, ctrl: 0.0025 },
     tap: 5, swallowClick: true, pinchPan: true, grabClass: 'dragging', arrows: 80,
     ignore: function (e) { return !!(e.target.closest && e.target.closest('.cbar, .goto, input, textarea, select')); },
-    onChange: function (v) { $('cvZ').textContent = Math.round(v.k * 100) + '%'; },
+    onChange: function (v) {
+      var z = Math.round(v.k * 100) + '%';
+      if (zoomText !== z) { zoomText = z; $('cvZ').textContent = z; }
+    },
   });
   function used() { cv.classList.add('used'); }
   ['pointerdown', 'wheel', 'keydown'].forEach(function (t) { cv.addEventListener(t, used, { passive: true }); });
