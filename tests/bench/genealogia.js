@@ -62,7 +62,7 @@ function inPage(what, seconds, done) {
     // Every branch open, then the view at a readable scale over the middle of the tree.
     document.querySelector('.cbar [data-all="open"]').click();
     await frame();
-    const placed = [...document.querySelectorAll('.gn.gk, .gn.gl')].filter((e) => e.style.visibility !== 'hidden').length;
+    const placed = [...document.querySelectorAll('.gn.gk, .gn.gl')].filter((e) => !e.hasAttribute('aria-hidden')).length;
     document.querySelector('.cbar [data-z="in"]').click();
     await new Promise((res) => setTimeout(res, 600));
     const cx = r.left + r.width / 2, cy = r.top + r.height / 2;

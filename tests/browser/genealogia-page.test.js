@@ -17,7 +17,7 @@ async function ready(p) {
   });
 }
 async function open(p, path = 'genealogia.html') { await p.goto(path); await ready(p); }
-const shown = (p) => p.eval(() => [...document.querySelectorAll('.gn.gk')].filter((e) => e.style.visibility !== 'hidden').map((e) => e.dataset.n));
+const shown = (p) => p.eval(() => [...document.querySelectorAll('.gn.gk')].filter((e) => !e.hasAttribute('aria-hidden')).map((e) => e.dataset.n));
 const panel = (p) => p.eval(() => {
   const pd = document.getElementById('pd');
   if (pd.hidden) return null;
@@ -47,13 +47,13 @@ E.test('a toggle closes and opens a branch, anchored on its card', async (p) => 
   const [x, y] = await centre(p, '.tg[data-tg="adao"]');
   assert.strictEqual(await p.text('.tg[data-tg="adao"]'), '−');
   await p.mouse.click(x, y);
-  await p.waitFor(() => document.querySelector('.gn[data-n="adao~1"]').style.visibility === 'hidden');
+  await p.waitFor(() => document.querySelector('.gn[data-n="adao~1"]').hasAttribute('aria-hidden'));
   assert.match(await p.text('.tg[data-tg="adao"]'), /^\+\d+$/);
   assert.strictEqual(await p.eval(() => document.querySelector('.tg[data-tg="adao"]').getAttribute('aria-expanded')), 'false');
   const after = await centre(p, '.pc[data-id="adao"]');
   assert.ok(Math.abs(after[0] - before[0]) < 1.5 && Math.abs(after[1] - before[1]) < 1.5, 'the card stays put');
   await p.mouse.click(x, y);
-  await p.waitFor(() => document.querySelector('.gn[data-n="adao~1"]').style.visibility !== 'hidden');
+  await p.waitFor(() => !document.querySelector('.gn[data-n="adao~1"]').hasAttribute('aria-hidden'));
   assert.strictEqual(await p.eval(() => document.getElementById('pd').hidden), true, 'a toggle opens no panel');
   assert.deepStrictEqual(await p.errors(), []);
 });
@@ -61,12 +61,12 @@ E.test('a toggle closes and opens a branch, anchored on its card', async (p) => 
 E.test('open all and close all', async (p) => {
   await open(p);
   await p.click('.pn-intro [data-all="open"]');
-  await p.waitFor(() => [...document.querySelectorAll('.gn.gk')].every((e) => e.style.visibility !== 'hidden'));
+  await p.waitFor(() => [...document.querySelectorAll('.gn.gk')].every((e) => !e.hasAttribute('aria-hidden')));
   assert.strictEqual((await shown(p)).length, 445);
   await p.waitFor(() => parseInt(document.getElementById('cvZ').textContent, 10) < 30, null, 5000);
   await p.click('.cbar [data-all="close"]');
   const firstLevel = await p.eval(() => Object.values(GEN.P).filter((r) => r.kid && !GEN.P[r.kid].kid).map((r) => r.id));
-  await p.waitFor((n) => [...document.querySelectorAll('.gn.gk')].filter((e) => e.style.visibility !== 'hidden').length === n, firstLevel.length);
+  await p.waitFor((n) => [...document.querySelectorAll('.gn.gk')].filter((e) => !e.hasAttribute('aria-hidden')).length === n, firstLevel.length);
   assert.deepStrictEqual((await shown(p)).sort(), firstLevel.sort());
 });
 
@@ -256,7 +256,7 @@ E.test('a drag that starts on a card pans without opening it; a click opens it',
 
 E.test('narrow screen: bottom sheet, the "Ir para" bar at the bottom, no zoom badge', async (p) => {
   await open(p, 'genealogia.html#p/boaz');
-  await p.waitFor(() => !document.getElementById('pd').hidden);
+  await p.waitFor(() => !document.getElementById('pd').hidden && !document.getElementById('pd').getAnimations().length);
   const r = await p.eval(() => {
     const b = (s) => { const x = document.querySelector(s).getBoundingClientRect(); return [Math.round(x.left), Math.round(x.top), Math.round(x.width), Math.round(x.bottom)]; };
     return { pd: b('#pd'), goto: b('.goto'), z: getComputedStyle(document.getElementById('cvZ')).display,

@@ -181,10 +181,12 @@
   var openId = null, openLine = null, hits = [];
   var placed = {};
   var ordered = M.order.concat(M.branch);
+  var OFF = 'translate(-30000px,-30000px)';
 
   function measure() {
     var all = Object.keys(nodeEl);
-    all.forEach(function (k) { nodeEl[k].style.visibility = ''; });
+    // Sizes do not depend on where the nodes stand, so nothing needs showing first.
+
     placed = {};
     Object.keys(panelEls).forEach(function (k) { panelEls[k].style.display = ''; });
     all.forEach(function (k) {
@@ -196,7 +198,10 @@
     measured = true;
   }
 
-  function place(el, x, y) { el.style.transform = 'translate(' + Math.round(x) + 'px,' + Math.round(y) + 'px)'; }
+  function place(el, x, y) {
+    var t = 'translate(' + Math.round(x) + 'px,' + Math.round(y) + 'px)';
+    if (el._t !== t) { el._t = t; el.style.transform = t; }
+  }
 
   function drawEdges() {
     var E = A.edges(M, L, sizes, state);
@@ -248,8 +253,15 @@
     L = A.layout(M, { sizes: sizes, ROW: ROW, state: state, panels: panels });
     for (var i = 0; i < ordered.length; i++) {
       var id = ordered[i], a = L.abs[id], el = nodeEl[id], on = !!a;
-      // Hidden, not removed from layout: a branch opened again needs no new layout of its card.
-      if (placed[id] !== on) { el.style.visibility = on ? '' : 'hidden'; placed[id] = on; }
+      // An unplaced node is parked outside the world, out of the tab order and of the
+      // accessibility tree: hiding it by style would restyle its whole card on every toggle.
+      if (placed[id] !== on) {
+        placed[id] = on;
+        if (on) el.removeAttribute('aria-hidden'); else el.setAttribute('aria-hidden', 'true');
+        cardEl[id].tabIndex = on ? 0 : -1;
+        if (toggleEl[id]) toggleEl[id].tabIndex = on ? 0 : -1;
+        if (!on) { el.style.transform = OFF; el._t = OFF; }
+      }
       if (on) place(el, a.x - sizes[id].w / 2, a.y - sizes[id].h / 2);
     }
     L.eras.forEach(function (e) {
