@@ -8,6 +8,7 @@
 //    animation frames while a pointer drag or Ctrl + wheel drives the view once per frame,
 //    each beside an idle page of the same engine (the floor); Chromium also at 4x CPU throttle.
 // Usage: node tests/bench/genealogia.js [--seconds N] [--engines chromium,webkit]
+// (the site served is www/dist or ALV_DIST; the host is build/app/desktop/alvorim or ALV_HOST_BIN)
 // Prints figures and ratios; exits 0 unless a page cannot be opened.
 const path = require('path');
 const fs = require('fs');
@@ -40,13 +41,16 @@ function inPage(what, seconds, done) {
     return d;
   }
   async function run() {
-    if (what === 'idle') return { idle: await frames(seconds * 1000) };
+    // The floor: a page of the same origin and engine with nothing left in it.
+    if (what === 'idle') { document.body.innerHTML = ''; await frame(); return { idle: await frames(seconds * 1000) }; }
     const cv = document.getElementById('cv');
     const r = cv.getBoundingClientRect();
     if (what === 'layout') {
       const handler = [], toFrame = [];
       await frame();
-      for (let i = 0; i < 20; i++) {
+      // Bounded so that a slow engine still answers within the driver's command timeout.
+      const stopAt = now() + 45000;
+      for (let i = 0; i < 20 && now() < stopAt; i++) {
         const b = document.querySelector(i % 2 ? '.cbar [data-all="close"]' : '.cbar [data-all="open"]');
         const t0 = now();
         b.click();
@@ -55,7 +59,6 @@ function inPage(what, seconds, done) {
         await frame();
         toFrame.push(now() - t0);
         handler.push(t1 - t0);
-        await frame();
       }
       return { handler, toFrame, long };
     }
@@ -85,7 +88,7 @@ function inPage(what, seconds, done) {
 
 function q(list, p) {
   const d = list.slice().sort((a, b) => a - b);
-  return d.length ? d[Math.min(d.length - 1, Math.floor(p * d.length))] : NaN;
+  return d.length ? d[Math.max(0, Math.ceil(p * d.length) - 1)] : NaN;
 }
 const f = (v) => (Number.isFinite(v) ? v.toFixed(2).padStart(7) : '    n/a');
 
@@ -97,7 +100,7 @@ async function chromium(rate, server, browser) {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate });
     const call = (what) => page.evaluate(([w, s, src]) => new Promise((done) => (0, eval)('(' + src + ')')(w, s, done)),
       [what, SECONDS, inPage.toString()]);
-    await page.goto(server.url + 'robots.txt');
+    await page.goto(server.url + 'genealogia.html?vazio');
     const idle = await call('idle');
     await page.goto(server.url + 'genealogia.html');
     await page.waitForFunction(() => document.getElementById('cvW').style.transform);
@@ -116,8 +119,9 @@ async function host() {
   try {
     const s = h.session;
     await s.cmd('POST', '/timeouts', { script: 180000 });
-    const call = (what) => s.execAsync('var done = arguments[arguments.length - 1]; (' + inPage.toString() + ')(arguments[0], arguments[1], done);', what, SECONDS);
-    await s.go('alvorim://localhost/robots.txt');
+    const call = (what) => { if (process.env.ALV_BENCH_TRACE) console.log('host:', what, new Date().toISOString()); return s.execAsync('var done = arguments[arguments.length - 1]; (' + inPage.toString() + ')(arguments[0], arguments[1], done);', what, SECONDS); };
+    await s.go('alvorim://localhost/genealogia.html?vazio');
+    await s.waitFor('return !!document.getElementById("cvW").style.transform');
     const idle = await call('idle');
     await s.go('alvorim://localhost/genealogia.html');
     await s.waitFor('return !!document.getElementById("cvW").style.transform');
@@ -135,7 +139,7 @@ function report(name, r) {
   if (r.layout.error || r.gest.error) { console.log(`${name}: ${r.layout.error || r.gest.error}`); return; }
   const L = r.layout;
   const longs = L.long.filter((d) => d > 50).length + (L.long.length ? 0 : L.toFrame.filter((d) => d > 50).length);
-  console.log(`${name}  layout of all branches (20 clicks): handler p95 ${f(q(L.handler, 0.95))} ms, max ${f(Math.max(...L.handler))} ms;` +
+  console.log(`${name}  layout of all branches (${L.handler.length} clicks): handler p95 ${f(q(L.handler, 0.95))} ms, max ${f(Math.max(...L.handler))} ms;` +
     ` click to frame p95 ${f(q(L.toFrame, 0.95))} ms; long tasks over 50 ms: ${longs}` +
     `  -> target 16 ms: ${q(L.handler, 0.95) <= 16 ? 'met' : 'missed'}`);
   const floor = q(r.idle, 0.95);
