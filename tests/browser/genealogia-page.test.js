@@ -17,6 +17,17 @@ async function ready(p) {
   });
 }
 async function open(p, path = 'genealogia.html') { await p.goto(path); await ready(p); }
+// Waits until the camera has stopped moving (the world's transform unchanged for 600 ms; a
+// slow engine may take longer than one read interval between animation frames).
+async function settled(p) {
+  let last = null, same = 0;
+  for (let i = 0; i < 100 && same < 3; i++) {
+    const t = await p.eval(() => document.getElementById('cvW').style.transform);
+    same = t === last ? same + 1 : 0;
+    last = t;
+    await new Promise((r) => setTimeout(r, 200));
+  }
+}
 const shown = (p) => p.eval(() => [...document.querySelectorAll('.gn.gk')].filter((e) => !e.hasAttribute('aria-hidden')).map((e) => e.dataset.n));
 const panel = (p) => p.eval(() => {
   const pd = document.getElementById('pd');
@@ -39,10 +50,8 @@ const onCanvas = (p, id) => p.eval((i) => {
 E.test('a toggle closes and opens a branch, anchored on its card', async (p) => {
   await open(p);
   await p.click('.goto [data-fly="tree"]');
-  await p.waitFor(() => !document.getElementById('cvW').getAnimations || true);
-  await new Promise((r) => setTimeout(r, 600));
-  const kids = ['adao~0', 'adao~1', 'adao~2'];
-  assert.ok(kids.every((k) => true) && (await shown(p)).includes('adao~1'));
+  await settled(p);
+  assert.ok((await shown(p)).includes('adao~1'));
   const before = await centre(p, '.pc[data-id="adao"]');
   const [x, y] = await centre(p, '.tg[data-tg="adao"]');
   assert.strictEqual(await p.text('.tg[data-tg="adao"]'), '−');
@@ -105,7 +114,8 @@ E.test('search: marks, Enter shows the first hit, Escape closes the panel and th
   await p.waitFor(() => !document.getElementById('pd').hidden);
   assert.strictEqual((await panel(p)).name, 'Ismael');
   assert.strictEqual((await panel(p)).hash, '#p/abraao~0');
-  await new Promise((r) => setTimeout(r, 900));
+  await new Promise((r) => setTimeout(r, 350));
+  await settled(p);
   const [fx, fy] = await onCanvas(p, 'abraao~0');
   assert.ok(Math.abs(fx - 0.5) < 0.03 && Math.abs(fy - 0.42) < 0.03, `centred: ${fx}, ${fy}`);
   await p.focus('#cv');
@@ -231,7 +241,7 @@ E.test('keyboard: a focused card opens with Enter, and focusing never scrolls th
 E.test('a drag that starts on a card pans without opening it; a click opens it', async (p) => {
   await open(p);
   await p.click('.goto [data-fly="tree"]');
-  await new Promise((r) => setTimeout(r, 600));
+  await settled(p);
   const [x, y] = await centre(p, '.pc[data-id="sete"]');
   const t0 = await p.eval(() => document.getElementById('cvW').style.transform);
   await p.mouse.move(x, y);
