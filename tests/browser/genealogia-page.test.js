@@ -13,8 +13,11 @@ const E = useEngines();
 async function ready(p) {
   await p.waitFor(() => {
     const n = document.querySelectorAll('.gn.gl');
-    return n.length === 98 && [...n].every((e) => e.style.transform) && document.getElementById('cvW').style.transform;
+    return n.length === 98 && [...n].every((e) => e.style.transform) && document.getElementById('cvW').style.transform &&
+      (!document.fonts || document.fonts.status === 'loaded');
   });
+  // the page lays out again once the fonts are in
+  await p.eval(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
 async function open(p, path = 'genealogia.html') { await p.goto(path); await ready(p); }
 // Waits until the camera has stopped moving (the world's transform unchanged for 600 ms; a
@@ -22,7 +25,7 @@ async function open(p, path = 'genealogia.html') { await p.goto(path); await rea
 async function settled(p) {
   let last = null, same = 0;
   for (let i = 0; i < 100 && same < 3; i++) {
-    const t = await p.eval(() => document.getElementById('cvW').style.transform);
+    const t = await p.eval(() => { const c = document.getElementById('cv'); return document.getElementById('cvW').style.transform + c.scrollTop + ',' + c.scrollLeft; });
     same = t === last ? same + 1 : 0;
     last = t;
     await new Promise((r) => setTimeout(r, 200));
@@ -60,7 +63,7 @@ E.test('a toggle closes and opens a branch, anchored on its card', async (p) => 
   assert.match(await p.text('.tg[data-tg="adao"]'), /^\+\d+$/);
   assert.strictEqual(await p.eval(() => document.querySelector('.tg[data-tg="adao"]').getAttribute('aria-expanded')), 'false');
   const after = await centre(p, '.pc[data-id="adao"]');
-  assert.ok(Math.abs(after[0] - before[0]) < 1.5 && Math.abs(after[1] - before[1]) < 1.5, 'the card stays put');
+  assert.ok(Math.abs(after[0] - before[0]) < 1.5 && Math.abs(after[1] - before[1]) < 1.5, `the card stays put: ${before} → ${after}`);
   await p.mouse.click(x, y);
   await p.waitFor(() => !document.querySelector('.gn[data-n="adao~1"]').hasAttribute('aria-hidden'));
   assert.strictEqual(await p.eval(() => document.getElementById('pd').hidden), true, 'a toggle opens no panel');
@@ -228,7 +231,8 @@ E.test('keyboard: a focused card opens with Enter, and focusing never scrolls th
   await p.press('Enter');
   await p.waitFor(() => !document.getElementById('pd').hidden);
   assert.strictEqual((await panel(p)).name, 'Jarede');
-  assert.deepStrictEqual(await p.eval(() => [document.getElementById('cv').scrollTop, document.getElementById('cv').scrollLeft]), [0, 0]);
+  // the engine scrolls the canvas to the focused card; the view resets that scroll at once
+  await p.waitFor(() => document.getElementById('cv').scrollTop === 0 && document.getElementById('cv').scrollLeft === 0, null, 3000);
   // every record is a focusable button with a name
   assert.strictEqual(await p.eval(() => [...document.querySelectorAll('.gn .pc')].filter((b) => b.tagName === 'BUTTON' && b.textContent.trim()).length), 543);
   // the ages chart: Enter on a row opens the person
