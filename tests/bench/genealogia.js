@@ -119,7 +119,7 @@ async function host() {
   try {
     const s = h.session;
     await s.cmd('POST', '/timeouts', { script: 180000 });
-    const call = (what) => { if (process.env.ALV_BENCH_TRACE) console.log('host:', what, new Date().toISOString()); return s.execAsync('var done = arguments[arguments.length - 1]; (' + inPage.toString() + ')(arguments[0], arguments[1], done);', what, SECONDS); };
+    const call = (what) => { if (process.env.ALV_BENCH_TRACE) console.log('host:', what, new Date().toISOString()); return s.execAsync('var done = arguments[arguments.length - 1]; (' + inPage.toString() + ')(arguments[0], arguments[1], function (r) { done(JSON.stringify(r)); });', what, SECONDS).then(JSON.parse); };
     await s.go('alvorim://localhost/genealogia.html?vazio');
     await s.waitFor('return !!document.getElementById("cvW").style.transform');
     const idle = await call('idle');

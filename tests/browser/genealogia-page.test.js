@@ -13,7 +13,7 @@ const E = useEngines();
 async function ready(p) {
   await p.waitFor(() => {
     const n = document.querySelectorAll('.gn.gl');
-    return n.length === 98 && [...n].every((e) => e.style.transform) && document.getElementById('cvW').style.transform &&
+    return n.length === 98 && [...n].every((e) => e.style.left) && document.getElementById('cvW').style.transform &&
       (!document.fonts || document.fonts.status === 'loaded');
   });
   // the page lays out again once the fonts are in

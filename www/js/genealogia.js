@@ -181,7 +181,7 @@
   var openId = null, openLine = null, hits = [];
   var placed = {};
   var ordered = M.order.concat(M.branch);
-  var OFF = 'translate(-30000px,-30000px)';
+  var OFF = -30000;
 
   function measure() {
     var all = Object.keys(nodeEl);
@@ -198,9 +198,12 @@
     measured = true;
   }
 
+  // Nodes stand by their offsets, not by transforms of their own: hundreds of transformed
+  // children make every frame of a pan rebuild the compositor's layers.
   function place(el, x, y) {
-    var t = 'translate(' + Math.round(x) + 'px,' + Math.round(y) + 'px)';
-    if (el._t !== t) { el._t = t; el.style.transform = t; }
+    var l = Math.round(x) + 'px', t = Math.round(y) + 'px';
+    if (el._x !== l) { el._x = l; el.style.left = l; }
+    if (el._y !== t) { el._y = t; el.style.top = t; }
   }
 
   function drawEdges() {
@@ -260,7 +263,7 @@
         if (on) el.removeAttribute('aria-hidden'); else el.setAttribute('aria-hidden', 'true');
         cardEl[id].tabIndex = on ? 0 : -1;
         if (toggleEl[id]) toggleEl[id].tabIndex = on ? 0 : -1;
-        if (!on) { el.style.transform = OFF; el._t = OFF; }
+        if (!on) place(el, OFF, OFF);
       }
       if (on) place(el, a.x - sizes[id].w / 2, a.y - sizes[id].h / 2);
     }
