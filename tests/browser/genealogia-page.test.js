@@ -313,3 +313,44 @@ E.test('both themes pass axe-core with a person open', async (p) => {
     assert.deepStrictEqual(bad, [], theme);
   }
 }, { engines: ['chromium'], why: 'axe-core runs in Chromium; the themes are the same style sheets in the host' });
+
+E.test('the opening numbers, the facts under the ages chart and the Table of Nations', async (p) => {
+  await open(p);
+  assert.deepStrictEqual(await p.eval(() => [...document.querySelectorAll('#stats .st b')].map((b) => b.textContent)),
+    ['98', '445', '60', '75', 'c. 4110']);
+  const facts = await p.eval(() => [...document.querySelectorAll('#facts .fc p')].map((x) => x.textContent));
+  assert.deepStrictEqual(facts, [
+    'Lameque, pai de Noé, nasceu 874 anos depois da Criação e conviveu 56 anos com Adão.',
+    'Metusalém morreu no ano 1656 desde a Criação, o mesmo ano do Dilúvio (Noé tinha 600 anos).',
+    'Noé morreu 58 anos depois do nascimento de Abraão.',
+    'Sem, que viu o mundo antes do Dilúvio, viveu 35 anos além da morte de Abraão*.',
+    'Antes do Dilúvio a média é de 912 anos; de Pelegue a Naor, 214; Jacó viveu 147.',
+  ]);
+  const chart = await p.eval(() => ({
+    rows: document.querySelectorAll('.ag-r').length,
+    enoque: document.querySelector('.ag-r[data-id="enoque"] .ag-l').textContent,
+    flood: document.querySelector('.ag-flt').textContent,
+  }));
+  assert.deepStrictEqual(chart, { rows: 22, enoque: '365 ↑', flood: 'Dilúvio · 2458 a.C.' });
+  assert.deepStrictEqual(await p.eval(() => [...document.querySelectorAll('.nc-n')].map((x) => x.textContent)), ['14 nomes', '30 nomes', '26 nomes']);
+  assert.deepStrictEqual(await p.eval(() => [...document.querySelectorAll('#nat button.nr')].map((b) => b.dataset.go)),
+    ['arfaxade', 'sala', 'heber', 'pelegue']);
+  await p.click('.goto [data-fly="nat"]');
+  await settled(p);
+  await p.click('.nc-go[data-go="noe~1"]');
+  await p.waitFor(() => location.hash === '#p/noe~1');
+  assert.strictEqual((await panel(p)).name, 'Jafé');
+  // the panel's button flies back to the table while the panel stays open
+  await p.click('.pd-nat');
+  await settled(p);
+  assert.strictEqual(await p.eval(() => document.getElementById('pd').hidden), false);
+  await p.click('#nat button.nr[data-go="heber"]');
+  await p.waitFor(() => location.hash === '#p/heber');
+  // a mouse click on a chart row opens the person at once
+  await p.click('.goto [data-fly="ages"]');
+  await settled(p);
+  const [x, y] = await centre(p, '.ag-r[data-id="adao"] .ag-b');
+  await p.mouse.click(x, y);
+  await p.waitFor(() => location.hash === '#p/adao');
+  assert.match(await p.text('#agesInfo'), /Conviveu com: Sete \(800 anos\), Enos \(695 anos\), Cainã \(605 anos\), Maalalel \(535 anos\), Jarede \(470 anos\), Enoque \(308 anos\), Metusalém \(243 anos\), Lameque \(56 anos\)\./);
+});

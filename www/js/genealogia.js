@@ -289,6 +289,13 @@
   var ANIM = 450;
   var zoomText = '';
   function sizeNow() { return { w: cv.clientWidth, h: cv.clientHeight }; }
+  // A flight to a reading panel aims beside the person panel when that stands at the right,
+  // so that a wide table is not hidden under it.
+  function roomNow() {
+    var c = sizeNow(), pdEl = $('pd');
+    if (pdEl && !pdEl.hidden && W.innerWidth > 900) c.w = Math.max(320, c.w - pdEl.offsetWidth);
+    return c;
+  }
   vista = W.Vista.create({
     el: cv, world: world, kMin: A.consts.K_MIN, kMax: A.consts.K_MAX, clamp: 120, animMs: ANIM,
     extent: function () { return L ? { a: 0, b: 0, c: L.W, d: L.H } : null; },
@@ -311,6 +318,7 @@
     var c = sizeNow();
     if (key === 'tree') return go(A.topView(L, c.w, c.h), animated);
     if (!L.panels[key]) return Promise.resolve(false);
+    c = roomNow();
     return go(A.panelView(L, key, c.w, c.h), animated);
   }
   function center(id, k, animated) {
