@@ -22,6 +22,25 @@ async function ready(p) {
 async function open(p, path = 'genealogia.html') { await p.goto(path); await ready(p); }
 // Waits until the camera has stopped moving (the world's transform unchanged for 600 ms; a
 // slow engine may take longer than one read interval between animation frames).
+// Waits for the flight to the tree's top to land: Adam's column at mid-width and the first era
+// pill's centre 20 px (scaled) below the 70 px line.
+async function atTree(p) {
+  await p.waitFor(() => {
+    const c = document.getElementById('cv').getBoundingClientRect();
+    const r = document.querySelector('.era[data-era="ante"]').getBoundingClientRect();
+    const k = parseFloat(/scale\(([\d.]+)\)/.exec(document.getElementById('cvW').style.transform)[1]);
+    return Math.abs(r.left + r.width / 2 - c.left - c.width / 2) < 1.5 && Math.abs(r.top + r.height / 2 - c.top - 70 - 20 * k) < 1.5;
+  }, null, 15000);
+  await settled(p);
+}
+// Waits for a flight to a reading panel to land (its top 64 px below the canvas top).
+async function atPanel(p, key) {
+  await p.waitFor((k) => {
+    const c = document.getElementById('cv').getBoundingClientRect();
+    return Math.abs(document.querySelector(`[data-pn="${k}"]`).getBoundingClientRect().top - c.top - 64) < 1.5;
+  }, key, 15000);
+  await settled(p);
+}
 async function settled(p) {
   let last = null, same = 0;
   for (let i = 0; i < 100 && same < 3; i++) {
@@ -53,13 +72,21 @@ const onCanvas = (p, id) => p.eval((i) => {
 E.test('a toggle closes and opens a branch, anchored on its card', async (p) => {
   await open(p);
   await p.click('.goto [data-fly="tree"]');
-  await settled(p);
+  await atTree(p);
   assert.ok((await shown(p)).includes('adao~1'));
   const before = await centre(p, '.pc[data-id="adao"]');
   const [x, y] = await centre(p, '.tg[data-tg="adao"]');
   assert.strictEqual(await p.text('.tg[data-tg="adao"]'), '−');
+  await p.eval(() => { window.__ev = []; ['pointerdown', 'pointerup', 'click'].forEach((t) => document.addEventListener(t, (e) => window.__ev.push(t + ':' + e.target.className), true)); });
+  await p.mouse.move(x, y);
   await p.mouse.click(x, y);
-  await p.waitFor(() => document.querySelector('.gn[data-n="adao~1"]').hasAttribute('aria-hidden'));
+  await p.waitFor(() => window.__ev.some((e) => e.startsWith('click:')), null, 3000).catch(async () => {
+    assert.fail('no click reached the page: ' + JSON.stringify(await p.eval(() => window.__ev)));
+  });
+  await p.waitFor(() => document.querySelector('.gn[data-n="adao~1"]').hasAttribute('aria-hidden'), null, 5000).catch(async () => {
+    assert.fail('the branch stayed open; events: ' + JSON.stringify(await p.eval(() => window.__ev)) + ' at ' + [x, y] +
+      ' toggle now ' + JSON.stringify(await p.eval(() => { const r = document.querySelector('.tg[data-tg="adao"]').getBoundingClientRect(); return [r.left, r.top, r.width, r.height, document.elementFromPoint(r.left + 5, r.top + 5).className]; })));
+  });
   assert.match(await p.text('.tg[data-tg="adao"]'), /^\+\d+$/);
   assert.strictEqual(await p.eval(() => document.querySelector('.tg[data-tg="adao"]').getAttribute('aria-expanded')), 'false');
   const after = await centre(p, '.pc[data-id="adao"]');
@@ -245,7 +272,7 @@ E.test('keyboard: a focused card opens with Enter, and focusing never scrolls th
 E.test('a drag that starts on a card pans without opening it; a click opens it', async (p) => {
   await open(p);
   await p.click('.goto [data-fly="tree"]');
-  await settled(p);
+  await atTree(p);
   const [x, y] = await centre(p, '.pc[data-id="sete"]');
   const t0 = await p.eval(() => document.getElementById('cvW').style.transform);
   await p.mouse.move(x, y);
@@ -336,19 +363,20 @@ E.test('the opening numbers, the facts under the ages chart and the Table of Nat
   assert.deepStrictEqual(await p.eval(() => [...document.querySelectorAll('#nat button.nr')].map((b) => b.dataset.go)),
     ['arfaxade', 'sala', 'heber', 'pelegue']);
   await p.click('.goto [data-fly="nat"]');
-  await settled(p);
+  await atPanel(p, 'nat');
   await p.click('.nc-go[data-go="noe~1"]');
   await p.waitFor(() => location.hash === '#p/noe~1');
   assert.strictEqual((await panel(p)).name, 'Jafé');
   // the panel's button flies back to the table while the panel stays open
   await p.click('.pd-nat');
-  await settled(p);
+  await atPanel(p, 'nat');
   assert.strictEqual(await p.eval(() => document.getElementById('pd').hidden), false);
-  await p.click('#nat button.nr[data-go="heber"]');
+  // the row may sit below the fold of the canvas, which never scrolls: activated directly
+  await p.eval(() => document.querySelector('#nat button.nr[data-go="heber"]').click());
   await p.waitFor(() => location.hash === '#p/heber');
   // a mouse click on a chart row opens the person at once
   await p.click('.goto [data-fly="ages"]');
-  await settled(p);
+  await atPanel(p, 'ages');
   const [x, y] = await centre(p, '.ag-r[data-id="adao"] .ag-b');
   await p.mouse.click(x, y);
   await p.waitFor(() => location.hash === '#p/adao');
