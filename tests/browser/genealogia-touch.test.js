@@ -17,7 +17,8 @@ test('ages chart on a touch screen: the first tap focuses, the link opens', asyn
   await page.tap('.ag-r[data-id="noe"] .ag-b');
   await page.waitForFunction(() => /^Noé · 3058–2108 a\.C\. · viveu 950 anos\./.test(document.getElementById('agesInfo').textContent));
   assert.strictEqual(await page.evaluate(() => document.getElementById('pd').hidden), true, 'a tap opens nothing');
-  assert.deepStrictEqual(await page.evaluate(() => [...document.querySelectorAll('.ag-r.co')].map((g) => g.dataset.id)).then((l) => l.length > 0), true);
+  assert.deepStrictEqual(await page.evaluate(() => [...document.querySelectorAll('.ag-r.co')].map((g) => g.dataset.id)),
+    ['enos', 'caina', 'maalalel', 'jarede', 'metusalem', 'lameque', 'sem', 'arfaxade', 'sala', 'heber', 'pelegue', 'reu', 'serugue', 'naor', 'tera', 'abraao']);
   // bring the info line into view with the wheel (the canvas pans; the page never scrolls)
   const top = await page.evaluate(() => document.querySelector('#agesInfo [data-open]').getBoundingClientRect().top);
   await page.mouse.move(20, 300);   // clear of the chart, whose rows react to the pointer
