@@ -1,5 +1,7 @@
 #include "gtk_platform.h"
 
+#include "gl_probe.h"
+
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -97,6 +99,9 @@ class GtkPlatform final : public Platform {
     auto* settings = webkit_web_view_get_settings(view_);
     webkit_settings_set_enable_developer_extras(settings, automation_);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+    // Accelerated compositing only where a GPU serves (or as ALVORIM_COMPOSITING forces).
+    if (!choose_compositing().accelerated)
+      webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 
     GdkRGBA bg{};
     if (!gdk_rgba_parse(&bg, w.background.c_str())) gdk_rgba_parse(&bg, "#141416");
