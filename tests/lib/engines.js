@@ -27,6 +27,7 @@
 //   p.eval(fn, arg)              fn(arg) in the page (awaited), JSON result
 //   p.waitFor(fn, arg, ms)       until fn(arg) is truthy; returns its value
 //   p.click(css), p.focus(css), p.text(css)
+//   p.setInputFiles(css, file)   a file chosen in an <input type=file>, as from the file dialog
 //   p.type(text), p.press('Control+Enter')       keys to the focused element
 //   p.mouse.move(x, y) / down() / up() / click(x, y) / wheel(dx, dy)   viewport pixels
 //   p.setViewport(w, h)
@@ -36,6 +37,8 @@
 //   p.raw                        the Playwright page or the WebDriver session, for what the
 //                                adapter does not cover
 // ALV_ENGINES=chromium or ALV_ENGINES=webkit runs one engine only.
+// Outside node:test (benchmarks): const { page, close } = await openEnginePage('webkit',
+// { env: { ALVORIM_COMPOSITING: 'off' }, xvfb }) gives one page; close() stops what it started.
 const fs = require('fs');
 const path = require('path');
 const { before, after, test } = require('node:test');
@@ -117,6 +120,7 @@ class ChromiumPage {
   click(css) { return this.raw.click(css); }
   focus(css) { return this.raw.focus(css); }
   text(css) { return this.raw.textContent(css); }
+  setInputFiles(css, file) { return this.raw.setInputFiles(css, file); }
   type(text) { return this.raw.keyboard.type(text); }
   press(keys) { return this.raw.keyboard.press(keys); }
   setViewport(width, height) { return this.raw.setViewportSize({ width, height }); }
@@ -144,9 +148,21 @@ class HostPage {
         await this.mouse.move(x, y);
         await this._pointer([{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
       },
-      wheel: (deltaX, deltaY) => this.raw.cmd('POST', '/actions', { actions: [{ type: 'wheel', id: 'wheel', actions: [
-        { type: 'scroll', x: Math.round(this._pos.x), y: Math.round(this._pos.y), deltaX: Math.round(deltaX), deltaY: Math.round(deltaY), origin: 'viewport' }] }] }),
+      wheel: (deltaX, deltaY) => this.wheelSteps(this._pos, [[deltaX, deltaY]]),
     };
+  }
+  // Wheel steps at a viewport point, one per `ms`. WebKitWebDriver (2.50) takes a scroll's
+  // deltas as the wheel source's new total, not as a step: the page receives the difference
+  // from the previous total (and releasing the source scrolls it back to 0). So the steps are
+  // sent as running totals, kept with the session.
+  async wheelSteps(at, deltas, ms = 0) {
+    const sum = this.host.wheelSum || (this.host.wheelSum = { x: 0, y: 0 });
+    const actions = deltas.map(([dx, dy]) => {
+      sum.x += Math.round(dx);
+      sum.y += Math.round(dy);
+      return { type: 'scroll', x: Math.round(at.x), y: Math.round(at.y), deltaX: sum.x, deltaY: sum.y, duration: ms, origin: 'viewport' };
+    });
+    await this.raw.cmd('POST', '/actions', { actions: [{ type: 'wheel', id: 'wheel', actions }] });
   }
   async _pointer(actions, x, y) {
     if (x !== undefined) this._pos = { x, y };
@@ -217,6 +233,10 @@ class HostPage {
     await this.eval((s) => { document.querySelector(s).focus(); }, css);
   }
   text(css) { return this.eval((s) => { const e = document.querySelector(s); return e && e.textContent; }, css); }
+  // WebDriver's way of choosing a file: the file input takes the path as typed text.
+  async setInputFiles(css, file) {
+    await this.raw.cmd('POST', `/element/${await this._el(css)}/value`, { text: path.resolve(file) });
+  }
   async type(text) {
     const actions = [];
     for (const ch of text) actions.push({ type: 'keyDown', value: ch }, { type: 'keyUp', value: ch });
@@ -238,7 +258,10 @@ class HostPage {
   errors() { return this.eval(() => (window.__engErr || []).slice()); }
   // Back to a blank state between tests: no pressed keys or buttons, empty storage.
   async reset(opts) {
+    await this.goto('robots.txt');
+    // Released on a blank page: what the release dispatches (see wheelSteps) reaches no test.
     await this.raw.cmd('DELETE', '/actions').catch(() => {});
+    this.host.wheelSum = { x: 0, y: 0 };
     await this.setStorage({});
     const v = opts.viewport || VIEWPORT;
     const size = await this.eval(() => [innerWidth, innerHeight]);
@@ -252,6 +275,37 @@ function hostHome(dir, opts) {
   const gtk = path.join(dir, 'config', 'gtk-3.0');
   fs.mkdirSync(gtk, { recursive: true });
   fs.writeFileSync(path.join(gtk, 'settings.ini'), '[Settings]\ngtk-enable-animations=false\n');
+}
+
+// One page of one engine, for scripts: Chromium (with the site on its own server) or a host
+// launched with opts.env (and on opts.xvfb when given).
+async function openEnginePage(engine, opts = {}) {
+  if (engine === 'chromium') {
+    const server = await startServer();
+    let browser;
+    try {
+      browser = await launchBrowser();
+      const ctx = await browser.newContext({ viewport: (opts.page && opts.page.viewport) || VIEWPORT, locale: 'pt-BR' });
+      const page = new ChromiumPage(server, await ctx.newPage());
+      return { page, close: async () => { await browser.close().catch(() => {}); await server.stop(); } };
+    } catch (e) {
+      if (browser) await browser.close().catch(() => {});
+      await server.stop();
+      throw e;
+    }
+  }
+  const home = fs.mkdtempSync(path.join(require('os').tmpdir(), 'alv-eng-'));
+  hostHome(home, opts.page || {});
+  const host = await launchHost({ dataHome: home, env: opts.env, xvfb: opts.xvfb });
+  host.ownHome = true;
+  try {
+    const page = new HostPage(host);
+    await page.reset(opts.page || {});
+    return { page, close: () => stopHost(host) };
+  } catch (e) {
+    await stopHost(host);
+    throw e;
+  }
 }
 
 function useEngines(fileOpts = {}) {
@@ -311,4 +365,4 @@ function useEngines(fileOpts = {}) {
   };
 }
 
-module.exports = { useEngines, KEYS, HOST_ORIGIN };
+module.exports = { useEngines, openEnginePage, KEYS, HOST_ORIGIN };
