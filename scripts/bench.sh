@@ -31,7 +31,7 @@ export ALV_DIST=$SITE_OUT
 echo "== armazenamento (saída do Google Benchmark em $LOGS/bench_store.txt e .json)"
 "$BUILD/app/desktop/bench/bench_store" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_min_time=0.2 --benchmark_out="$LOGS/bench_store.json" --benchmark_out_format=json \
-  > "$LOGS/bench_store.txt"
+  > "$LOGS/bench_store.txt" 2>&1
 sed -n '/^resumo/,$p' "$LOGS/bench_store.txt"
 echo
 echo "== início"

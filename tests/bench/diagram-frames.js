@@ -198,15 +198,16 @@ async function main() {
   console.log('targets in the host                 figure        target  met');
   for (const [s, r] of results.filter(([x]) => x.engine === 'webkit')) {
     const rows = [
-      ...[['pan', 'pan'], ['wheel', 'wheel zoom'], ['drag', 'node drag']].map(([k, what]) =>
-        [`${what} p95/floor`, r[k].p95 / r.floor.p95, 1.05, 'x', r[k].p95, 'ms']),
-      ['run 2300 p95', r.run.p95, 20, ' ms', r.run.p95, 'ms'], ['pan longest frame', r.pan.max, 50, ' ms', r.pan.max, 'ms'],
+      ...[['pan', 'pan', 'arrastar a tela'], ['wheel', 'wheel zoom', 'zoom pela roda'], ['drag', 'node drag', 'arrastar um nó']]
+        .map(([k, what, pt]) => [`${what} p95/floor`, r[k].p95 / r.floor.p95, 1.05, 'x', r[k].p95, `${pt}, p95`]),
+      ['run 2300 p95', r.run.p95, 20, ' ms', r.run.p95, 'execução de 2300, p95'],
+      ['pan longest frame', r.pan.max, 50, ' ms', r.pan.max, 'arrastar a tela, quadro mais longo'],
     ];
-    for (const [what, v, lim, unit, fig] of rows) {
+    for (const [what, v, lim, unit, fig, pt] of rows) {
       console.log(`${s.key.padEnd(4)} ${what.padEnd(22)} ${(v.toFixed(2) + unit).padStart(12)} ${('<= ' + lim + unit).padStart(12)}  ${v <= lim ? 'yes' : 'no'}`);
       if (s.key === 'auto') {
-        target({ name: `quadros no host: ${what}`, figure: fig, floor: r.floor.p95, unit: 'ms', ratio: fig / r.floor.p95,
-          limit: `<= ${lim}${unit.trim()}`, met: v <= lim });
+        target({ name: `quadros no host: ${pt}`, figure: fig, floor: r.floor.p95, unit: 'ms', ratio: fig / r.floor.p95,
+          limit: `<= ${lim}${unit}`, met: v <= lim });
       }
     }
   }

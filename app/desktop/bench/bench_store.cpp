@@ -150,9 +150,16 @@ void record_target(const std::string& name, double figure, double floor, const c
                    const char* limit, bool met) {
   const char* file = std::getenv("ALV_BENCH_TARGETS");
   if (!file) return;
+  auto num = [](double v) {  // JSON has no NaN: a figure that does not apply is null
+    char b[32];
+    if (!std::isfinite(v)) return std::string("null");
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return std::string(b);
+  };
   if (std::FILE* f = std::fopen(file, "a")) {
-    std::fprintf(f, "{\"name\":\"%s\",\"figure\":%.6g,\"floor\":%.6g,\"unit\":\"%s\",\"ratio\":%.6g,"
-                 "\"limit\":\"%s\",\"met\":%s}\n", name.c_str(), figure, floor, unit, ratio, limit, met ? "true" : "false");
+    std::fprintf(f, "{\"name\":\"%s\",\"figure\":%s,\"floor\":%s,\"unit\":\"%s\",\"ratio\":%s,"
+                 "\"limit\":\"%s\",\"met\":%s}\n", name.c_str(), num(figure).c_str(), num(floor).c_str(), unit,
+                 num(ratio).c_str(), limit, met ? "true" : "false");
     std::fclose(f);
   }
 }

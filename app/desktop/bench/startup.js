@@ -15,7 +15,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launchHost, stopHost, startXvfb, killProc, HOST_BIN, DIST } = require('../../../tests/e2e/lib/host');
+const { launchHost, stopHost, startXvfb, killProc, removeDir, HOST_BIN, DIST } = require('../../../tests/e2e/lib/host');
 const { target } = require('../../../tests/lib/bench-targets');
 
 const RUNS = Number(process.argv[2] || 8);
@@ -68,7 +68,7 @@ async function once(x, bin, name, tmp, extraEnv = {}) {
     return { ms: load - t0, mb: pss / 1024, procs: progs.length };
   } finally {
     await stopHost(h);
-    fs.rmSync(home, { recursive: true, force: true, maxRetries: 10 });
+    removeDir(home);
   }
 }
 
@@ -94,7 +94,7 @@ async function main() {
     }
   } finally {
     await killProc(x.proc);
-    fs.rmSync(tmp, { recursive: true, force: true, maxRetries: 10 });
+    removeDir(tmp);
   }
   const t = (k) => median(res[k].map((r) => r.ms));
   const m = (k) => median(res[k].map((r) => r.mb));

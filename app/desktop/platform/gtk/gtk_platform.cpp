@@ -92,16 +92,18 @@ class GtkPlatform final : public Platform {
       g_signal_connect(content.get(), signal.c_str(), G_CALLBACK(on_script_message), this);
     }
 
-    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
+    // Accelerated compositing only where a GPU serves (or as ALVORIM_COMPOSITING forces). The
+    // view is made with its settings: a policy changed after creation costs a start-up redraw.
+    GPtr<WebKitSettings> view_settings(webkit_settings_new());
+    if (!choose_compositing().accelerated)
+      webkit_settings_set_hardware_acceleration_policy(view_settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "settings", view_settings.get(), "web-context", context_.get(),
                                          "user-content-manager", content.get(),
                                          "is-controlled-by-automation", automation_, nullptr));
     if (!view_) { error = "não foi possível criar a visão web"; return false; }
     auto* settings = webkit_web_view_get_settings(view_);
     webkit_settings_set_enable_developer_extras(settings, automation_);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-    // Accelerated compositing only where a GPU serves (or as ALVORIM_COMPOSITING forces).
-    if (!choose_compositing().accelerated)
-      webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 
     GdkRGBA bg{};
     if (!gdk_rgba_parse(&bg, w.background.c_str())) gdk_rgba_parse(&bg, "#141416");
