@@ -266,3 +266,23 @@ E.test('a view script that binds the theme button itself is not overridden by th
   await p.eval(() => new Promise((r) => setTimeout(r, 50)));
   assert.strictEqual(await p.eval(() => document.documentElement.getAttribute('data-tema')), 'light');
 });
+
+E.test('keyboard: Tab reaches the navigation links, whose balloon label shows 9 px below, inside the window', async (p) => {
+  await p.goto('index.html');
+  await p.focus('.s-brand');
+  await p.press('Tab');
+  const b = await p.eval(() => {
+    const a = document.activeElement, s = a.querySelector('span');
+    const ra = a.getBoundingClientRect(), rs = s.getBoundingClientRect();
+    return { nav: !!a.closest('.s-nav'), vis: getComputedStyle(s).visibility, gap: Math.round(rs.top - ra.bottom), text: s.textContent };
+  });
+  assert.deepStrictEqual(b, { nav: true, vis: 'visible', gap: 9, text: 'Início' });
+  // The last link's balloon stays inside the window.
+  await p.focus('.s-nav a:last-child');
+  await p.press('Shift+Tab');
+  await p.press('Tab');
+  const last = await p.eval(() => [document.activeElement === document.querySelector('.s-nav a:last-child'),
+    document.querySelector('.s-nav a:last-child span').getBoundingClientRect().right, innerWidth]);
+  assert.ok(last[0], 'Shift+Tab and Tab come back to the last link');
+  assert.ok(last[1] <= last[2], `balloon ends at ${last[1]} px in a ${last[2]} px window`);
+}, { page: { reducedMotion: true } });
