@@ -24,18 +24,23 @@
 //   p.openWithInit(path, fn, arg) the site page with fn(arg) run before any of its scripts
 //                                (in the host the page is the fetched markup at a blob: address,
 //                                so code that reads location.pathname sees that address)
-//   p.eval(fn, arg)              fn(arg) in the page (awaited), JSON result
+//   p.eval(fn, arg)              fn(arg) in the page (awaited), JSON result; fn travels as source
+//                                text, so it sees its argument and the page, not the test's variables
 //   p.waitFor(fn, arg, ms)       until fn(arg) is truthy; returns its value
 //   p.click(css), p.focus(css), p.text(css)
 //   p.setInputFiles(css, file)   a file chosen in an <input type=file>, as from the file dialog
 //   p.type(text), p.press('Control+Enter')       keys to the focused element
-//   p.mouse.move(x, y) / down() / up() / click(x, y) / wheel(dx, dy)   viewport pixels
+//   p.mouse.move(x, y) / down() / up() / click(x, y) / wheel(dx, dy)   viewport pixels; the wheel
+//                                turns where the pointer last moved
 //   p.setViewport(w, h)
 //   p.errors()                   uncaught errors and rejections seen in the page (in the host
 //                                only those after the page's `load`, unless opened with
 //                                openHtml or openWithInit)
 //   p.raw                        the Playwright page or the WebDriver session, for what the
 //                                adapter does not cover
+// What differs by nature: in the host the pages run inside the application (root class em-app,
+// alvLink and the bridge are there), and one window serves every test of a file (each test
+// starts on a blank page with empty storage; two windows at once are Chromium-only).
 // ALV_ENGINES=chromium or ALV_ENGINES=webkit runs one engine only.
 // Outside node:test (benchmarks): const { page, close } = await openEnginePage('webkit',
 // { env: { ALVORIM_COMPOSITING: 'off' }, xvfb }) gives one page; close() stops what it started.
