@@ -37,7 +37,8 @@
 //                                only those after the page's `load`, unless opened with
 //                                openHtml or openWithInit)
 //   p.raw                        the Playwright page or the WebDriver session, for what the
-//                                adapter does not cover
+//                                adapter does not cover (touch: WebKitWebDriver 2.50 delivers
+//                                touch pointers as the mouse, so pinch gestures are Chromium-only)
 // What differs by nature: in the host the pages run inside the application (root class em-app,
 // alvLink and the bridge are there), and one window serves every test of a file (each test
 // starts on a blank page with empty storage; two windows at once are Chromium-only).
