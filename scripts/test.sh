@@ -33,6 +33,8 @@ run_node_tests() { node --test --test-reporter=tap "$@"; }
 # 1. The site.
 stage site-build node tools/build-site.js
 stage site-unit run_node_tests tests/unit/; count_tap "$LOG/site-unit.log"
+# The contact endpoint on PHP's built-in server, its mail captured.
+stage endpoint run_node_tests tests/endpoint/; count_tap "$LOG/endpoint.log"
 
 # 2. The host and its unit tests.
 stage host-configure cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALVORIM_TESTS=ON -DALVORIM_BENCH=ON
@@ -63,6 +65,13 @@ stage e2e run_node_tests --test-concurrency=1 tests/e2e/; count_tap "$LOG/e2e.lo
 # 5. Page behaviour where the engine matters: one body per test, run in Chromium and in the
 # host just built (it embeds www/dist), one file at a time (each starts a browser and a host).
 stage engines run_node_tests --test-concurrency=1 tests/engines/; count_tap "$LOG/engines.log"
+
+# 6. The Debian package, built with a throwaway release key, validated and started unpacked.
+pkg_key=$ROOT/build/test-release-key
+rm -rf "$pkg_key"; mkdir -p "$pkg_key"
+if stage package-build bash -c "minisign -G -W -p '$pkg_key/release.pub' -s '$pkg_key/release.key' >/dev/null && bash scripts/package.sh --pubkey '$pkg_key/release.pub'"; then
+  stage package run_node_tests --test-concurrency=1 tests/package/; count_tap "$LOG/package.log"
+fi
 
 echo
 if ((${#broken[@]})); then echo "stages with failures: ${broken[*]}"; fi

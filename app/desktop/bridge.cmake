@@ -30,6 +30,7 @@ add_library(alv_bridge STATIC
   core/update/https_get.cpp
   core/update/update_client.cpp
   core/update/appimage_install.cpp
+  core/update/package_install.cpp
   core/update/update_service.cpp
 )
 target_include_directories(alv_bridge PUBLIC core)

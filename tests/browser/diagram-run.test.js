@@ -321,3 +321,20 @@ test('dragging after a run keeps the results and moves the chips with their conn
   assert.deepStrictEqual(r.at, r.want);
   assert.deepStrictEqual([r.text, r.ok], ['408 a.C.', 13]);
 });
+
+test('the first-visit tip, due 900 ms after load, gives way to a run started before it', async () => {
+  for (const run of [false, true]) {
+    const ctx = await site.context({ reducedMotion: 'reduce' });
+    const page = await site.page({}, ctx);
+    await page.clock.install();
+    await page.goto(site.url + 'diagrama.html#/2300');
+    await page.waitForFunction(() => window.FX && window.FX.flow);
+    if (run) await page.evaluate(() => { window.FX.execute(); });
+    await page.clock.runFor(1200);
+    const notice = await page.textContent('#toast');
+    if (run) assert.match(notice, /^✓ Fluxo executado: 13 nós/);
+    else assert.strictEqual(notice, 'Dica: clique em Executar fluxo para ver os dados passando pelos nós');
+    assert.strictEqual(await page.evaluate(() => localStorage.getItem('fx.seen')), 'true');
+    await ctx.close();
+  }
+});

@@ -417,7 +417,7 @@ test('storage that throws: the page still opens, drags and reorganizes', async (
 
 test('a press on the canvas stops a running view animation at once', async () => {
   const page = await openPage('#/2300');
-  await page.evaluate(() => window.FX.animateTo(-800, -500, 1.6, 3000));
+  await page.evaluate(() => { window.FX.animateTo(-800, -500, 1.6, 3000); });
   await page.waitForTimeout(150);
   const e = await emptyPoint(page);
   await page.mouse.move(e.x, e.y);
@@ -461,4 +461,79 @@ test('malformed saved positions are ignored', async () => {
   await page.evaluate(() => window.FX.openFlow('2300'));
   assert.strictEqual(await page.isVisible('#reorg'), false);
   assert.deepStrictEqual(page.errors, []);
+});
+
+test('a reorganize interrupted by a press, wheel, zoom, fit or focus ends with every node in its place', async () => {
+  const moved = { 'ev-1798': [900, 300], 'ev-538': [-200, 200] };
+  const cases = {
+    press: (cv, box) => cv.dispatchEvent(new PointerEvent('pointerdown', { pointerId: 7, button: 0, bubbles: true,
+      clientX: box.left + 5, clientY: box.top + 5 })),
+    wheel: (cv, box) => cv.dispatchEvent(new WheelEvent('wheel', { deltaY: 100, bubbles: true, cancelable: true,
+      clientX: box.left + 300, clientY: box.top + 300 })),
+    zoom: () => window.FX.zoomAt(1.25),
+    fit: () => window.FX.fit(true),
+    focus: () => window.FX.focus('p-1260'),
+  };
+  for (const name of Object.keys(cases)) {
+    const ctx = await site.context();
+    await ctx.addInitScript((m) => { localStorage.setItem('fx.seen', 'true'); localStorage.setItem('fx.pos.1260', JSON.stringify(m)); }, moved);
+    const page = await site.page({}, ctx);
+    await page.goto(site.url + 'diagrama.html#/1260');
+    await page.waitForFunction(() => window.FX && window.FX.flow);
+    // The reorganize starts and is interrupted within the same task, well inside its 480 ms.
+    await page.evaluate((src) => {
+      const cv = document.getElementById('canvas');
+      document.getElementById('reorg').click();
+      (0, eval)('(' + src + ')')(cv, cv.getBoundingClientRect());
+    }, cases[name].toString());
+    await page.waitForTimeout(600);
+    const s = await page.evaluate(() => ({
+      nodes: window.FX.nodes.filter((n) => n.cx !== n.px || n.cy !== n.py).map((n) => n.id),
+      drawn: window.FX.nodes.filter((n) => window.FX.node(n.id).style.left !== n.px + 'px').map((n) => n.id),
+      saved: localStorage.getItem('fx.pos.1260'),
+      reorg: document.getElementById('reorg').hidden,
+      notice: document.getElementById('toast').textContent,
+    }));
+    assert.deepStrictEqual(s, { nodes: [], drawn: [], saved: '{}', reorg: true, notice: '2 nós voltaram ao lugar' }, name);
+    await ctx.close();
+  }
+});
+
+test('seams: a card script is reached through FX.card; Escape closes palette, about box, card in turn; claimed arrow keys', async () => {
+  const page = await openPage('#/1260');
+  await page.evaluate(() => {
+    window.calls = [];
+    window.FX.card = {
+      open: (n) => { window.calls.push('open ' + n.id); document.getElementById('ndv').hidden = false; },
+      close: () => { window.calls.push('close'); document.getElementById('ndv').hidden = true; },
+      follow: (n) => { if (window.calls[window.calls.length - 1] !== 'follow ' + n.id) window.calls.push('follow ' + n.id); },
+    };
+    window.FX.closePal = () => { window.calls.push('closePal'); document.getElementById('pal').hidden = true; };
+    window.FX.closeAbout = () => { window.calls.push('closeAbout'); document.getElementById('about').hidden = true; };
+  });
+  const p = await nodeAt(page, 'ev-538');
+  await page.mouse.click(p.x, p.y);
+  await page.evaluate(() => window.FX.zoomAt(1.1));
+  await page.evaluate(() => { document.getElementById('pal').hidden = false; document.getElementById('about').hidden = false; });
+  for (let i = 0; i < 3; i++) await page.keyboard.press('Escape');
+  assert.deepStrictEqual(await page.evaluate(() => window.calls),
+    ['open ev-538', 'follow ev-538', 'closePal', 'closeAbout', 'close']);
+  assert.strictEqual(await page.evaluate(() => window.FX.sel), null);
+
+  // The header's arrow keys press a visible previous/next control unless a shown part claims them.
+  await page.evaluate(() => {
+    window.pressed = 0;
+    const b = document.createElement('button');
+    b.setAttribute('data-pnav', 'next');
+    b.textContent = '›';
+    b.onclick = () => { window.pressed++; };
+    document.getElementById('tour').before(b);
+    document.getElementById('tour').setAttribute('data-claim-keys', '');
+    document.getElementById('tour').hidden = false;
+  });
+  await page.keyboard.press('ArrowRight');
+  assert.strictEqual(await page.evaluate(() => window.pressed), 0);
+  await page.evaluate(() => { document.getElementById('tour').hidden = true; });
+  await page.keyboard.press('ArrowRight');
+  assert.strictEqual(await page.evaluate(() => window.pressed), 1);
 });

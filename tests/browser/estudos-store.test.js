@@ -58,13 +58,39 @@ test('malformed or hostile stored documents', async () => {
   const cases = [
     ['{not json', 0], ['null', 0], ['[]', 0], ['{"v":1}', 0], ['{"v":1,"itens":null}', 0], ['{"v":1,"itens":[1,2]}', 0],
     ['"texto"', 0], ['{"v":1,"itens":{"a:1":{"k":"a:1","fav":true,"href":"a.html"}}}', 1],
-    // Entries that are not objects or whose link would run script are dropped.
+    // Entries that are not objects or whose link would run script are not shown.
     ['{"v":1,"itens":{"a:1":5,"a:2":{"k":"a:2","fav":true,"href":" JavaScript:alert(1)"},"a:3":{"k":"a:3","fav":true,"href":"a.html"}}}', 1],
   ];
   for (const [stored, n] of cases) {
     const page = await fresh(stored);
     assert.strictEqual(await page.evaluate(() => Estudos.todos().length), n, stored);
     assert.deepStrictEqual(page.errors, [], stored);
+  }
+  // ...and they stay in storage as they were: a change rewrites only the entry it changes.
+  {
+    const hidden = { 'a:1': 5, 'a:2': { k: 'a:2', fav: true, href: ' JavaScript:alert(1)', extra: [1, { x: 2 }] },
+      'a:4': null, 'a:5': 'texto', 'a:6': [1, 2] };
+    const shown = { k: 'a:3', fav: true, href: 'a.html', t: 'Três', campoNovo: { de: 'outra versão' }, at: 5 };
+    const page = await fresh(JSON.stringify({ v: 1, itens: { ...hidden, 'a:3': shown } }));
+    assert.deepStrictEqual((await doc(page)).itens, { ...hidden, 'a:3': shown }, 'loading writes nothing');
+    await page.evaluate((m) => Estudos.salvar(m, { fav: true }), META);
+    let d = await doc(page);
+    assert.deepStrictEqual({ ...d.itens, 'genealogia:adao': undefined }, { ...hidden, 'a:3': shown, 'genealogia:adao': undefined });
+    assert.strictEqual(d.itens['genealogia:adao'].fav, true);
+    await page.evaluate(() => { Estudos.remover('genealogia:adao'); Estudos.remover('a:3'); });
+    d = await doc(page);
+    assert.deepStrictEqual(d.itens, hidden);
+    assert.strictEqual(await page.evaluate(() => Estudos.todos().length), 0);
+    // Another window's change reloads both: what it cannot show still stays.
+    await page.evaluate(() => {
+      const v = JSON.parse(localStorage.getItem('alv.estudos'));
+      v.itens['b:1'] = { k: 'b:1', fav: true, href: 'b.html' };
+      localStorage.setItem('alv.estudos', JSON.stringify(v));
+      window.dispatchEvent(new StorageEvent('storage', { key: 'alv.estudos' }));
+      Estudos.salvar({ k: 'c:1', t: 'c', href: 'c.html' }, { nota: 'n' });
+    });
+    d = await doc(page);
+    assert.deepStrictEqual(Object.keys(d.itens).sort(), [...Object.keys(hidden), 'b:1', 'c:1'].sort());
   }
   // A malformed document is replaced by the next change.
   const page = await fresh('{oops');

@@ -73,7 +73,7 @@ test('numbering, the mark for more, empty lists and hostile values in the page',
     [evil]: { l: '"><img src=x onerror="window.__hit=2">', v: [['1:1', '<b onmouseover="window.__hit=3">x</b>']] },
   };
   const r = await renderIn(page, ['2Rs 23:34–24:6; 1Cr 3:15-16', evil], table);
-  assert.deepStrictEqual(r.blocks[0].nums, ['23:34', '3:15', '16']);
+  assert.deepStrictEqual(r.blocks[0].nums, ['23:34', '1Cr 3:15', '16']);
   assert.strictEqual(r.blocks[0].more, ' …');
   assert.strictEqual(r.blocks[1].tag, evil);
   assert.ok(r.blocks[1].link.href.startsWith('https://www.bible.com/pt/bible/1608/'));

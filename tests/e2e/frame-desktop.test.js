@@ -11,7 +11,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launchHost, stopHost, startXvfb, killProc, removeDir, HOST_BIN } = require('./lib/host');
+const { launchHost, stopHost, startXvfb, killProc, removeDir, runningAppImage, HOST_BIN } = require('./lib/host');
 const minisign = require('./lib/minisign');
 const { installRecordingHandler } = require('./lib/bridge-handler');
 const { makePki } = require('./lib/tls-pki');
@@ -219,10 +219,10 @@ test('the page frame inside the desktop application', { timeout: 240000 }, async
       const tmp = path.join(home, 'tmp');
       fs.mkdirSync(tmp);
       const appimage = path.join(home, 'Alvorim.AppImage');
-      fs.writeFileSync(appimage, 'running', { mode: 0o755 });
+      const appEnv = runningAppImage(appimage, TEST_BIN);
       const h = await launchHost({ dataHome: home, binary: TEST_BIN, xvfb: x, env: {
         ALV_TEST_UPDATE_ENDPOINT: endpoint, ALV_TEST_RELEASE_PUBKEY: releaseKey, ALV_TEST_UPDATE_CA: pki.ca,
-        APPIMAGE: appimage, TMPDIR: tmp, ...env } });
+        ...appEnv, TMPDIR: tmp, ...env } });
       hosts.push(h);
       await record(h.session);
       return { h, s: h.session, home, tmp, appimage };
@@ -292,7 +292,7 @@ int main(int argc, char **argv) {
       await until('o registro do reinício', () => fs.readFileSync(relaunched, 'utf8').endsWith('\n'), 5000);
       assert.deepStrictEqual(fs.readFileSync(relaunched, 'utf8').split('\n').filter(Boolean), [TEST_BIN]);
       assert.ok(fs.readFileSync(appimage).equals(payload));
-      assert.strictEqual(fs.readdirSync(tmp).length, 1);
+      assert.deepStrictEqual(fs.readdirSync(tmp), [], 'no copy left in the temporary folder');
       await until('o processo antigo terminou', () => s.exec('return 1').then(() => false, () => true), 8000);
       assert.strictEqual(sv.requests(MANIFEST).length, 1);
       await stopHost(h);
@@ -310,7 +310,7 @@ int main(int argc, char **argv) {
       const r = await rec(s);
       assert.deepStrictEqual(r.texts, ['Nova versão do Alvorim: 1.0.3', 'Baixando a versão 1.0.3…', INSTALLING, FAILED]);
       assert.deepStrictEqual((await buttons(s)).map((b) => b[2]), [true, false], '"Atualizar agora" stays disabled, "Depois" works again');
-      assert.strictEqual(fs.readFileSync(appimage, 'utf8'), 'running', 'nothing installed');
+      assert.ok(fs.readFileSync(appimage, 'latin1').endsWith('running'), 'nothing installed');
       assert.deepStrictEqual(fs.readdirSync(tmp), []);
       await click(s, '.alv-upd-x');
       assert.strictEqual(await s.exec('return document.querySelectorAll(".alv-upd").length'), 0);

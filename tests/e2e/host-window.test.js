@@ -37,3 +37,32 @@ test('window main', async (t) => {
     assert.deepStrictEqual(await s.exec('return [innerWidth, innerHeight]'), [900, 700]);
   });
 });
+
+// A new user's small screen: the window fits it, so the header's buttons can be reached.
+test('window main on small screens', async (t) => {
+  const cases = [
+    { screen: '1024x600', inner: [1024, 600], at: [0, 0] },
+    { screen: '1366x768', inner: [1280, 768], at: [43, 0] },
+    { screen: '1280x900', inner: [1280, 820], at: [0, 40] },
+    { screen: '360x500', inner: [380, 560], at: [0, 0] },
+  ];
+  for (const c of cases) {
+    await t.test(`a ${c.screen} screen`, async () => {
+      const h = await launchHost({ screen: c.screen });
+      try {
+        const s = h.session;
+        await s.waitFor('return document.readyState === "complete"');
+        assert.deepStrictEqual(await s.exec('return [innerWidth, innerHeight]'), c.inner);
+        const r = await s.windowRect();
+        assert.deepStrictEqual([r.x, r.y], c.at);
+        if (c.inner[0] >= 761) {
+          // The theme and studies buttons lie inside the screen.
+          const [sw] = c.screen.split('x').map(Number);
+          const right = await s.exec(`return Math.max(...['.js-theme', '.s-est'].map((q) =>
+            document.querySelector(q).getBoundingClientRect().right))`);
+          assert.ok(r.x + right <= sw, `${r.x + right} > ${sw}`);
+        }
+      } finally { await stopHost(h); }
+    });
+  }
+});

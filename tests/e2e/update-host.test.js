@@ -8,7 +8,8 @@ const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launchHost, stopHost, xwindow, browserPids, removeDir, UPDATE_TEST_BIN: TEST_BIN } = require('./lib/host');
+const { launchHost, stopHost, xwindow, browserPids, removeDir, runningAppImage, RUNNING_APPIMAGE_HEAD,
+  UPDATE_TEST_BIN: TEST_BIN } = require('./lib/host');
 const minisign = require('./lib/minisign');
 const { makePki } = require('./lib/tls-pki');
 const { serve } = require('./lib/tls-update-server');
@@ -22,7 +23,7 @@ function digest(buf) {
     head: JSON.stringify(buf.subarray(0, 16).toString('latin1')) };
 }
 const fileDigest = (file) => digest(fs.readFileSync(file));
-const RUNNING = digest(Buffer.from('running'));
+const RUNNING = digest(Buffer.concat([RUNNING_APPIMAGE_HEAD, Buffer.from('running')]));
 
 function appImage(size) {
   const head = Buffer.from([0x7f, 0x45, 0x4c, 0x46, 2, 1, 1, 0, 0x41, 0x49, 2, 0, 0, 0, 0, 0]);
@@ -36,7 +37,9 @@ test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host 
   minisign.makeKey(dir, 'other');
   const routes = path.join(dir, 'routes.json');
   fs.writeFileSync(routes, '{}');
-  const server = await serve({ routes, cert: pki.good.cert, key: pki.good.key });
+  const log = path.join(dir, 'requests.log');
+  const server = await serve({ routes, log, cert: pki.good.cert, key: pki.good.key });
+  const requested = (p) => { try { return fs.readFileSync(log, 'utf8').split('\n').filter(Boolean).map(JSON.parse).some((r) => r.path === p); } catch { return false; } };
   const base = `https://127.0.0.1:${server.port}`;
   t.after(async () => { await server.close(); removeDir(dir); });
 
@@ -56,10 +59,9 @@ test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host 
     const tmp = path.join(home, 'tmp');
     fs.mkdirSync(tmp);
     const appimage = path.join(home, 'Alvorim.AppImage');
-    fs.writeFileSync(appimage, 'running', { mode: 0o755 });
     const h = await launchHost({ dataHome: home, binary: TEST_BIN, env: {
       ALV_TEST_UPDATE_ENDPOINT: base + '/atualizacao.json', ALV_TEST_RELEASE_PUBKEY: releaseKey,
-      ALV_TEST_UPDATE_CA: pki.ca, APPIMAGE: appimage, TMPDIR: tmp } });
+      ALV_TEST_UPDATE_CA: pki.ca, ...runningAppImage(appimage, TEST_BIN), TMPDIR: tmp } });
     await h.session.waitFor('return document.readyState === "complete" && !!window.__HOST__');
     return { h, tmp, appimage };
   };
@@ -88,7 +90,7 @@ test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host 
       assert.ok(mid.every((e) => e.event === 'Progress'));
       assert.strictEqual(mid.reduce((n, e) => n + e.data.chunkLength, 0), payload.length);
       assert.deepStrictEqual(fileDigest(appimage), digest(payload));
-      assert.strictEqual(fs.readdirSync(tmp).length, 1);
+      assert.deepStrictEqual(fs.readdirSync(tmp), [], 'no copy left in the temporary folder');
     } finally { await stopHost(h); }
   });
 
@@ -100,6 +102,39 @@ test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host 
       assert.strictEqual(r.ok, false);
       assert.strictEqual(r.error, 'the update was signed with another key than the release key');
       assert.deepStrictEqual(r.events[r.events.length - 1], { event: 'Finished' });
+      assert.deepStrictEqual(fileDigest(appimage), RUNNING);
+      assert.deepStrictEqual(fs.readdirSync(tmp), []);
+    } finally { await stopHost(h); }
+  });
+
+  await t.test('an oversized or over-deep manifest is refused; nothing is downloaded or written', async () => {
+    const file = path.join(dir, 'Alvorim.AppImage');
+    fs.writeFileSync(file, appImage(1000));
+    const signature = minisign.sign(dir, 'release', file, 'version:1.0.3');
+    const entry = { url: base + '/Alvorim.AppImage', signature };
+    const manifest = (extra) => JSON.stringify({ version: '1.0.3', platforms: { 'linux-x86_64': entry }, ...extra });
+    const cases = [
+      ['70 KiB', manifest({ notes: 'n'.repeat(70 * 1024) }), {}, 'the updater response is larger than 64 KiB'],
+      ['70 KiB without Content-Length', manifest({ notes: 'n'.repeat(70 * 1024) }), { noLength: true, chunk: 8192 },
+        'the updater response is larger than 64 KiB'],
+      // What crashed the window thread once: a manifest nested 100,000 levels deep, sent in
+      // pieces of 64 KiB, so the whole of it is over the size limit too; and one only over the depth limit.
+      ['100,000 levels deep', manifest({ x: '@' }).replace('"@"', '['.repeat(100000) + ']'.repeat(100000)), {},
+        'the updater response is larger than 64 KiB'],
+      ['33 levels deep', manifest({ x: '@' }).replace('"@"', '['.repeat(32) + ']'.repeat(32)), {},
+        'the updater response is nested more than 32 levels deep'],
+    ];
+    const { h, tmp, appimage } = await launch();
+    fs.writeFileSync(log, '');
+    try {
+      for (const [name, body, route, error] of cases) {
+        fs.writeFileSync(routes, JSON.stringify({ '/atualizacao.json': { body, ...route }, '/Alvorim.AppImage': { file } }));
+        const r = await install(h.session);
+        assert.deepStrictEqual(r, { checkError: error }, name);
+      }
+      // The window thread still answers.
+      assert.strictEqual(await h.session.exec('return document.readyState'), 'complete');
+      assert.strictEqual(requested('/Alvorim.AppImage'), false);
       assert.deepStrictEqual(fileDigest(appimage), RUNNING);
       assert.deepStrictEqual(fs.readdirSync(tmp), []);
     } finally { await stopHost(h); }

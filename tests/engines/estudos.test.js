@@ -157,11 +157,11 @@ const EXPORTED = [['genealogia:adao', true, ''], ['genealogia:eva', false, 'Mãe
 
 E.test('backup file: exported as a download named alvorim-estudos.json', async (p) => {
   await exportLink(p);
-  const [dl] = await Promise.all([p.raw.waitForEvent('download'), p.click('#baixar')]);
-  assert.strictEqual(dl.suggestedFilename(), 'alvorim-estudos.json');
-  const saved = JSON.parse(fs.readFileSync(await dl.path(), 'utf8'));
+  const dl = await p.download(() => p.click('#baixar'));
+  assert.strictEqual(dl.name, 'alvorim-estudos.json');
+  const saved = JSON.parse(fs.readFileSync(dl.path, 'utf8'));
   assert.deepStrictEqual(saved.itens.map((i) => [i.k, !!i.fav, i.nota || '']), EXPORTED);
-}, { engines: ['chromium'], why: 'o host ainda não guarda downloads: o arquivo não vai a lugar nenhum' });
+}, { page: { downloads: true } });
 
 E.test('backup file: chosen from disk and imported; a file that is not JSON changes nothing', async (p) => {
   await exportLink(p);

@@ -249,7 +249,7 @@ test('the prophecies carry their bands, milestones, citations and links', () => 
   assert.deepStrictEqual(H.prophecies.filter((p) => p.marks).map((p) => [p.id, p.marks.map((m) => [m.y, m.t])]), [
     ['p-70sem', [[-408, '7 semanas (49 anos): Jerusalém restaurada'], [27, '69 semanas: batismo do Messias'],
       [31, 'Meio da semana: crucifixão'], [34, 'Fim: evangelho aos gentios']]],
-    ['p-2300', [[34, 'Fim das 490 anos “cortados”'], [1844, 'Purificação do santuário']]],
+    ['p-2300', [[34, 'Fim dos 490 anos “cortados”'], [1844, 'Purificação do santuário']]],
   ]);
   for (const p of H.prophecies) {
     assert.ok(typeof p.calc === 'string' && p.calc.length > 20, `${p.id}: calc`);

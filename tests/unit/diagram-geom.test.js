@@ -1,6 +1,6 @@
 'use strict';
-// The diagram's pure core (js/fx-geom.js): connection geometry, extent, fit and start view,
-// zoom about a point and the wheel's meaning, on the shipped flows where they tell.
+// The diagram's pure core (js/fx-geom.js): connection geometry, extent, fit and start view, on the
+// shipped flows where they tell.
 const test = require('node:test');
 const assert = require('node:assert');
 const { load } = require('./lib/load');
@@ -87,36 +87,6 @@ test('fit and start view', () => {
   // A narrow canvas uses the 0.7 legible scale.
   const nv = core.startView(bb, 400, 700);
   assert.strictEqual(nv.k, 0.7);
-});
-
-test('zoom about a point keeps the world point under it and stays within 0.15..2', () => {
-  const v = { x: 120, y: -40, k: 0.8 };
-  const px = 333, py = 210;
-  const wx = (px - v.x) / v.k, wy = (py - v.y) / v.k;
-  const z = core.zoomAt(v, 1.25, px, py);
-  close(z.k, 1, 'k');
-  close(z.x + wx * z.k, px, 'x stays');
-  close(z.y + wy * z.k, py, 'y stays');
-  assert.strictEqual(core.zoomAt(v, 100, 0, 0).k, 2);
-  assert.strictEqual(core.zoomAt(v, 0.001, 0, 0).k, 0.15);
-});
-
-test('wheel: zoom, pinch, sideways pan', () => {
-  const cases = [
-    { e: { deltaY: 100, deltaMode: 0 }, zoom: Math.exp(-0.18) },                 // mouse wheel down: about 0.835
-    { e: { deltaY: -500, deltaMode: 0 }, zoom: Math.exp(0.216) },               // held to 120: about 1.24
-    { e: { deltaY: 3, deltaMode: 1 }, zoom: Math.exp(-0.0018 * 90) },           // lines count 30 px
-    { e: { deltaY: 10, deltaMode: 0, ctrlKey: true }, zoom: Math.exp(-0.1) },    // touchpad pinch
-    { e: { deltaY: 2, deltaMode: 1, metaKey: true }, zoom: Math.exp(-0.4) },
-    { e: { deltaY: 40, deltaMode: 0, shiftKey: true }, pan: [-40, 0] },
-    { e: { deltaY: 0, deltaX: 15, deltaMode: 1, shiftKey: true }, pan: [-450, 0] },
-    { e: { deltaY: 2, deltaX: -30, deltaMode: 0 }, pan: [30, 0] },               // sideways touchpad scroll
-  ];
-  for (const c of cases) {
-    const a = core.wheelAction(c.e);
-    if (c.zoom) close(a.zoom, c.zoom, JSON.stringify(c.e));
-    else assert.deepStrictEqual(plain(a.pan), c.pan, JSON.stringify(c.e));
-  }
 });
 
 test('positions: snapping and storage keys', () => {

@@ -48,4 +48,27 @@ function openBible(dir) {
   };
 }
 
-module.exports = { openBible, cleanText };
+// openBibleBooks(dir) -> read(code): the book's chapters in order, each the list of its verse
+// texts in order (cleaned), or null when the folder lacks the book. Fails when a chapter or verse
+// is missing, repeated or out of order, so that every verse is there exactly once.
+function openBibleBooks(dir) {
+  if (!fs.existsSync(dir) || !fs.statSync(dir).isDirectory()) {
+    throw new Error(`texto bíblico não encontrado em ${dir} (indique a pasta com ALV_BIBLE)`);
+  }
+  return function read(code) {
+    const file = path.join(dir, `${code}.json`);
+    if (!fs.existsSync(file)) return null;
+    const data = JSON.parse(fs.readFileSync(file, 'utf8'));
+    return data.chapters.map((ch, i) => {
+      if (ch.number !== i + 1) throw new Error(`${code}: capítulo ${ch.number} fora de ordem (esperado ${i + 1})`);
+      return ch.verses.map((v, k) => {
+        if (v.number !== k + 1) throw new Error(`${code} ${ch.number}: versículo ${v.number} fora de ordem (esperado ${k + 1})`);
+        const t = cleanText(String(v.text));
+        if (!t) throw new Error(`${code} ${ch.number}:${v.number} sem texto`);
+        return t;
+      });
+    });
+  };
+}
+
+module.exports = { openBible, openBibleBooks, cleanText };

@@ -85,10 +85,10 @@
   /* ---------- state ---------- */
   var S = {
     flow: null, nodes: {}, list: [], edges: [], geo: [], el: {}, paths: [], sel: null,
-    view: { x: 0, y: 0, k: 1 }, run: null, runs: {}, running: false, runTok: 0, ndv: null,
-    anim: 0, opened: false,
+    run: null, runs: {}, running: false, runTok: 0, ndv: null,
+    opened: false, runStarted: false,
   };
-  var P = { ptrs: {}, n: 0, act: null, moved: false, lastTap: null };
+  var P = { lastTap: null };
   var index = Cal && Cal.buildIndex ? Cal.buildIndex(HR) : new Map();
 
   var el = {
@@ -99,7 +99,6 @@
   if (!el.canvas || !core) return;
 
   function reduced() { return !!(W.matchMedia && W.matchMedia('(prefers-reduced-motion: reduce)').matches); }
-  function size() { return { w: el.canvas.clientWidth, h: el.canvas.clientHeight }; }
   function wait(ms) { return new Promise(function (r) { setTimeout(r, ms); }); }
   var raf = W.requestAnimationFrame ? W.requestAnimationFrame.bind(W) : function (f) { return setTimeout(function () { f(Date.now()); }, 16); };
   function now() { return W.performance ? W.performance.now() : Date.now(); }
@@ -273,17 +272,23 @@
     return { flow: f, node: n || null };
   }
 
-  /* ---------- node card (seam: the card itself is drawn by a later part of the page) ---------- */
+  /* ---------- node card ---------- */
+  // The card itself is a separate script that sets FX.card = { open(node), close(), follow(node) };
+  // the engine keeps which node's card is open and calls it at these three points.
+  function card(name, arg) { var c = FX.card; if (c && typeof c[name] === 'function') c[name](arg); }
   function openNDV(id) {
     if (!S.nodes[id]) return;
     if (S.sel !== id) select(id, true);
     S.ndv = id;
+    card('open', S.nodes[id]);
     setHash();
   }
-  // Keeps an open card beside its node while nodes move (the card is drawn by a later part).
-  function followCard() {}
+  // Keeps an open card beside its node while nodes or the view move.
+  function followCard() { if (S.ndv != null && S.nodes[S.ndv]) card('follow', S.nodes[S.ndv]); }
   function closeNDV() {
+    var was = S.ndv;
     S.ndv = null;
+    if (was != null) card('close');
     select(null);
   }
 
@@ -352,56 +357,70 @@
     else setHash();
   }
 
-  /* ---------- view ---------- */
-  function apply() {
-    var v = S.view;
-    el.world.style.transform = 'translate(' + v.x + 'px,' + v.y + 'px) scale(' + v.k + ')';
-    var s = 22 * v.k;
-    el.canvas.style.backgroundSize = s + 'px ' + s + 'px';
-    el.canvas.style.backgroundPosition = v.x + 'px ' + v.y + 'px';
+  /* ---------- view (js/vista.js) ---------- */
+  // Presses on a node are the diagram's own: a drag moves the node, a press that does not travel
+  // is a tap that opens its card.
+  function pressNode(e) {
+    var nd = e.target.closest && e.target.closest('.nd');
+    var n = nd && S.nodes[nd.getAttribute('data-id')];
+    if (!n) return null;
+    var x0 = n.cx, y0 = n.cy;
+    return {
+      start: function () { S.el[n.id].classList.add('dragging'); },
+      move: function (dx, dy) {
+        var k = view.view.k, x = core.snap(x0 + dx / k), y = core.snap(y0 + dy / k);
+        if (x === n.cx && y === n.cy) return;
+        n.cx = x; n.cy = y;
+        moveNode(n);
+        drawEdges();
+        followCard();
+      },
+      end: function (moved, up) {
+        var d = S.el[n.id];
+        if (d) d.classList.remove('dragging');
+        if (moved) savePos();
+        else if (up) tap(n.id);
+      },
+    };
   }
 
-  function animateTo(x, y, k, ms) {
-    var tok = ++S.anim;
-    if (ms == null) ms = 380;
-    if (!ms || reduced()) { S.view = { x: x, y: y, k: k }; apply(); return; }
-    var from = { x: S.view.x, y: S.view.y, k: S.view.k }, t0 = now();
-    (function step() {
-      if (tok !== S.anim) return;
-      var p = Math.min(1, (now() - t0) / ms), q = core.ease(p);
-      S.view = { x: from.x + (x - from.x) * q, y: from.y + (y - from.y) * q, k: from.k + (k - from.k) * q };
-      apply();
-      if (p < 1) raf(step);
-    })();
-  }
+  var view = W.Vista.create({
+    el: el.canvas, world: el.world, grid: 22, kMin: core.K_MIN, kMax: core.K_MAX,
+    extent: extent,
+    fitView: function (bb, w, h) { return core.fitView(bb, w, h); },
+    wheel: { line: 30, ctrl: 0.01, ctrlLine: 0.2, zoom: { rate: 0.0018, max: 120 } },
+    tap: 4, capture: 'down', pinchPan: false,
+    ignore: function (e) { return !!(e.target.closest && e.target.closest('.ctrl')); },
+    press: pressNode,
+    onTap: function () { select(null); },
+    onStop: function () { finishReorg(); },
+    onChange: function () { followCard(); },
+    keyTarget: D,
+    keyGuard: function (e) { return !overlayOpen() && !touring(); },
+    keys: {
+      '1': function (v) { v.fit(); },
+      '0': function (v) { var c = v.view; v.animateTo(c.x, c.y, 1); },
+      '+': function (v) { v.zoomAt(1.25); }, '=': function (v) { v.zoomAt(1.25); },
+      '-': function (v) { v.zoomAt(0.8); },
+    },
+    reduced: reduced,
+  });
 
-  function extent() { return core.bbox(S.list, S.flow.notes); }
-
-  function fit(smooth) {
-    if (!S.flow) return;
-    var c = size(), v = core.fitView(extent(), c.w, c.h);
-    animateTo(v.x, v.y, v.k, smooth === false ? 0 : 380);
-  }
-
+  function apply() { view.apply(); }
+  function animateTo(x, y, k, ms) { return view.animateTo(x, y, k, ms); }
+  function extent() { return S.flow ? core.bbox(S.list, S.flow.notes) : { a: 0, b: 0, c: 1, d: 1 }; }
+  function fit(smooth) { if (S.flow) return view.fit(smooth); }
   function startView() {
-    var c = size(), v = core.startView(extent(), c.w, c.h);
-    animateTo(v.x, v.y, v.k, 0);
+    var c = view.size(), v = core.startView(extent(), c.w, c.h);
+    view.animateTo(v.x, v.y, v.k, 0);
   }
-
-  function zoomAt(f, cx, cy) {
-    S.anim++;
-    var c = size();
-    S.view = core.zoomAt(S.view, f, cx == null ? c.w / 2 : cx, cy == null ? c.h / 2 : cy);
-    apply();
-  }
+  function zoomAt(f, cx, cy) { view.zoomAt(f, cx, cy); }
 
   function focus(id, k, dy) {
     var n = S.nodes[id];
     if (!n) return;
-    k = k == null ? 0.85 : k;
-    dy = dy == null ? -120 : dy;
-    var c = size();
-    animateTo(c.w / 2 - n.cx * k, c.h / 2 + dy - n.cy * k, k, 380);
+    var c = view.size();
+    return view.center(n.cx, n.cy, c.w / 2, c.h / 2 + (dy == null ? -120 : dy), k == null ? 0.85 : k, 380);
   }
 
   /* ---------- positions ---------- */
@@ -420,142 +439,52 @@
     d.style.top = n.cy + 'px';
   }
 
+  // A reorganize in progress: interrupted by anything that takes a new view token (a press, the
+  // wheel, a zoom, fit or focus), it ends at once with every node in its place, so that the screen
+  // matches the positions already cleared in storage.
+  var reorg = null;
+  function finishReorg() { if (reorg) reorg.step(1); }
+
   function reorganize() {
+    finishReorg();
     store.set(core.posKey(S.flow), {});
     var mv = core.movedNodes(S.list);
     if (!mv.length) { updateReorg(); return; }
     el.reorg.hidden = true;
-    var tok = ++S.anim, t0 = now(), ms = reduced() ? 0 : 480;
+    var t0 = now(), ms = reduced() ? 0 : 480, flow = S.flow;
     var from = mv.map(function (n) { return [n.cx, n.cy]; });
-    (function step() {
-      if (tok !== S.anim) { updateReorg(); return; }
-      var p = ms ? Math.min(1, (now() - t0) / ms) : 1, q = core.ease(p);
-      mv.forEach(function (n, i) {
-        n.cx = Math.round(from[i][0] + (n.px - from[i][0]) * q);
-        n.cy = Math.round(from[i][1] + (n.py - from[i][1]) * q);
-        moveNode(n);
-      });
-      drawEdges();
-      followCard();
-      if (p < 1) { raf(step); return; }
-      updateReorg();
-      toast(mv.length === 1 ? '1 nó voltou ao lugar' : mv.length + ' nós voltaram ao lugar');
+    var me = reorg = {
+      step: function (p) {
+        if (reorg !== me) return;
+        if (S.flow !== flow) { reorg = null; return; }
+        var q = core.ease(p);
+        mv.forEach(function (n, i) {
+          n.cx = Math.round(from[i][0] + (n.px - from[i][0]) * q);
+          n.cy = Math.round(from[i][1] + (n.py - from[i][1]) * q);
+          moveNode(n);
+        });
+        drawEdges();
+        followCard();
+        if (p < 1) return;
+        reorg = null;
+        updateReorg();
+        toast(mv.length === 1 ? '1 nó voltou ao lugar' : mv.length + ' nós voltaram ao lugar');
+      },
+    };
+    (function frame() {
+      if (reorg !== me) return;
+      me.step(ms ? Math.min(1, (now() - t0) / ms) : 1);
+      if (reorg === me) raf(frame);
     })();
   }
 
-  /* ---------- pointer, wheel, keys ---------- */
-  function local(e) {
-    var r = el.canvas.getBoundingClientRect();
-    return { x: e.clientX - r.left, y: e.clientY - r.top };
-  }
-  function ptrList() { return Object.keys(P.ptrs).map(function (k) { return P.ptrs[k]; }); }
-
-  function endNodeDrag(save) {
-    var a = P.act;
-    if (!a || a.t !== 'node') return;
-    var d = S.el[a.id];
-    if (d) d.classList.remove('dragging');
-    if (save && P.moved) savePos();
-  }
-
-  el.canvas.addEventListener('pointerdown', function (e) {
-    if (e.button !== 0) return;
-    if (e.target.closest && e.target.closest('.ctrl')) return;
-    S.anim++;
-    P.ptrs[e.pointerId] = { x: e.clientX, y: e.clientY };
-    P.n = Object.keys(P.ptrs).length;
-    try { el.canvas.setPointerCapture(e.pointerId); } catch (err) { /* dragging goes on without capture */ }
-    if (P.n === 2) {
-      endNodeDrag(true);
-      el.canvas.classList.remove('grabbing');
-      var q = ptrList();
-      P.act = { t: 'pinch', d0: Math.hypot(q[0].x - q[1].x, q[0].y - q[1].y) || 1, k0: S.view.k };
-      return;
-    }
-    if (P.n > 2) return;
-    var nd = e.target.closest && e.target.closest('.nd');
-    P.moved = false;
-    if (nd && S.nodes[nd.getAttribute('data-id')]) {
-      var n = S.nodes[nd.getAttribute('data-id')];
-      P.act = { t: 'node', id: n.id, sx: e.clientX, sy: e.clientY, nx: n.cx, ny: n.cy };
-    } else {
-      P.act = { t: 'pan', sx: e.clientX, sy: e.clientY, vx: S.view.x, vy: S.view.y };
-    }
-  });
-
-  el.canvas.addEventListener('pointermove', function (e) {
-    var p = P.ptrs[e.pointerId];
-    if (!p) return;
-    // Kept even with no action (the finger left behind by a pinch), so that the next pinch
-    // starts from where the fingers really are.
-    p.x = e.clientX; p.y = e.clientY;
-    if (!P.act) return;
-    var a = P.act;
-    if (a.t === 'pinch') {
-      var q = ptrList();
-      if (q.length !== 2) return;
-      var dist = Math.hypot(q[0].x - q[1].x, q[0].y - q[1].y);
-      var mid = local({ clientX: (q[0].x + q[1].x) / 2, clientY: (q[0].y + q[1].y) / 2 });
-      zoomAt(a.k0 * dist / a.d0 / S.view.k, mid.x, mid.y);
-      return;
-    }
-    var dx = e.clientX - a.sx, dy = e.clientY - a.sy;
-    if (!P.moved) {
-      if (Math.hypot(dx, dy) < 4) return;
-      P.moved = true;
-      if (a.t === 'pan') el.canvas.classList.add('grabbing');
-      else S.el[a.id].classList.add('dragging');
-    }
-    if (a.t === 'pan') {
-      S.view.x = a.vx + dx;
-      S.view.y = a.vy + dy;
-      apply();
-      return;
-    }
-    var n = S.nodes[a.id];
-    var x = core.snap(a.nx + dx / S.view.k), y = core.snap(a.ny + dy / S.view.k);
-    if (x === n.cx && y === n.cy) return;
-    n.cx = x; n.cy = y;
-    moveNode(n);
-    drawEdges();
-  });
-
-  function pointerEnd(e) {
-    if (!P.ptrs[e.pointerId]) return;
-    delete P.ptrs[e.pointerId];
-    P.n = Object.keys(P.ptrs).length;
-    el.canvas.classList.remove('grabbing');
-    var a = P.act;
-    if (!a) return;
-    P.act = null;
-    if (a.t === 'pinch') return; // the finger left behind does nothing until lifted
-    if (a.t === 'node') {
-      endNodeDrag(false);
-      if (P.moved) savePos();
-      else if (e.type === 'pointerup') tap(a.id);
-    } else if (!P.moved && e.type === 'pointerup') {
-      select(null);
-    }
-  }
-  el.canvas.addEventListener('pointerup', pointerEnd);
-  el.canvas.addEventListener('pointercancel', pointerEnd);
-
+  /* ---------- taps and keys ---------- */
   function tap(id) {
     var t = now(), last = P.lastTap;
     P.lastTap = { id: id, t: t };
     if (last && last.id === id && t - last.t < 380) return;
     openNDV(id);
   }
-
-  el.canvas.addEventListener('wheel', function (e) {
-    e.preventDefault();
-    S.anim++;
-    var a = core.wheelAction(e);
-    if (a.zoom) { var p = local(e); zoomAt(a.zoom, p.x, p.y); return; }
-    S.view.x += a.pan[0];
-    S.view.y += a.pan[1];
-    apply();
-  }, { passive: false });
 
   el.nodes.addEventListener('keydown', function (e) {
     if (!e.target.classList || !e.target.classList.contains('box')) return;
@@ -574,44 +503,32 @@
     else if (z === 'reset') reorganize();
   });
 
-  function typing(t) {
-    return t && (t.tagName === 'INPUT' || t.tagName === 'TEXTAREA' || t.tagName === 'SELECT' || t.isContentEditable);
-  }
-  // Overlays count as open only when shown (the card and palette are drawn by later parts).
-  function cardOpen() { return !$('ndv').hidden; }
-  function overlayOpen() { return cardOpen() || !$('pal').hidden; }
+  function shown(id) { var x = $(id); return !!x && !x.hidden; }
+  function cardOpen() { return shown('ndv'); }
+  function overlayOpen() { return cardOpen() || shown('pal'); }
+  function touring() { return D.body.classList.contains('touring'); }
 
+  // Escape closes one layer at a time: palette, about box, card; then the selection; then the
+  // side menu. The view keys (1, 0, +, -) are the view's own (keys of the Vista above).
   D.addEventListener('keydown', function (e) {
     if (e.defaultPrevented) return;
     if ((e.ctrlKey || e.metaKey) && e.key === 'Enter') { e.preventDefault(); execute(); return; }
     if ((e.ctrlKey || e.metaKey) && (e.key === 'k' || e.key === 'K')) { e.preventDefault(); FX.openPal(); return; }
-    if (e.key === 'Escape') {
-      if (cardOpen()) closeNDV();
-      else if (S.sel != null) { S.ndv = null; select(null); }
-      else closeSide();
-      return;
-    }
-    if (e.ctrlKey || e.metaKey || e.altKey || typing(e.target) || overlayOpen()) return;
-    if (e.key === '1') fit(true);
-    else if (e.key === '0') animateTo(S.view.x, S.view.y, 1, 380);
-    else if (e.key === '+' || e.key === '=') zoomAt(1.25);
-    else if (e.key === '-') zoomAt(0.8);
-    else return;
-    e.preventDefault();
+    if (e.key !== 'Escape') return;
+    if (shown('pal')) FX.closePal();
+    else if (shown('about')) FX.closeAbout();
+    else if (cardOpen() || S.ndv != null) closeNDV();
+    else if (S.sel != null) select(null);
+    else closeSide();
   });
 
-  W.addEventListener('resize', apply);
-
-  // Focus on a face must never scroll the canvas box itself (the view would no longer match the
-  // world); a face reached by keyboard outside the visible part is brought into view instead.
-  el.canvas.addEventListener('scroll', function () { el.canvas.scrollTop = 0; el.canvas.scrollLeft = 0; });
+  // A face reached by keyboard outside the visible part is brought into view (the view module
+  // keeps the canvas box itself from scrolling).
   el.canvas.addEventListener('focusin', function (e) {
-    el.canvas.scrollTop = 0;
-    el.canvas.scrollLeft = 0;
     var nd = e.target.closest && e.target.closest('.nd');
     var n = nd && S.nodes[nd.getAttribute('data-id')];
-    if (!n || P.act) return;
-    var c = size(), v = S.view, m = 110 * v.k;
+    if (!n || view.busy) return;
+    var c = view.size(), v = view.view, m = 110 * v.k;
     var sx = v.x + n.cx * v.k, sy = v.y + n.cy * v.k;
     var dx = sx < m ? m - sx : sx > c.w - m ? c.w - m - sx : 0;
     var dy = sy < m ? m - sy : sy > c.h - m - 60 ? c.h - m - 60 - sy : 0;
@@ -637,6 +554,7 @@
     var ids = order();
     var run = { results: {}, es: {}, chips: {} };
     S.running = true;
+    S.runStarted = true;
     S.run = run;
     S.runs[flow.id] = run;
     paintRun();
@@ -740,6 +658,7 @@
   FX.closeNDV = closeNDV;
   FX.openPal = FX.openPal || function () {};
   FX.closePal = FX.closePal || function () {};
+  FX.closeAbout = FX.closeAbout || function () { var a = $('about'); if (a) a.hidden = true; };
   FX.openSide = openSide;
   FX.closeSide = closeSide;
   FX.setHash = setHash;
@@ -762,7 +681,8 @@
   ro('running', function () { return S.running; });
   ro('run', function () { return S.run; });
   ro('sel', function () { return S.sel; });
-  ro('view', function () { return { x: S.view.x, y: S.view.y, k: S.view.k }; });
+  ro('view', function () { return view.view; });
+  FX.vista = view;
   ro('nodes', function () { return S.list; });
   ro('edges', function () { return S.edges.map(function (e, i) { return { a: e.a, b: e.b, sub: e.sub, g: S.geo[i] }; }); });
 
@@ -772,12 +692,13 @@
   setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark');
   fillList();
   var start = readHash();
-  // The home screen exists only when its script is part of the page.
-  var hasHome = !!D.querySelector('script[src$="js/home.js"]');
+  // The home screen exists when the page has its layer (filled by js/home.js).
+  var hasHome = !!$('home');
   if (hasHome && (start.home || (!W.location.hash && !store.get('visited', false)))) D.body.classList.add('home-on');
   openFlow(start.flow, { node: start.node, initial: true });
   if (!store.get('seen', false) && !D.body.classList.contains('home-on')) {
     store.set('seen', true);
-    setTimeout(function () { toast('Dica: clique em <b>Executar fluxo</b> para ver os dados passando pelos nós'); }, 900);
+    // Skipped once the reader has started a run: its result notice must not be replaced.
+    setTimeout(function () { if (!S.runStarted) toast('Dica: clique em <b>Executar fluxo</b> para ver os dados passando pelos nós'); }, 900);
   }
 })();

@@ -296,6 +296,8 @@
   window.addEventListener('keydown', function (e) {
     if (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') return;
     if (e.ctrlKey || e.metaKey || e.altKey || typing(document.activeElement)) return;
+    // A page part that claims the arrow keys while shown (a guided tour) handles them itself.
+    if (document.querySelector('[data-claim-keys]:not([hidden])')) return;
     var modal = modalDialog();
     var els = document.querySelectorAll('[data-pnav="' + (e.key === 'ArrowLeft' ? 'prev' : 'next') + '"]');
     for (var i = 0; i < els.length; i++) {

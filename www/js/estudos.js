@@ -33,13 +33,18 @@
   function emptyMap() { return Object.create(null); }
 
   // ---- Loading and persisting ----
+  // Two maps: `itens`, the entries the page shows, and `guardados`, every stored entry as it
+  // was read, including those the page will not show (not an object, a link that would run
+  // script). Those stay in storage untouched; a change rewrites only its own entry.
+  var guardados = emptyMap();
   function load() {
     var map = emptyMap(), d = null;
+    guardados = emptyMap();
     try { var s = local(); d = JSON.parse(s ? s.getItem(KEY) : null); } catch (e) { d = null; }
     if (!isObj(d) || !isObj(d.itens)) return map;
     Object.keys(d.itens).forEach(function (k) {
       var it = d.itens[k];
-      // Entries that are not objects, or whose link would run script, are dropped.
+      guardados[k] = it;
       if (!isObj(it) || (it.href != null && unsafeHref(it.href))) return;
       map[k] = it;
     });
@@ -47,9 +52,11 @@
   }
   var itens = load();
   var listeners = [];
+  function put(k, it) { itens[k] = it; guardados[k] = it; }
+  function drop(k) { delete itens[k]; delete guardados[k]; }
 
-  // The map has no prototype, so even a "__proto__" key is written as an ordinary field.
-  function serialise() { return JSON.stringify({ v: 1, itens: itens }); }
+  // The maps have no prototype, so even a "__proto__" key is written as an ordinary field.
+  function serialise() { return JSON.stringify({ v: 1, itens: guardados }); }
   // The last write's outcome: a refused write keeps its notice on screen instead of the
   // confirmation that would otherwise replace it.
   var saved = true;
@@ -111,13 +118,13 @@
     }
     it.at = now;
     var keep = it.fav === true || hasNote(it);
-    if (keep) itens[meta.k] = it; else delete itens[meta.k];
+    if (keep) put(meta.k, it); else drop(meta.k);
     persist();
     return keep ? copy(it) : null;
   }
 
   function remover(k) {
-    delete itens[String(k)];
+    drop(String(k));
     persist();
   }
 
@@ -140,7 +147,7 @@
       if (unsafeHref(e.href)) return;
       var old = itens[e.k];
       if (old && num(old.at) >= num(e.at)) return;
-      itens[e.k] = {
+      put(e.k, {
         k: e.k,
         g: str(e.g),
         t: typeof e.t === 'string' ? e.t : e.k,
@@ -150,7 +157,7 @@
         fav: e.fav === true,
         criado: typeof e.criado === 'number' && isFinite(e.criado) ? e.criado : now,
         at: typeof e.at === 'number' && isFinite(e.at) ? e.at : now
-      };
+      });
       n++;
     });
     persist();
@@ -203,6 +210,9 @@
 
   // ---- Note dialog ----
   var dlg = null, dlgMeta = null, dlgReturn = null;
+  // The note as it was when the dialog opened, and whether the text typed since has been
+  // saved already because the page was hidden or left (below).
+  var dlgOrig = '', dlgKept = false;
   function dialog() {
     if (dlg) return dlg;
     dlg = document.createElement('dialog');
@@ -255,8 +265,11 @@
     var meta = dlgMeta, back = dlgReturn;
     dlgMeta = null;
     dlgReturn = null;
+    var kept = dlgKept, orig = dlgOrig;
+    dlgKept = false;
+    if (meta && dlg.returnValue !== 'ok' && kept) salvar(meta, { nota: orig });
     if (meta && dlg.returnValue === 'ok') {
-      var had = hasNote(itens[meta.k]);
+      var had = kept ? /\S/.test(orig) : hasNote(itens[meta.k]);
       var txt = dlg.querySelector('#esDlgTx').value;
       salvar(meta, { nota: txt });
       if (/\S/.test(txt)) confirmar('Nota salva em Meus estudos');
@@ -282,6 +295,8 @@
     d.querySelector('.es-del').hidden = !hasNote(it);
     var ta = d.querySelector('#esDlgTx');
     ta.value = it && typeof it.nota === 'string' ? it.nota : '';
+    dlgOrig = ta.value;
+    dlgKept = false;
     d.returnValue = '';
     if (typeof d.showModal === 'function') d.showModal(); else d.setAttribute('open', '');
     ta.focus();
@@ -289,6 +304,20 @@
     try { ta.setSelectionRange(end, end); } catch (e) { /* not focusable */ }
     ta.scrollTop = ta.scrollHeight;
   }
+
+  // A note being typed is saved as it stands when the page is hidden or left (another tab,
+  // the window closing), not only by "Salvar"; "Cancelar" afterwards puts the earlier note back.
+  function keepTyped() {
+    if (!dlg || !dlg.open || !dlgMeta) return;
+    var txt = dlg.querySelector('#esDlgTx').value;
+    var it = itens[dlgMeta.k];
+    if ((it && typeof it.nota === 'string' ? it.nota : '') === txt) return;
+    dlgKept = true;
+    salvar(dlgMeta, { nota: txt });
+  }
+  window.addEventListener('pagehide', keepTyped);
+  window.addEventListener('beforeunload', keepTyped);
+  document.addEventListener('visibilitychange', function () { if (document.visibilityState === 'hidden') keepTyped(); });
 
   // ---- Other windows ----
   window.addEventListener('storage', function (e) {

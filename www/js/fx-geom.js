@@ -1,4 +1,4 @@
-/* The diagram's pure parts: flow assembly, connection geometry, extent, view maths, run order and
+/* The diagram's pure parts: flow assembly, connection geometry, extent, fit and start view, run order and
    node computation. No DOM and no state: the engine (app.js) and the unit tests call them.
    Published as FX.core; app.js adds the engine's members to the same FX object. */
 (function (root) {
@@ -151,22 +151,6 @@
     return { x: x, y: y, k: K, fit: false };
   }
 
-  // Multiplies the scale by f about the canvas point (px, py), keeping the world point under it.
-  function zoomAt(v, f, px, py) {
-    var k = clamp(v.k * f, K_MIN, K_MAX);
-    return { x: px - (px - v.x) * k / v.k, y: py - (py - v.y) * k / v.k, k: k };
-  }
-
-  // What a wheel event does: { zoom: factor } or { pan: [dx, dy] } (pixels).
-  function wheelAction(e) {
-    var unit = e.deltaMode === 1 || e.deltaMode === 2 ? 30 : 1;
-    var dy = e.deltaY || 0, dx = e.deltaX || 0;
-    if (e.ctrlKey || e.metaKey) return { zoom: Math.exp(-dy * (unit === 1 ? 0.01 : 0.2)) };
-    if (e.shiftKey) return { pan: [-(dy || dx) * unit, 0] };
-    if (Math.abs(dx) > Math.abs(dy)) return { pan: [-dx * unit, 0] };
-    return { zoom: Math.exp(-0.0018 * clamp(dy * unit, -120, 120)) };
-  }
-
   function snap(v) { return Math.round(v / 10) * 10 || 0; }
   function ease(p) { return 1 - Math.pow(1 - p, 3); }
 
@@ -264,7 +248,7 @@
   var core = {
     COL: COL, CAT_IC: CAT_IC, TYPE_T: TYPE_T, R: R, SR: SR, K_MIN: K_MIN, K_MAX: K_MAX,
     resolve: resolve, connect: connect, geom: geom, bbox: bbox, fitView: fitView,
-    startView: startView, zoomAt: zoomAt, wheelAction: wheelAction, snap: snap, ease: ease, posKey: posKey,
+    startView: startView, snap: snap, ease: ease, posKey: posKey,
     movedNodes: movedNodes, related: related, order: order, inputs: inputs, compute: compute,
     runNotice: runNotice, clamp: clamp, r2: r2,
   };

@@ -25,17 +25,45 @@
     return Object.prototype.hasOwnProperty.call(t, r) && t[r] && typeof t[r] === 'object' ? t[r] : null;
   }
 
-  // "12:6 … 14 …": the first verse and any verse after a change of chapter carry the chapter.
-  function text(e) {
+  // The books of a reference's parts ("Dn 12:7; Ap 12:14" gives Dn, then Ap), each with the
+  // chapter and verse where its text begins. A part without a book of its own ("31:2") keeps
+  // the book before it. In the one-chapter books the number after the book is the verse.
+  var UM_CAPITULO = { 'Ob': 1, 'Fm': 1, '2Jo': 1, '3Jo': 1, 'Jd': 1 };
+  function parts(r) {
+    var out = [], book = '';
+    var list = String(r).split(';');
+    for (var i = 0; i < list.length; i++) {
+      var p = list[i].replace(/^\s+|\s+$/g, '');
+      var m = /^([1-3]?\s?[A-Za-zÀ-ÿ]+)\s+(.*)$/.exec(p);
+      if (m) { book = m[1]; p = m[2]; }
+      var cv = /^(\d+)(?::(\d+))?/.exec(p);
+      if (!cv) { out.push({ book: book, start: null }); continue; }
+      var start = cv[2] ? cv[1] + ':' + cv[2] : (UM_CAPITULO[book] ? '1:' + cv[1] : cv[1] + ':1');
+      out.push({ book: book, start: start });
+    }
+    return out;
+  }
+
+  // "12:6 … 14 …": the first verse carries its chapter, and so does any verse after a change of
+  // chapter; a verse of another book than the one before it carries the book too.
+  function text(e, r) {
     var vs = Array.isArray(e.v) ? e.v : [];
-    var out = [], prev = null;
+    var ps = parts(r), at = 0;
+    var out = [], prevCh = null, prevBook = null;
     for (var i = 0; i < vs.length; i++) {
       var pair = vs[i];
       if (!Array.isArray(pair)) continue;
-      var id = String(pair[0]), at = id.indexOf(':');
-      var ch = at < 0 ? '' : id.slice(0, at);
-      var n = prev !== null && ch === prev ? id.slice(at + 1) : id;
-      prev = ch;
+      var id = String(pair[0]), colon = id.indexOf(':');
+      // The verses come in the order of the parts: the next part begins at its first verse.
+      for (var j = at + 1; j < ps.length; j++) if (ps[j].start === id) { at = j; break; }
+      var book = ps.length ? ps[at].book : '';
+      var ch = colon < 0 ? '' : id.slice(0, colon);
+      var n;
+      if (prevCh === null) n = id;
+      else if (book !== prevBook) n = (book ? book + ' ' : '') + id;
+      else n = ch === prevCh ? id.slice(colon + 1) : id;
+      prevCh = ch;
+      prevBook = book;
       out.push('<sup>' + esc(n) + '</sup>' + esc(pair[1]));
     }
     if (!out.length) return '';
@@ -50,7 +78,7 @@
         ' target="_blank" rel="noopener noreferrer"' +
         ' title="' + esc('Abrir ' + r + ' na Almeida Revista e Atualizada') + '">Ler na ARA ↗</a>';
     }
-    var t = e ? text(e) : '';
+    var t = e ? text(e, r) : '';
     return { html: '<li class="vr"><div class="vr-h">' + h + '</div>' + t + '</li>', hasText: t !== '' };
   }
 

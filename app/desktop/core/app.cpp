@@ -30,10 +30,11 @@ UpdaterSettings updater_settings(const Config& cfg, const Launch& launch) {
   s.pubkey_base64 = cfg.updater.pubkey_base64;
   s.current_version = cfg.version;
   s.product = cfg.product_name;
-  s.platform_keys = platform_keys_linux();
+  s.platform_keys = launch.install_kind == "deb" ? platform_keys_linux_deb() : platform_keys_linux();
   s.allow_downgrade = cfg.updater.allow_downgrade;
   s.require_signed_version = cfg.updater.require_signed_version;
   s.ca_file = launch.update_ca_file;
+  s.max_download_bytes = std::uint64_t{cfg.updater.max_download_mib} << 20;
   return s;
 }
 
@@ -67,7 +68,9 @@ int run_app(Platform& platform, const Config& cfg, const Store& store, const Lau
     std::error_code ec;
     auto temp = std::filesystem::temp_directory_path(ec);
     UpdateService updates(platform, updater_settings(cfg, launch),
-                          UpdateInstallTarget{ec ? "/tmp" : temp.string(), env_copy("APPIMAGE")});
+                          UpdateInstallTarget{ec ? "/tmp" : temp.string(),
+                                              AppImageLaunch{env_copy("APPIMAGE"), env_copy("APPDIR")},
+                                              launch.install_kind == "deb"});
     updates.add_to(bridge);
     add_restart(bridge, platform, launch.args, [&updates] { updates.shutdown(); });
 
@@ -81,6 +84,9 @@ int run_app(Platform& platform, const Config& cfg, const Store& store, const Lau
     if (launch.dev_server) origins.push_back(origin_of(cfg.dev_url));
     spec.document_start_scripts = {bridge_script(bridge.key(), kBridgeChannel, origins),
                                    link_guard_script()};
+    spec.app_origins = origins;
+    spec.foreign_test_origins = launch.foreign_test_origins;
+    spec.development = launch.dev_server;
     spec.message_channel = kBridgeChannel;
     spec.on_message = [&bridge](const std::string& label, const std::string& json, Reply reply) {
       bridge.handle(label, json, reply);

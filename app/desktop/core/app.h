@@ -17,6 +17,12 @@ struct Launch {
   bool dev_server = false;        // load the site from the development server
   // Only the update test host sets this: a CA its updater trusts instead of the system's store.
   std::string update_ca_file;
+  // Only the test host sets this: an outside origin the view may show, so that tests can see
+  // what a document of another origin can and cannot do.
+  std::vector<std::string> foreign_test_origins;
+  // "deb" when the system's package manager installed the host (set at build time by packaging
+  // builds); empty for an AppImage or a build folder.
+  std::string install_kind;
 };
 
 // The private origin of the pages.

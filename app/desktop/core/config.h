@@ -25,6 +25,7 @@ struct UpdateSettings {
   std::string install_mode;            // "passive"
   bool allow_downgrade = false;
   bool require_signed_version = false;
+  unsigned max_download_mib = 512;     // the largest update file accepted
 };
 
 struct Config {

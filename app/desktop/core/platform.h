@@ -30,6 +30,13 @@ struct WindowSpec {
   RequestHandler on_request;
   MessageHandler on_message;
   std::vector<std::string> icon_files;  // PNG files for the window icon, small to large
+  // The origins whose documents the view may show and the bridge scripts run in; the
+  // development server's is among them only in a development build.
+  std::vector<std::string> app_origins;
+  // Test builds only: other origins the view may show, without the bridge and as documents of
+  // another origin in every other respect.
+  std::vector<std::string> foreign_test_origins;
+  bool development = false;  // a development build: the inspector stays in the context menu
 };
 
 class Platform {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "update/appimage_install.h"
+#include "update/package_install.h"
 #include "update/installer.h"
 #include "update_test_support.h"
 
@@ -23,14 +24,28 @@ std::string make_zip(const std::string& dir, const std::vector<std::pair<std::st
   return read_file(dir + "/a.zip");
 }
 
+// A Debian package made by dpkg-deb.
+std::string make_deb(const std::string& dir) {
+  run("mkdir -p " + quote(dir + "/pkg/DEBIAN") + " && printf 'Package: alvorim\\nVersion: 1.0.3\\n"
+      "Architecture: amd64\\nMaintainer: x <x@example.org>\\nDescription: x\\n' > " +
+      quote(dir + "/pkg/DEBIAN/control") + " && dpkg-deb --build " + quote(dir + "/pkg") + " " +
+      quote(dir + "/a.deb") + " >/dev/null");
+  return read_file(dir + "/a.deb");
+}
+
 TEST(Installer, RecognisesFilesByTheirFirstBytes) {
   std::string dir = make_temp_dir("alv-installer");
+  const std::string deb = make_deb(dir);
   const std::string cfb("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1rest", 12);
   struct Case { std::string name; std::string data; std::optional<InstallerKind> kind; std::string bytes; std::string ext; };
   const std::vector<Case> cases = {
       {"nsis", "MZ\x90\x00payload", InstallerKind::Nsis, "MZ\x90\x00payload", ".exe"},
       {"msi", cfb, InstallerKind::Msi, cfb, ".msi"},
       {"appimage", fake_appimage("p"), InstallerKind::AppImage, fake_appimage("p"), ".AppImage"},
+      {"debian package", deb, InstallerKind::Deb, deb, ".deb"},
+      {"ar archive of another kind", std::string("!<arch>\nlibfoo.o/       0           0     0     644     4         `\nabcd"),
+       std::nullopt, "", ""},
+      {"ar magic alone", "!<arch>\n", std::nullopt, "", ""},
       {"zip with exe after a text", make_zip(dir, {{"LEIA.txt", "x"}, {"Alvorim_1.0.3_x64-setup.exe", "MZsetup"}}),
        InstallerKind::Nsis, "MZsetup", ".exe"},
       {"zip with msi first", make_zip(dir, {{"Alvorim.msi", "msi-bytes"}, {"b.exe", "MZ"}}),
@@ -88,48 +103,114 @@ TEST(Installer, WindowsCommandLineQuotesAsCommandLineToArgvReadsIt) {
   for (const auto& c : cases) EXPECT_EQ(alv::windows_command_line(c.args), c.line);
 }
 
-TEST(AppImageInstall, ReplacesTheRunningAppImageAtomically) {
+// $APPIMAGE names the file to replace only for a process that the AppImage runtime started
+// from that AppImage: the running executable inside $APPDIR, the file an AppImage.
+TEST(AppImageInstall, TrustsAppImageOnlyFromInsideAppDir) {
+  std::string dir = make_temp_dir("alv-appimage-env");
+  std::filesystem::create_directories(dir + "/mnt/usr/bin");
+  std::filesystem::create_directories(dir + "/apps");
+  const std::string exe = dir + "/mnt/usr/bin/alvorim", outside_exe = dir + "/alvorim";
+  write_file(exe, "exe");
+  write_file(outside_exe, "exe");
+  const std::string app = dir + "/apps/Alvorim.AppImage", text = dir + "/apps/notas.txt";
+  write_file(app, fake_appimage("old"));
+  write_file(text, "#!/bin/sh\n");
+  std::filesystem::create_symlink(app, dir + "/apps/atalho.AppImage");
+  const std::string not_started = "not started from an AppImage", not_appimage = "is not an AppImage";
+  using O = std::optional<std::string>;
+  struct Case { const char* name; O appimage, appdir; std::string self; std::string result_or_error; bool ok; };
+  const std::vector<Case> cases = {
+      {"trusted", app, dir + "/mnt", exe, app, true},
+      {"a symlink is followed to its file", dir + "/apps/atalho.AppImage", dir + "/mnt", exe, app, true},
+      {"APPDIR with a trailing slash", app, dir + "/mnt/", exe, app, true},
+      {"no APPIMAGE", std::nullopt, dir + "/mnt", exe, not_started, false},
+      {"a relative APPIMAGE", "apps/Alvorim.AppImage", dir + "/mnt", exe, not_started, false},
+      {"no APPDIR", app, std::nullopt, exe, not_started, false},
+      {"the executable outside APPDIR", app, dir + "/mnt", outside_exe, not_started, false},
+      {"APPDIR a prefix of the executable's folder only", app, dir + "/mn", exe, not_started, false},
+      {"APPDIR the root", app, std::string("/"), exe, not_started, false},
+      {"APPIMAGE a folder", dir + "/apps", dir + "/mnt", exe, not_appimage, false},
+      {"APPIMAGE not an AppImage", text, dir + "/mnt", exe, not_appimage, false},
+      {"APPIMAGE missing", dir + "/apps/nada.AppImage", dir + "/mnt", exe, not_appimage, false},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto got = alv::running_appimage(alv::AppImageLaunch{c.appimage, c.appdir, c.self}, error);
+    ASSERT_EQ(got.has_value(), c.ok) << c.name << ": " << error;
+    if (c.ok) EXPECT_EQ(*got, std::filesystem::canonical(c.result_or_error).string()) << c.name;
+    else EXPECT_NE(error.find(c.result_or_error), std::string::npos) << c.name << ": " << error;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(AppImageInstall, ReplacesTheRunningAppImageAtomicallyAndLeavesNoCopy) {
   std::string dir = make_temp_dir("alv-appimage");
   std::string tmp = dir + "/tmp", apps = dir + "/apps";
   std::filesystem::create_directories(tmp);
   std::filesystem::create_directories(apps);
   std::string target = apps + "/Alvorim.AppImage";
-  write_file(target, "old");
-  ::chmod(target.c_str(), 0750);
-
-  std::string error;
-  EXPECT_FALSE(alv::running_appimage(nullptr, error));
-  EXPECT_FALSE(alv::running_appimage("relative/Alvorim.AppImage", error));
-  EXPECT_FALSE(alv::running_appimage(apps.c_str(), error));  // a folder
-  ASSERT_TRUE(alv::running_appimage(target.c_str(), error));
-
   alv::Installer inst{InstallerKind::AppImage, bytes_of(fake_appimage("new")), ".AppImage"};
-  auto written = alv::install_appimage(inst, target, tmp, "Alvorim", "1.0.3", error);
-  ASSERT_TRUE(written) << error;
-  EXPECT_EQ(read_file(target), fake_appimage("new"));
-  struct stat st {};
-  ASSERT_EQ(::stat(target.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0750u);
-  EXPECT_EQ(std::filesystem::path(*written).filename(), "Alvorim-1.0.3-installer.AppImage");
-  EXPECT_EQ(std::filesystem::path(*written).parent_path().parent_path(), tmp);
-  EXPECT_EQ(read_file(*written), fake_appimage("new"));
-  // Nothing is left beside the target but the target.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(apps), {}), 1);
+
+  // The replaced file keeps the target's mode, owner-executable and never above 0755.
+  struct Mode { mode_t before, after; };
+  for (Mode m : {Mode{0750, 0750}, Mode{0755, 0755}, Mode{04777, 0755}, Mode{0666, 0744}, Mode{0500, 0500}}) {
+    write_file(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), m.before), 0);
+    std::string error;
+    ASSERT_TRUE(alv::install_appimage(inst, target, tmp, "Alvorim", "1.0.3", error)) << error;
+    EXPECT_EQ(read_file(target), fake_appimage("new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, m.after) << std::oct << m.before;
+    // Neither the temporary copy nor anything beside the target is left.
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(apps), {}), 1);
+    ::chmod(target.c_str(), 0644);
+  }
 
   // A Windows installer is not installed here, and nothing is written for it.
+  std::string error;
   alv::Installer nsis{InstallerKind::Nsis, bytes_of("MZ"), ".exe"};
   EXPECT_FALSE(alv::install_appimage(nsis, target, tmp, "Alvorim", "1.0.4", error));
   EXPECT_EQ(error, "invalid updater binary");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp), {}), 1);
+  EXPECT_TRUE(std::filesystem::is_empty(tmp));
 
   // A replacement that fails leaves the target as it was and no folder in the temporary
   // directory: here the folder beside the target has gone.
   std::string gone = dir + "/gone/Alvorim.AppImage";
   EXPECT_FALSE(alv::install_appimage(inst, gone, tmp, "Alvorim", "1.0.5", error));
   EXPECT_EQ(error.rfind("could not write beside " + gone, 0), 0u) << error;
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp), {}), 1);
+  EXPECT_TRUE(std::filesystem::is_empty(tmp));
   EXPECT_EQ(read_file(target), fake_appimage("new"));
   std::filesystem::remove_all(dir);
 }
 
 }  // namespace
+
+TEST(Installer, APackageIsWrittenIntoItsOwnFolderAndNamedForTheSystemsInstaller) {
+  std::string dir = make_temp_dir("alv-package");
+  alv::Installer deb{InstallerKind::Deb, {'!', '<', 'a', 'r', 'c', 'h', '>'}, ".deb"};
+  std::string error;
+  auto path = alv::write_package(deb, dir, "Alvorim", "1.0.3", error);
+  ASSERT_TRUE(path) << error;
+  EXPECT_EQ(read_file(*path), "!<arch>");
+  EXPECT_EQ(path->substr(path->rfind('/')), "/Alvorim-1.0.3-installer.deb");
+  EXPECT_EQ(path->rfind(dir + "/alvorim-update-", 0), 0u) << *path;
+  struct stat st{};
+  ASSERT_EQ(::stat(path->c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  alv::remove_package_folder(*path);
+  EXPECT_FALSE(std::filesystem::exists(path->substr(0, path->rfind('/'))));
+
+  // Only a package is written; a folder that cannot be written gives the reason and leaves nothing.
+  alv::Installer appimage{InstallerKind::AppImage, {1, 2}, ".AppImage"};
+  EXPECT_FALSE(alv::write_package(appimage, dir, "Alvorim", "1.0.3", error));
+  EXPECT_EQ(error, "invalid updater binary");
+  EXPECT_FALSE(alv::write_package(deb, dir + "/no/such/folder", "Alvorim", "1.0.3", error));
+  EXPECT_NE(error.find("could not create a temporary folder"), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+
+  EXPECT_EQ(alv::file_uri("/tmp/a b/Alvorim-1.0.3-installer.deb"), "file:///tmp/a%20b/Alvorim-1.0.3-installer.deb");
+  EXPECT_EQ(alv::file_uri("/tmp/ção#?"), "file:///tmp/%C3%A7%C3%A3o%23%3F");
+  std::filesystem::remove_all(dir);
+}

@@ -12,7 +12,10 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include <dirent.h>
+
 #include "bridge/bridge.h"
+#include "update/curl_options.h"
 #include "update/https_get.h"
 #include "update/update_client.h"
 #include "update/update_service.h"
@@ -132,7 +135,7 @@ class UpdateTls : public ::testing::Test {
     tmp_ = make_temp_dir("alv-update-target");
     std::filesystem::create_directories(tmp_ + "/tmp");
     appimage_ = tmp_ + "/Alvorim.AppImage";
-    write_file(appimage_, "running");
+    write_file(appimage_, running());
   }
   void TearDown() override { std::filesystem::remove_all(tmp_); }
 
@@ -164,6 +167,10 @@ class UpdateTls : public ::testing::Test {
     return manifest;
   }
   bool temp_is_empty() const { return std::filesystem::is_empty(tmp_ + "/tmp"); }
+  static std::string running() { return fake_appimage("running"); }
+  bool requested(const std::string& path) const {
+    return read_file(log_).find("\"path\":\"" + path + "\"") != std::string::npos;
+  }
 
   static inline std::string dir_, routes_, log_;
   static inline MinisignKeyPair release_, other_;
@@ -173,6 +180,14 @@ class UpdateTls : public ::testing::Test {
 
 TEST_F(UpdateTls, CheckAnswersEveryCaseOfTheEndpoint) {
   const std::string m = R"({"version":"1.0.10","url":"https://127.0.0.1/x","signature":"c2ln"})";
+  // A manifest whose object holds `levels` more levels of arrays, and one of 70 KiB.
+  auto nested = [](int levels) {
+    return R"({"version":"1.0.10","url":"https://127.0.0.1/x","signature":"c2ln","x":)" +
+           std::string(levels, '[') + std::string(levels, ']') + "}";
+  };
+  const std::string big = R"({"version":"1.0.10","url":"https://127.0.0.1/x","signature":"c2ln","notes":")" +
+                          std::string(70 * 1024, 'n') + "\"}";
+  const std::string deep = "the updater response is nested more than 32 levels deep";
   routes({{"/m.json", {{"body", m}}},
           {"/same.json", {{"body", R"({"version":"1.0.2","url":"https://h/x","signature":"s"})"}}},
           {"/older.json", {{"body", R"({"version":"1.0.1","url":"https://h/x","signature":"s"})"}}},
@@ -182,7 +197,12 @@ TEST_F(UpdateTls, CheckAnswersEveryCaseOfTheEndpoint) {
           {"/nourl.json", {{"body", R"({"version":"1.0.3","signature":"s"})"}}},
           {"/baddate.json", {{"body", R"({"version":"1.0.3","pub_date":"ontem","url":"u","signature":"s"})"}}},
           {"/moved.json", {{"status", 302}, {"headers", {{"location", url(good_, "/m.json")}}}}},
-          {"/to-http.json", {{"status", 302}, {"headers", {{"location", url(plain_, "/m.json", "http")}}}}}});
+          {"/to-http.json", {{"status", 302}, {"headers", {{"location", url(plain_, "/m.json", "http")}}}}},
+          {"/big.json", {{"body", big}}},
+          {"/big-chunked.json", {{"body", big}, {"noLength", true}, {"chunk", 8192}}},
+          {"/deep32.json", {{"body", nested(31)}}},
+          {"/deep33.json", {{"body", nested(32)}}},
+          {"/deep20000.json", {{"body", nested(20000)}}}});
   struct Case { const char* name; std::vector<std::string> endpoints; std::string error; const char* version; };
   const std::vector<Case> cases = {
       {"newer", {url(good_, "/m.json")}, "", "1.0.10"},
@@ -203,6 +223,13 @@ TEST_F(UpdateTls, CheckAnswersEveryCaseOfTheEndpoint) {
       {"missing url", {url(good_, "/nourl.json")}, "the `url` field was not set on the updater response", nullptr},
       {"date in another form", {url(good_, "/baddate.json")},
        "the `pub_date` field of the updater response is not an RFC 3339 date", nullptr},
+      {"70 KiB with its Content-Length", {url(good_, "/big.json")}, alv::kManifestTooLarge, nullptr},
+      {"70 KiB without Content-Length", {url(good_, "/big-chunked.json")}, alv::kManifestTooLarge, nullptr},
+      {"oversized, then the next endpoint is not asked", {url(good_, "/big.json"), url(good_, "/m.json")},
+       alv::kManifestTooLarge, nullptr},
+      {"32 levels deep", {url(good_, "/deep32.json")}, "", "1.0.10"},
+      {"33 levels deep", {url(good_, "/deep33.json")}, deep, nullptr},
+      {"20,000 levels deep", {url(good_, "/deep20000.json")}, deep, nullptr},
   };
   for (const auto& c : cases) {
     auto out = alv::check_for_update(settings(c.endpoints));
@@ -260,7 +287,12 @@ struct Recorded {
 class ServiceRun {
  public:
   ServiceRun(QueuePlatform& p, alv::UpdaterSettings s, const std::string& temp, const std::string& appimage)
-      : platform_(p), appimage_(appimage), service_(p, std::move(s), alv::UpdateInstallTarget{temp, appimage_}),
+      : platform_(p), appimage_(appimage),
+        // The AppImage runtime's variables as it sets them for this test executable.
+        service_(p, std::move(s),
+                 alv::UpdateInstallTarget{temp, alv::AppImageLaunch{
+                     appimage_.empty() ? std::nullopt : std::optional<std::string>(appimage_),
+                     std::filesystem::canonical("/proc/self/exe").parent_path().string()}}),
         bridge_("0rJua1Qkhq2)}4G4gS)W", {{"main", {"check-update", "download-and-install-update"}}}) {
     service_.add_to(bridge_);
   }
@@ -319,7 +351,7 @@ TEST_F(UpdateTls, InstallsASignedAppImageWithEventsInOrder) {
   }
   EXPECT_EQ(sum, payload.size());
   EXPECT_EQ(read_file(appimage_), payload);
-  EXPECT_FALSE(temp_is_empty());
+  EXPECT_TRUE(temp_is_empty());  // the temporary copy is gone once the AppImage is replaced
   EXPECT_NE(read_file(log_).find(R"("path":"/files/a.AppImage","accept":"application/octet-stream","userAgent":"Alvorim-Updater/1.0.2")"),
             std::string::npos);
 }
@@ -357,7 +389,7 @@ TEST_F(UpdateTls, EveryRefusedDownloadWritesAndReplacesNothing) {
     EXPECT_FALSE(r.error.empty()) << c.name;
     bool finished = !r.events.empty() && r.events.back()["event"] == "Finished";
     EXPECT_EQ(finished, c.finished) << c.name;
-    EXPECT_EQ(read_file(appimage_), "running") << c.name;
+    EXPECT_EQ(read_file(appimage_), running()) << c.name;
     EXPECT_TRUE(temp_is_empty()) << c.name;
   }
 }
@@ -380,6 +412,8 @@ TEST_F(UpdateTls, NotStartedFromAnAppImageRejectsAndWritesNothing) {
   Recorded r = run.install();
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("not started from an AppImage"), std::string::npos) << r.error;
+  EXPECT_TRUE(r.events.empty());
+  EXPECT_FALSE(requested("/files/a.AppImage"));  // refused before anything was downloaded
   EXPECT_TRUE(temp_is_empty());
 }
 
@@ -397,7 +431,7 @@ TEST_F(UpdateTls, ClosingDuringADownloadAbandonsItAndInstallsNothing) {
   auto t0 = std::chrono::steady_clock::now();
   run.reset();  // what closing the window does: the service is shut down and destroyed
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
-  EXPECT_EQ(read_file(appimage_), "running");
+  EXPECT_EQ(read_file(appimage_), running());
   EXPECT_TRUE(temp_is_empty());
 }
 
@@ -423,6 +457,80 @@ TEST_F(UpdateTls, RecordsAreInstalledOnceAtATime) {
   EXPECT_EQ(other.second, "another update is already being installed");
   EXPECT_FALSE(run.call("download-and-install-update", {{"id", 999}}).first);
   run.service().shutdown();
+}
+
+TEST_F(UpdateTls, ADownloadAboveTheLimitIsRefusedAndWritesNothing) {
+  const std::string payload = fake_appimage(std::string(3 << 19, 'g'));  // 1.5 MiB
+  const std::string error = "the update is larger than the limit of 1 MiB";
+  struct Case { const char* name; json route; bool any_event; };
+  const std::vector<Case> cases = {
+      // Refused on its Content-Length: the body is not read, so the page hears nothing of it.
+      {"announced by Content-Length", json::object(), false},
+      {"without Content-Length", {{"noLength", true}, {"chunk", 65536}}, true},
+  };
+  for (const auto& c : cases) {
+    release("1.0.3", payload, release_, "version:1.0.3", c.route);
+    QueuePlatform p;
+    auto s = settings({url(good_, "/m.json")});
+    s.max_download_bytes = 1 << 20;
+    ServiceRun run(p, s, tmp_ + "/tmp", appimage_);
+    Recorded r = run.install();
+    EXPECT_FALSE(r.ok) << c.name;
+    EXPECT_EQ(r.error, error) << c.name;
+    EXPECT_EQ(!r.events.empty(), c.any_event) << c.name;
+    for (const auto& e : r.events) EXPECT_NE(e["event"], "Finished") << c.name;
+    EXPECT_EQ(read_file(appimage_), running()) << c.name;
+    EXPECT_TRUE(temp_is_empty()) << c.name;
+  }
+}
+
+TEST_F(UpdateTls, WithoutAReleaseKeyNoUpdateIsOfferedAndNothingIsAsked) {
+  release("1.0.3", fake_appimage("x"), release_, "version:1.0.3");
+  QueuePlatform p;
+  auto s = settings({url(good_, "/m.json")});
+  s.pubkey_base64.clear();
+  ServiceRun run(p, s, tmp_ + "/tmp", appimage_);
+  for (int i = 0; i < 2; ++i) {
+    auto [ok, rec] = run.call("check-update", json::object());
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(rec.is_null());
+  }
+  EXPECT_EQ(read_file(log_), "");
+  EXPECT_EQ(read_file(appimage_), running());
+}
+
+std::size_t thread_count() {
+  std::size_t n = 0;
+  if (DIR* d = opendir("/proc/self/task")) {
+    while (dirent* e = readdir(d)) n += e->d_name[0] != '.';
+    closedir(d);
+  }
+  return n;
+}
+
+TEST_F(UpdateTls, RepeatedChecksDoNotPileUpThreads) {
+  routes({{"/m.json", {{"body", R"({"version":"1.0.2","url":"https://h/x","signature":"s"})"}}}});
+  QueuePlatform p;
+  ServiceRun run(p, settings({url(good_, "/m.json")}), tmp_ + "/tmp", appimage_);
+  run.call("check-update", json::object());
+  const std::size_t before = thread_count();
+  for (int i = 0; i < 30; ++i) EXPECT_TRUE(run.call("check-update", json::object()).first);
+  EXPECT_LE(run.service().live_workers(), 2u);
+  EXPECT_LE(thread_count(), before + 1);
+}
+
+// A libcurl that refuses a setting that protects the transfer fails it with the setting's name
+// and libcurl's own text, instead of running the transfer without it.
+TEST(CurlOptions, ARefusedSecuritySettingFailsWithItsText) {
+  CURL* c = curl_easy_init();
+  ASSERT_NE(c, nullptr);
+  std::string error;
+  EXPECT_TRUE(alv::set_secure(c, CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", "https", error));
+  EXPECT_EQ(error, "");
+  EXPECT_FALSE(alv::set_secure(c, CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", "nenhum", error));
+  EXPECT_EQ(error, std::string("libcurl refused the setting CURLOPT_PROTOCOLS_STR: ") +
+                       curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL));
+  curl_easy_cleanup(c);
 }
 
 }  // namespace

@@ -29,10 +29,11 @@ function killProc(p, signal = 'SIGTERM') {
   });
 }
 
-// Starts Xvfb on a free display; resolves { display, proc }.
-function startXvfb() {
+// Starts Xvfb on a free display with a screen of `screen` ("WIDTHxHEIGHT", 1600x1000 unless
+// told); resolves { display, proc }.
+function startXvfb(screen = '1600x1000') {
   return new Promise((resolve, reject) => {
-    const proc = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'],
+    const proc = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${screen}x24`, '-nolisten', 'tcp'],
       { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
     let buf = '';
     const fail = (e) => reject(new Error('Xvfb não iniciou: ' + e));
@@ -124,6 +125,7 @@ class Session {
 // opts.env: more environment for the host.
 // opts.binary: another executable to drive instead of the host (benchmarks drive a bare one).
 // opts.xvfb: a display from startXvfb() to share between launches (its caller stops it).
+// opts.screen: the size of the screen of the display started here ("1024x600").
 async function launchHost(opts = {}) {
   const bin = opts.binary || HOST_BIN;
   if (!fs.existsSync(bin)) throw new Error(`executável não encontrado: ${bin} (compile o host)`);
@@ -132,7 +134,7 @@ async function launchHost(opts = {}) {
   h.dataHome = home;
   h.ownHome = !opts.dataHome;
   try {
-    const x = opts.xvfb || (await startXvfb());
+    const x = opts.xvfb || (await startXvfb(opts.screen));
     if (!opts.xvfb) h.procs.push(x.proc);
     h.display = x.display;
     const port = await freePort();
@@ -220,6 +222,15 @@ async function stopHost(h) {
   h.ownHome = false;
 }
 
+// A stand-in for the AppImage a test host runs from: `file` gets an ELF header with the AppImage
+// mark followed by `text`, and the environment the AppImage runtime would give the host, whose
+// $APPDIR holds the executable, so that the host trusts $APPIMAGE.
+const RUNNING_APPIMAGE_HEAD = Buffer.from([0x7f, 0x45, 0x4c, 0x46, 2, 1, 1, 0, 0x41, 0x49, 2, 0, 0, 0, 0, 0]);
+function runningAppImage(file, bin, text = 'running') {
+  fs.writeFileSync(file, Buffer.concat([RUNNING_APPIMAGE_HEAD, Buffer.from(text)]), { mode: 0o755 });
+  return { APPIMAGE: file, APPDIR: path.dirname(bin) };
+}
+
 // Removes a test's temporary folder. WebKit's helper processes outlive a stopped host for a
 // moment and may still be writing their caches into it, so removal is retried, and a folder
 // left behind in the temporary directory is no failure of the test.
@@ -229,5 +240,6 @@ function removeDir(dir) {
 
 module.exports = {
   launchHost, stopHost, startXvfb, killProc, freePort, spawnHost, xwindow, hostEnv, browserPids, removeDir,
+  runningAppImage, RUNNING_APPIMAGE_HEAD,
   HOST_BIN, XWINDOW_BIN, UPDATE_TEST_BIN, DIST, ROOT,
 };

@@ -12,9 +12,9 @@ extern char** environ;
 
 namespace alv {
 
-std::string relaunch_target(const char* appimage_env) {
+std::string relaunch_target(const AppImageLaunch& launch) {
   std::string ignored;
-  if (auto a = running_appimage(appimage_env, ignored)) return *a;
+  if (auto a = running_appimage(launch, ignored)) return *a;
   return "/proc/self/exe";
 }
 
@@ -37,7 +37,7 @@ void add_restart(Bridge& bridge, Platform& platform, std::vector<std::string> ar
   bridge.add(ops::kRelaunch, [&platform, args = std::move(args), before_exit](const nlohmann::json&,
                                                                               Reply reply) {
     std::string error;
-    if (!spawn_detached(relaunch_target(std::getenv("APPIMAGE")), args, error)) return reply(false, error);
+    if (!spawn_detached(relaunch_target(appimage_launch_from_env()), args, error)) return reply(false, error);
     if (before_exit) before_exit();
     platform.exit_now(0);
   });

@@ -8,9 +8,11 @@
 
 namespace alv {
 
-// The file to start again: the running AppImage when there is one ($APPIMAGE), else
+struct AppImageLaunch;
+
+// The file to start again: the running AppImage when there is one (a trusted $APPIMAGE), else
 // /proc/self/exe.
-std::string relaunch_target(const char* appimage_env);
+std::string relaunch_target(const AppImageLaunch& launch);
 
 // Starts `program` with `args` (argv[0] first) and the current environment, without a shell.
 bool spawn_detached(const std::string& program, const std::vector<std::string>& args, std::string& error);

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <new>
 
+#include "curl_options.h"
+
 namespace alv {
 
 namespace {
@@ -25,6 +27,8 @@ struct Transfer {
   bool refused_status = false;
   long status = 0;
   std::string callback_error{};  // a callback of the request threw: the transfer stops with this
+  std::uint64_t received = 0;
+  bool too_large = false;
 };
 
 void start_once(Transfer& t) {
@@ -43,6 +47,11 @@ size_t on_write(char* data, size_t size, size_t n, void* user) {
   curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &t.status);
   if (t.status < 200 || t.status > 299) {  // the body of a refusal is not wanted
     t.refused_status = true;
+    return 0;
+  }
+  t.received += size * n;
+  if (t.req->max_bytes && t.received > t.req->max_bytes) {  // a body without Content-Length
+    t.too_large = true;
     return 0;
   }
   try {
@@ -82,14 +91,19 @@ HttpsResult https_get(const HttpsRequest& req) {
       curl_slist_append(nullptr, ("Accept: " + req.accept).c_str()));
   char errbuf[CURL_ERROR_SIZE] = "";
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, req.url.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!req.ca_file.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, req.ca_file.c_str());
+  // The settings that protect the transfer: a libcurl that refuses one fails it.
+  bool secure =
+      set_secure(c, CURLOPT_URL, "CURLOPT_URL", req.url.c_str(), res.error) &&
+      set_secure(c, CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", "https", res.error) &&
+      set_secure(c, CURLOPT_REDIR_PROTOCOLS_STR, "CURLOPT_REDIR_PROTOCOLS_STR", "https", res.error) &&
+      set_secure(c, CURLOPT_FOLLOWLOCATION, "CURLOPT_FOLLOWLOCATION", 1L, res.error) &&
+      set_secure(c, CURLOPT_MAXREDIRS, "CURLOPT_MAXREDIRS", 10L, res.error) &&
+      set_secure(c, CURLOPT_SSL_VERIFYPEER, "CURLOPT_SSL_VERIFYPEER", 1L, res.error) &&
+      set_secure(c, CURLOPT_SSL_VERIFYHOST, "CURLOPT_SSL_VERIFYHOST", 2L, res.error) &&
+      (req.ca_file.empty() || set_secure(c, CURLOPT_CAINFO, "CURLOPT_CAINFO", req.ca_file.c_str(), res.error)) &&
+      (!req.max_bytes || set_secure(c, CURLOPT_MAXFILESIZE_LARGE, "CURLOPT_MAXFILESIZE_LARGE",
+                                    static_cast<curl_off_t>(req.max_bytes), res.error));
+  if (!secure) return res;
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(c, CURLOPT_USERAGENT, req.user_agent.c_str());
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -103,6 +117,11 @@ HttpsResult https_get(const HttpsRequest& req) {
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &res.status);
   if (!t.callback_error.empty()) {
     res.error = t.callback_error;
+    return res;
+  }
+  // Refused by its Content-Length before the body was read, or stopped as it grew past the limit.
+  if (t.too_large || rc == CURLE_FILESIZE_EXCEEDED) {
+    res.error = req.too_large.empty() ? "the answer is larger than allowed" : req.too_large;
     return res;
   }
   if (t.refused_status || (rc == CURLE_OK && (res.status < 200 || res.status > 299))) {

@@ -15,6 +15,10 @@ struct HttpsRequest {
   // Test builds only: a CA bundle trusted instead of the system's store. Empty: the system's.
   std::string ca_file;
   const std::atomic<bool>* cancelled = nullptr;  // checked while the transfer runs
+  // The most a body may hold (0: no limit). A Content-Length above it is refused before the
+  // body is read; a body without one is stopped when it passes the limit.
+  std::uint64_t max_bytes = 0;
+  std::string too_large;  // the error then
   // Called once when a 2xx answer's body begins (or ends empty), with its Content-Length.
   std::function<void(std::optional<std::uint64_t> content_length)> on_start;
   // Called per received chunk of a 2xx answer; false stops the transfer.

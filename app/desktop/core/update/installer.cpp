@@ -81,6 +81,12 @@ std::optional<Installer> recognise_installer(std::span<const std::uint8_t> data,
   if (starts(data, {0x7F, 'E', 'L', 'F'}) && data.size() > 10 && data[8] == 'A' && data[9] == 'I' &&
       data[10] == 0x02)
     return whole(InstallerKind::AppImage, ".AppImage");
+  // "!<arch>\n", then the first member's 16-byte name field: "debian-binary" (dpkg pads it with
+  // spaces; GNU ar ends it with "/").
+  static constexpr char kDebHead[] = "!<arch>\ndebian-binary";
+  if (data.size() >= 8 + 16 && std::equal(kDebHead, kDebHead + 21, data.begin()) &&
+      (data[21] == ' ' || data[21] == '/'))
+    return whole(InstallerKind::Deb, ".deb");
   error = kInvalidUpdater;
   return std::nullopt;
 }

@@ -8,19 +8,20 @@
 
 namespace alv {
 
-enum class InstallerKind { Nsis, Msi, AppImage };
+enum class InstallerKind { Nsis, Msi, AppImage, Deb };
 
 struct Installer {
   InstallerKind kind;
   std::vector<std::uint8_t> bytes;  // the installer itself (taken out of a zip archive if need be)
-  std::string extension;            // ".exe", ".msi" or ".AppImage"
+  std::string extension;            // ".exe", ".msi", ".AppImage" or ".deb"
 };
 
 inline constexpr const char* kInvalidUpdater = "invalid updater binary";
 
 // "PK": the first entry of the zip archive whose name ends in ".exe" (NSIS) or ".msi";
 // "MZ": NSIS; D0 CF 11 E0 A1 B1 1A E1: Windows Installer; an ELF file with the AppImage type-2
-// mark ("AI" 02 at offset 8): AppImage. Anything else: nullopt with kInvalidUpdater.
+// mark ("AI" 02 at offset 8): AppImage; an ar archive whose first member is "debian-binary": a
+// Debian package. Anything else: nullopt with kInvalidUpdater.
 std::optional<Installer> recognise_installer(std::span<const std::uint8_t> data, std::string& error);
 
 // "<product>-<version>-installer<extension>"

@@ -8,6 +8,7 @@ namespace alv {
 using nlohmann::json;
 
 std::vector<std::string> platform_keys_linux() { return {"linux-x86_64"}; }
+std::vector<std::string> platform_keys_linux_deb() { return {"linux-x86_64-deb"}; }
 std::vector<std::string> platform_keys_windows() { return {"windows-x86_64", "windows-x86_64-nsis"}; }
 
 std::string_view bare_version(std::string_view v) {
@@ -40,7 +41,30 @@ std::string not_set(const char* field) {
 
 }  // namespace
 
+bool deeper_than(std::string_view text, int limit) {
+  int depth = 0;
+  bool in_string = false, escaped = false;
+  for (char c : text) {
+    if (in_string) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 ManifestResult parse_manifest(std::string_view body, const std::vector<std::string>& platform_keys) {
+  // Checked on the text, before anything is built from it: every later copy of the document
+  // (the record's rawJson) is then bounded too.
+  if (deeper_than(body, kMaxManifestDepthLevels))
+    return fail("the updater response is nested more than " + std::to_string(kMaxManifestDepthLevels) + " levels deep");
   json doc = json::parse(body.begin(), body.end(), nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) return fail("the updater response is not valid JSON");
   if (!doc.is_object()) return fail("the updater response is not a JSON object");

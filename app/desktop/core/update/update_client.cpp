@@ -8,6 +8,10 @@ namespace alv {
 
 std::string updater_user_agent(const std::string& version) { return "Alvorim-Updater/" + version; }
 
+std::string update_too_large_text(std::uint64_t max_bytes) {
+  return "the update is larger than the limit of " + std::to_string(max_bytes >> 20) + " MiB";
+}
+
 bool is_update(const std::string& announced, const std::string& current, bool allow_downgrade) {
   auto a = parse_semver(bare_version(announced)), c = parse_semver(bare_version(current));
   if (!a || !c) return false;
@@ -36,11 +40,14 @@ CheckOutcome check_for_update(const UpdaterSettings& s, const std::atomic<bool>*
     if (endpoint.rfind("https://", 0) != 0) return CheckOutcome{kInsecureEndpoint, std::nullopt};
     std::string body;
     HttpsRequest req = updater_request(s, endpoint, "application/json", cancelled);
+    req.max_bytes = kMaxManifestBytes;
+    req.too_large = kManifestTooLarge;
     req.on_chunk = [&body](const char* d, std::size_t n) {
       body.append(d, n);
       return true;
     };
     HttpsResult r = https_get(req);
+    if (r.error == kManifestTooLarge) return CheckOutcome{r.error, std::nullopt};
     if (!r.transferred) continue;  // network or certificate error: the next endpoint
     if (r.status == 204) return CheckOutcome{};
     if (r.status < 200 || r.status > 299) continue;
@@ -60,8 +67,11 @@ DownloadOutcome download_update(const UpdaterSettings& s, const std::string& url
     return out;
   }
   HttpsRequest req = updater_request(s, url, "application/octet-stream", cancelled);
+  req.max_bytes = s.max_download_bytes;
+  req.too_large = update_too_large_text(s.max_download_bytes);
   req.on_start = [&](std::optional<std::uint64_t> len) {
-    if (len && *len < (std::uint64_t{1} << 32)) out.bytes.reserve(static_cast<std::size_t>(*len));
+    // Content-Length was checked against the limit before the body began.
+    if (len) out.bytes.reserve(static_cast<std::size_t>(*len));
     if (events.started) events.started(len);
   };
   req.on_chunk = [&](const char* d, std::size_t n) {

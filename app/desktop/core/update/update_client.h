@@ -23,7 +23,15 @@ struct UpdaterSettings {
   bool allow_downgrade = false;
   bool require_signed_version = false;
   std::string ca_file;  // test builds only; empty: the system's certificate store
+  std::uint64_t max_download_bytes = std::uint64_t{512} << 20;  // the largest update file
 };
+
+// The manifest is small: at most this many bytes (its depth: kMaxManifestDepthLevels).
+inline constexpr std::size_t kMaxManifestBytes = 64 * 1024;
+inline constexpr const char* kManifestTooLarge = "the updater response is larger than 64 KiB";
+
+// "the update is larger than the limit of <n> MiB"
+std::string update_too_large_text(std::uint64_t max_bytes);
 
 // "Alvorim-Updater/<version>"
 std::string updater_user_agent(const std::string& version);

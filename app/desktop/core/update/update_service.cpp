@@ -2,10 +2,13 @@
 
 #include <atomic>
 #include <deque>
+#include <iostream>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include "appimage_install.h"
+#include "package_install.h"
 #include "https_get.h"
 
 namespace alv {
@@ -49,6 +52,37 @@ struct UpdateService::State {
   }
 };
 
+void Workers::spawn(std::function<void()> task) {
+  reap();
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::thread t([task = std::move(task), done] {
+    try {
+      task();
+    } catch (...) {
+      // A task reports its own failures; nothing may end the process from here.
+    }
+    done->store(true);
+  });
+  threads_.push_back(Worker{std::move(t), std::move(done)});
+}
+
+void Workers::reap() {
+  for (auto it = threads_.begin(); it != threads_.end();) {
+    if (it->done->load()) {
+      it->thread.join();
+      it = threads_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Workers::join_all() {
+  for (auto& w : threads_)
+    if (w.thread.joinable()) w.thread.join();
+  threads_.clear();
+}
+
 namespace {
 
 int int_arg(const json& args, const char* name) {
@@ -69,9 +103,7 @@ UpdateService::~UpdateService() { shutdown(); }
 
 void UpdateService::shutdown() {
   state_->cancelled = true;
-  for (auto& t : workers_)
-    if (t.joinable()) t.join();
-  workers_.clear();
+  workers_.join_all();
 }
 
 void UpdateService::add_to(Bridge& bridge) {
@@ -82,9 +114,18 @@ void UpdateService::add_to(Bridge& bridge) {
 
 void UpdateService::check(Reply reply) {
   if (state_->cancelled) return reply(false, "the application is closing");
+  // A host built without the release key can verify nothing, so it offers nothing.
+  if (state_->settings.pubkey_base64.empty()) {
+    static std::once_flag told;
+    std::call_once(told, [] {
+      std::cerr << "Alvorim: sem a chave pública de lançamento, esta compilação não oferece atualizações"
+                << std::endl;
+    });
+    return reply(true, "null");
+  }
   auto st = state_;
   Platform* platform = &platform_;
-  workers_.emplace_back([st, platform, reply = std::move(reply)] {
+  workers_.spawn([st, platform, reply = std::move(reply)] {
     CheckOutcome out;
     try {
       out = check_for_update(st->settings, &st->cancelled);
@@ -92,20 +133,27 @@ void UpdateService::check(Reply reply) {
       out = CheckOutcome{e.what(), std::nullopt};
     }
     if (st->cancelled) return;
-    platform->post([st, reply, out = std::move(out)] {
-      if (st->cancelled) return;
-      if (!out.error.empty()) return reply(false, out.error);
-      if (!out.update) return reply(true, "null");
+    // The record's text is built here, on the worker: the window thread only adds its id.
+    struct Found {
+      std::string version, url, signature, text;
+    };
+    std::optional<Found> found;
+    if (out.error.empty() && out.update) {
       const Manifest& m = *out.update;
-      int id = st->next_id++;
-      st->records[id] = State::Record{m.version, m.url, m.signature};
-      json rec{{"id", id},
-               {"version", m.version},
+      json rec{{"version", m.version},
                {"currentVersion", st->settings.current_version},
                {"date", m.pub_date ? json(*m.pub_date) : json(nullptr)},
                {"body", m.notes ? json(*m.notes) : json(nullptr)},
-               {"rawJson", m.raw}};
-      reply(true, rec.dump(-1, ' ', false, json::error_handler_t::replace));
+               {"rawJson", std::move(out.update->raw)}};
+      found = Found{m.version, m.url, m.signature, rec.dump(-1, ' ', false, json::error_handler_t::replace)};
+    }
+    platform->post([st, reply, error = std::move(out.error), found = std::move(found)] {
+      if (st->cancelled) return;
+      if (!error.empty()) return reply(false, error);
+      if (!found) return reply(true, "null");
+      int id = st->next_id++;
+      st->records[id] = State::Record{found->version, found->url, found->signature};
+      reply(true, "{\"id\":" + std::to_string(id) + "," + found->text.substr(1));
     });
   });
 }
@@ -144,9 +192,22 @@ void UpdateService::install(const json& args, Reply reply) {
       st->flush(job_id);
     });
   };
-  workers_.emplace_back([st, what, push, finish] {
+  // A verified package goes to the system's package installer on the window thread; once it has
+  // been handed over the application ends, as after starting an installer.
+  auto hand_over = [st, platform, finish](std::string path) {
+    platform->post([st, platform, finish, path = std::move(path)] {
+      if (st->cancelled) return remove_package_folder(path);
+      std::string error;
+      if (!platform->open_with_default_handler(file_uri(path), error)) {
+        remove_package_folder(path);
+        return finish("the package installer could not be started: " + error);
+      }
+      platform->exit_now(0);
+    });
+  };
+  workers_.spawn([st, what, push, finish, hand_over] {
     try {
-      install_worker(*st, what.version, what.url, what.signature, push, finish);
+      install_worker(*st, what.version, what.url, what.signature, push, finish, hand_over);
     } catch (const std::exception& e) {
       finish(e.what());
     }
@@ -157,8 +218,16 @@ void UpdateService::install(const json& args, Reply reply) {
 void UpdateService::install_worker(State& st_ref, const std::string& version, const std::string& url,
                                  const std::string& signature,
                                  const std::function<void(nlohmann::json)>& push,
-                                 const std::function<void(std::string)>& finish) {
+                                 const std::function<void(std::string)>& finish,
+                                 const std::function<void(std::string)>& hand_over) {
   State* st = &st_ref;
+  // Where the new version would go is settled before anything is downloaded.
+  std::string error;
+  std::optional<std::string> target;
+  if (!st->target.package) {
+    target = running_appimage(st->target.launch, error);
+    if (!target) return finish(error);
+  }
   DownloadEvents ev;
   ev.started = [&](std::optional<std::uint64_t> len) {
     push(json{{"event", "Started"}, {"contentLength", len ? json(*len) : json(nullptr)}});
@@ -168,12 +237,17 @@ void UpdateService::install_worker(State& st_ref, const std::string& version, co
   DownloadOutcome dl = download_update(st->settings, url, ev, &st->cancelled);
   if (st->cancelled) return;  // the window closed: abandon, install nothing
   if (!dl.error.empty()) return finish(dl.error);
-  std::string error;
   auto installer = verify_update(st->settings, version, signature, dl.bytes, error);
   if (!installer) return finish(error);
+  if (st->target.package) {
+    if (installer->kind != InstallerKind::Deb) return finish(kInvalidUpdater);
+    if (st->cancelled) return;
+    auto path = write_package(*installer, st->target.temp_dir, st->settings.product,
+                              std::string(bare_version(version)), error);
+    if (!path) return finish(error);
+    return hand_over(*path);
+  }
   if (installer->kind != InstallerKind::AppImage) return finish(kInvalidUpdater);
-  auto target = running_appimage(st->target.appimage_env ? st->target.appimage_env->c_str() : nullptr, error);
-  if (!target) return finish(error);
   if (st->cancelled) return;
   if (!install_appimage(*installer, *target, st->target.temp_dir, st->settings.product,
                         std::string(bare_version(version)), error))

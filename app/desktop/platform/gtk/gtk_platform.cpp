@@ -11,8 +11,17 @@
 #include <string_view>
 #include <vector>
 
+#include "../../core/nav/navigation.h"
+#include "../../core/window_fit.h"
+#include "gtk_test_hooks.h"
+
 namespace alv {
 namespace {
+
+GtkTestHooks& test_hooks() {
+  static GtkTestHooks hooks;
+  return hooks;
+}
 
 // Owning handles for GObject references.
 struct GObjectUnref {
@@ -75,10 +84,15 @@ class GtkPlatform final : public Platform {
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, spec.scheme.c_str());
 
     GPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
+    // The bridge scripts are injected only into documents of the application's origins.
+    std::vector<std::string> allow = script_allow_list(spec.app_origins);
+    std::vector<const char*> allow_list;
+    for (const auto& a : allow) allow_list.push_back(a.c_str());
+    allow_list.push_back(nullptr);
     for (const auto& source : spec.document_start_scripts) {
       auto* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                            WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr,
-                                            nullptr);
+                                            WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+                                            allow_list.data(), nullptr);
       webkit_user_content_manager_add_script(content.get(), script);
       webkit_user_script_unref(script);
     }
@@ -112,13 +126,12 @@ class GtkPlatform final : public Platform {
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window_), w.title.c_str());
-    gtk_window_set_default_size(GTK_WINDOW(window_), w.width, w.height);
+    place_window(w);
     GdkGeometry geo{};
     geo.min_width = w.min_width;
     geo.min_height = w.min_height;
     gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &geo, GDK_HINT_MIN_SIZE);
     gtk_window_set_resizable(GTK_WINDOW(window_), w.resizable);
-    if (w.center) gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
     paint_background(bg);
     set_icons(spec.icon_files);
 
@@ -137,10 +150,14 @@ class GtkPlatform final : public Platform {
       gtk_drag_dest_set(window_, GTK_DEST_DEFAULT_ALL, nullptr, 0, GDK_ACTION_COPY);
     }
     g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
+    g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
+    g_signal_connect(view_, "close", G_CALLBACK(on_view_close), this);
     // After the page: a key the page handled (preventDefault) is no accelerator.
     if (w.browser_accelerator_keys) g_signal_connect_after(view_, "key-press-event", G_CALLBACK(on_key), this);
     g_signal_connect(view_, "create", G_CALLBACK(on_create), this);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+    g_signal_connect(view_, "context-menu", G_CALLBACK(on_context_menu), this);
+    g_signal_connect(context_.get(), "download-started", G_CALLBACK(on_download_started), this);
     gtk_widget_show_all(window_);
     gtk_widget_grab_focus(GTK_WIDGET(view_));
     gtk_window_present(GTK_WINDOW(window_));
@@ -278,6 +295,37 @@ class GtkPlatform final : public Platform {
 
   static void on_destroy(GtkWidget*, gpointer) { gtk_main_quit(); }
 
+  // Closing the window lets the page finish first: WebKit runs its beforeunload handlers (the
+  // pages save a note still being typed there) and then emits the view's "close", which ends
+  // the window. A page that does not answer within two seconds does not keep it open. A
+  // page's own window.close() (the same signal, but no close asked) still ends nothing.
+  static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    if (!me->closing_) {
+      me->closing_ = true;
+      me->close_timeout_ = g_timeout_add(2000, [](gpointer p) -> gboolean {
+        auto* m = static_cast<GtkPlatform*>(p);
+        m->close_timeout_ = 0;
+        m->finish_close();
+        return G_SOURCE_REMOVE;
+      }, me);
+      webkit_web_view_try_close(me->view_);
+    }
+    return TRUE;
+  }
+  static void on_view_close(WebKitWebView*, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    if (me->closing_) me->finish_close();
+  }
+  void finish_close() {
+    if (close_timeout_) g_source_remove(close_timeout_);
+    close_timeout_ = 0;
+    if (window_ && !closed_) {
+      closed_ = true;
+      gtk_widget_destroy(window_);
+    }
+  }
+
   static WebKitWebView* on_create_automation_view(WebKitAutomationSession*, gpointer self) {
     return static_cast<GtkPlatform*>(self)->view_;
   }
@@ -313,17 +361,192 @@ class GtkPlatform final : public Platform {
     return FALSE;
   }
 
-  // The view's "close" signal (a page's window.close()) is left unconnected: ending the
-  // application from a page is not granted. The host opens no other windows.
+  // The view's "close" signal ends the window only after the window's own close (on_delete):
+  // ending the application from a page is not granted. The host opens no other windows.
   static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
-  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
-                                   WebKitPolicyDecisionType type, gpointer) {
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-      webkit_policy_decision_ignore(decision);
+  // Every navigation of the view, in any frame, however started: the view stays on the
+  // application's origin; a reader's click on an outside address goes to the default handler.
+  static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer self) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+        type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+      return FALSE;
+    auto* me = static_cast<GtkPlatform*>(self);
+    auto* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    NavRequest r;
+    const char* target = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const char* document = webkit_web_view_get_uri(view);
+    r.target = target ? target : "";
+    r.document = document ? document : "";
+    r.reader_click = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+                     webkit_navigation_action_is_user_gesture(action);
+    r.new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+    NavVerdict verdict = decide_navigation(r, me->spec_.app_origins);
+    // A test build may show one outside origin, as a document of another origin.
+    if (verdict != NavVerdict::Allow && !r.document.empty() && is_app_url(r.document, me->spec_.app_origins) &&
+        is_app_url(r.target, me->spec_.foreign_test_origins) && !r.new_window)
+      verdict = NavVerdict::Allow;
+    switch (verdict) {
+      case NavVerdict::Allow:
+        webkit_policy_decision_use(decision);
+        break;
+      case NavVerdict::Download:
+        webkit_policy_decision_download(decision);
+        break;
+      case NavVerdict::OpenOutside: {
+        webkit_policy_decision_ignore(decision);
+        std::string error;
+        if (!me->open_with_default_handler(r.target, error))
+          g_warning("não foi possível abrir %s: %s", r.target.c_str(), error.c_str());
+        break;
+      }
+      case NavVerdict::Refuse:
+        webkit_policy_decision_ignore(decision);
+        break;
+    }
+    return TRUE;
+  }
+
+  // Downloads: only those the application's own pages start are saved, where the reader
+  // chooses; every other one is cancelled before anything is written.
+  static void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    const char* url = webkit_uri_request_get_uri(webkit_download_get_request(download));
+    const char* document = webkit_web_view_get_uri(me->view_);
+    WebKitWebView* from = webkit_download_get_web_view(download);
+    if (from != me->view_ || !download_allowed(url ? url : "", document ? document : "", me->spec_.app_origins)) {
+      webkit_download_cancel(download);
+      return;
+    }
+    g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), self);
+  }
+
+  static gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    std::string path = me->ask_save_path(suggested && *suggested ? suggested : "download");
+    if (path.empty()) {
+      webkit_download_cancel(download);
       return TRUE;
     }
-    return FALSE;
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    webkit_download_set_allow_overwrite(download, TRUE);  // the dialog asked before replacing
+    webkit_download_set_destination(download, uri ? uri : path.c_str());
+    g_free(uri);
+    return TRUE;
+  }
+
+  // The platform's save dialog, with the suggested name, in the reader's download folder.
+  // Empty when the reader cancelled.
+  std::string ask_save_path(const std::string& suggested) {
+    GtkWidget* dialog = gtk_file_chooser_dialog_new(
+        "Salvar arquivo", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancelar",
+        GTK_RESPONSE_CANCEL, "_Salvar", GTK_RESPONSE_ACCEPT, nullptr);
+    auto* chooser = GTK_FILE_CHOOSER(dialog);
+    gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+    const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+    gtk_file_chooser_set_current_folder(chooser, downloads ? downloads : g_get_home_dir());
+    gtk_file_chooser_set_current_name(chooser, suggested.c_str());
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    if (test_hooks().on_save_dialog)
+      g_signal_connect(dialog, "map", G_CALLBACK(+[](GtkWidget* d, gpointer) {
+        test_hooks().on_save_dialog(GTK_FILE_CHOOSER(d), GTK_DIALOG(d));
+      }), nullptr);
+    std::string path;
+    if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+      if (char* f = gtk_file_chooser_get_filename(chooser)) {
+        path = f;
+        g_free(f);
+      }
+    }
+    gtk_widget_destroy(dialog);
+    return path;
+  }
+
+  // The context menu keeps what a reader uses in the page (copy, paste, select all, reload,
+  // spelling) and drops what leads outside the application; the inspector only in a
+  // development build.
+  static gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*,
+                                  WebKitHitTestResult*, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    std::vector<WebKitContextMenuItem*> drop;
+    for (GList* l = webkit_context_menu_get_items(menu); l; l = l->next) {
+      auto* item = WEBKIT_CONTEXT_MENU_ITEM(l->data);
+      if (!keep_menu_action(webkit_context_menu_item_get_stock_action(item), me->spec_.development))
+        drop.push_back(item);
+    }
+    for (auto* item : drop) webkit_context_menu_remove(menu, item);
+    // No separator at either end or twice in a row.
+    std::vector<WebKitContextMenuItem*> extra;
+    bool last_sep = true;
+    for (GList* l = webkit_context_menu_get_items(menu); l; l = l->next) {
+      auto* item = WEBKIT_CONTEXT_MENU_ITEM(l->data);
+      bool sep = webkit_context_menu_item_is_separator(item);
+      if (sep && last_sep) extra.push_back(item);
+      last_sep = sep;
+    }
+    for (auto* item : extra) webkit_context_menu_remove(menu, item);
+    if (auto* last = webkit_context_menu_last(menu); last && webkit_context_menu_item_is_separator(last))
+      webkit_context_menu_remove(menu, last);
+    if (test_hooks().on_context_menu) {
+      std::vector<std::string> names;
+      GEnumClass* actions = G_ENUM_CLASS(g_type_class_ref(WEBKIT_TYPE_CONTEXT_MENU_ACTION));
+      for (GList* l = webkit_context_menu_get_items(menu); l; l = l->next) {
+        GEnumValue* v = g_enum_get_value(actions, webkit_context_menu_item_get_stock_action(WEBKIT_CONTEXT_MENU_ITEM(l->data)));
+        names.push_back(v ? v->value_nick : "?");
+      }
+      g_type_class_unref(actions);
+      test_hooks().on_context_menu(names);
+    }
+    return webkit_context_menu_get_n_items(menu) == 0;  // nothing left: no menu at all
+  }
+
+  static bool keep_menu_action(WebKitContextMenuAction a, bool development) {
+    switch (a) {
+      case WEBKIT_CONTEXT_MENU_ACTION_NO_ACTION:  // separators
+      case WEBKIT_CONTEXT_MENU_ACTION_COPY:
+      case WEBKIT_CONTEXT_MENU_ACTION_CUT:
+      case WEBKIT_CONTEXT_MENU_ACTION_PASTE:
+      case WEBKIT_CONTEXT_MENU_ACTION_PASTE_AS_PLAIN_TEXT:
+      case WEBKIT_CONTEXT_MENU_ACTION_DELETE:
+      case WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL:
+      case WEBKIT_CONTEXT_MENU_ACTION_RELOAD:
+      case WEBKIT_CONTEXT_MENU_ACTION_GO_BACK:
+      case WEBKIT_CONTEXT_MENU_ACTION_GO_FORWARD:
+      case WEBKIT_CONTEXT_MENU_ACTION_STOP:
+      case WEBKIT_CONTEXT_MENU_ACTION_COPY_LINK_TO_CLIPBOARD:
+      case WEBKIT_CONTEXT_MENU_ACTION_COPY_IMAGE_TO_CLIPBOARD:
+      case WEBKIT_CONTEXT_MENU_ACTION_SPELLING_GUESS:
+      case WEBKIT_CONTEXT_MENU_ACTION_NO_GUESSES_FOUND:
+      case WEBKIT_CONTEXT_MENU_ACTION_IGNORE_SPELLING:
+      case WEBKIT_CONTEXT_MENU_ACTION_LEARN_SPELLING:
+      case WEBKIT_CONTEXT_MENU_ACTION_IGNORE_GRAMMAR:
+      case WEBKIT_CONTEXT_MENU_ACTION_INPUT_METHODS:
+      case WEBKIT_CONTEXT_MENU_ACTION_UNICODE:
+      case WEBKIT_CONTEXT_MENU_ACTION_INSERT_EMOJI:
+        return true;
+      case WEBKIT_CONTEXT_MENU_ACTION_INSPECT_ELEMENT:
+        return development;
+      default:  // open in a new window, download, media windows, custom actions
+        return false;
+    }
+  }
+
+  // The first window fits the monitor's work area, centred in it.
+  void place_window(const WindowRecord& w) {
+    Rect area{0, 0, w.width, w.height};
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = display ? gdk_display_get_primary_monitor(display) : nullptr;
+    if (!monitor && display && gdk_display_get_n_monitors(display) > 0) monitor = gdk_display_get_monitor(display, 0);
+    if (monitor) {
+      GdkRectangle wa{};
+      gdk_monitor_get_workarea(monitor, &wa);
+      area = Rect{wa.x, wa.y, wa.width, wa.height};
+    }
+    Rect r = fit_window(w.width, w.height, w.min_width, w.min_height, area);
+    gtk_window_set_default_size(GTK_WINDOW(window_), r.width, r.height);
+    if (w.center) gtk_window_move(GTK_WINDOW(window_), r.x, r.y);
   }
 
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self) {
@@ -362,13 +585,14 @@ class GtkPlatform final : public Platform {
     std::string text = json ? json : "null";
     g_free(json);
     webkit_script_message_reply_ref(reply);
-    auto settle = [reply](bool ok, const std::string& payload) {
+    // One context for the whole window: a context is a whole JavaScript machine.
+    if (!me->reply_context_) me->reply_context_.reset(jsc_context_new());
+    JSCContext* ctx = me->reply_context_.get();
+    auto settle = [reply, ctx](bool ok, const std::string& payload) {
       if (ok) {
-        JSCContext* ctx = jsc_context_new();
         JSCValue* v = jsc_value_new_from_json(ctx, payload.c_str());
         webkit_script_message_reply_return_value(reply, v);
         g_object_unref(v);
-        g_object_unref(ctx);
       } else {
         webkit_script_message_reply_return_error_message(reply, payload.c_str());
       }
@@ -392,13 +616,19 @@ class GtkPlatform final : public Platform {
   WindowSpec spec_;
   bool automation_ = false;
   GPtr<WebKitWebContext> context_;
+  GPtr<JSCContext> reply_context_;  // builds the values of the bridge's replies
   WebKitWebView* view_ = nullptr;  // owned by window_
   GtkWidget* window_ = nullptr;    // owned by GTK until destroyed
   GtkWidget* find_bar_ = nullptr;  // owned by window_
   GtkWidget* find_entry_ = nullptr;
+  bool closing_ = false;  // the window's close was asked; waiting for the page
+  bool closed_ = false;
+  guint close_timeout_ = 0;
 };
 
 }  // namespace
+
+void set_gtk_test_hooks(GtkTestHooks hooks) { test_hooks() = std::move(hooks); }
 
 std::unique_ptr<Platform> make_gtk_platform(int* argc, char*** argv) {
   return std::make_unique<GtkPlatform>(argc, argv);

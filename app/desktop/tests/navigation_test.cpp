@@ -1,0 +1,116 @@
+// Where the view may go, what it may download, where the bridge scripts run, and where the first
+// window opens.
+#include <gtest/gtest.h>
+
+#include "nav/navigation.h"
+#include "window_fit.h"
+
+namespace {
+
+using alv::NavVerdict;
+
+const std::vector<std::string> kApp = {"alvorim://localhost"};
+const std::vector<std::string> kDev = {"alvorim://localhost", "http://localhost:5173"};
+
+TEST(Navigation, OriginsOfAddresses) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"alvorim://localhost/index.html", "alvorim://localhost"},
+      {"ALVORIM://LocalHost/x", "alvorim://localhost"},
+      {"alvorim://localhost", "alvorim://localhost"},
+      {"blob:alvorim://localhost/0b6c-11", "alvorim://localhost"},
+      {"http://localhost:5173/index.html", "http://localhost:5173"},
+      {"https://example.org:443/a", "https://example.org"},
+      {"http://example.org:80/a", "http://example.org"},
+      {"https://leitor:senha@example.org/a", "https://example.org"},
+      {"https://alvorim.localhost.example.org/", "https://alvorim.localhost.example.org"},
+      {"alvorim://localhost.example.org/", "alvorim://localhost.example.org"},
+      {"alvorim://localhost@example.org/", "alvorim://example.org"},
+      {"data:text/html,<b>x</b>", ""},
+      {"about:blank", ""},
+      {"mailto:a@b.c", ""},
+      {"javascript:alert(1)", ""},
+      {"", ""},
+      {"://x", ""},
+      {"http://h:porta/", ""},
+  };
+  for (const auto& [url, origin] : cases) EXPECT_EQ(alv::url_origin(url), origin) << url;
+}
+
+TEST(Navigation, TheViewStaysOnTheApplicationsOrigin) {
+  const std::string page = "alvorim://localhost/index.html";
+  struct Case {
+    const char* name;
+    alv::NavRequest r;
+    std::vector<std::string> origins;
+    NavVerdict verdict;
+  };
+  const std::vector<Case> cases = {
+      {"the start page", {"alvorim://localhost/index.html", "", false, false}, kApp, NavVerdict::Allow},
+      {"another page", {"alvorim://localhost/diagrama.html#/inicio", page, false, false}, kApp, NavVerdict::Allow},
+      {"a reader's click inside", {"alvorim://localhost/estudos.html", page, true, false}, kApp, NavVerdict::Allow},
+      {"an outside address by script", {"https://example.org/", page, false, false}, kApp, NavVerdict::Refuse},
+      {"a reader's click outside", {"https://example.org/", page, true, false}, kApp, NavVerdict::OpenOutside},
+      {"a reader's click on http", {"http://example.org/", page, true, false}, kApp, NavVerdict::OpenOutside},
+      {"a reader's click on mailto", {"mailto:a@b.c", page, true, false}, kApp, NavVerdict::OpenOutside},
+      {"a reader's click on tel", {"tel:+5511999", page, true, false}, kApp, NavVerdict::OpenOutside},
+      {"a reader's click on file", {"file:///etc/passwd", page, true, false}, kApp, NavVerdict::Refuse},
+      {"a reader's click on ftp", {"ftp://example.org/", page, true, false}, kApp, NavVerdict::Refuse},
+      {"a reader's click opening a window", {"https://example.org/", page, true, true}, kApp, NavVerdict::OpenOutside},
+      {"a window of the application", {"alvorim://localhost/x.html", page, true, true}, kApp, NavVerdict::Refuse},
+      {"about:blank", {"about:blank", page, false, false}, kApp, NavVerdict::Refuse},
+      {"a look-alike host", {"alvorim://localhost.example.org/", page, true, false}, kApp, NavVerdict::Refuse},
+      {"the start page elsewhere", {"https://example.org/", "", false, false}, kApp, NavVerdict::Refuse},
+      {"into the application from another origin", {"alvorim://localhost/index.html", "https://example.org/", true, false},
+       kApp, NavVerdict::Refuse},
+      {"a blob of the page: a download", {"blob:alvorim://localhost/1-2", page, true, false}, kApp, NavVerdict::Download},
+      {"a data address: a download", {"data:application/json,{}", page, false, false}, kApp, NavVerdict::Download},
+      {"a blob of elsewhere", {"blob:https://example.org/1-2", page, true, false}, kApp, NavVerdict::Refuse},
+      {"a data address as the first page", {"data:text/html,x", "", false, false}, kApp, NavVerdict::Refuse},
+      {"the development server, in a release build", {"http://localhost:5173/index.html", page, false, false}, kApp,
+       NavVerdict::Refuse},
+      {"the development server, in a development build", {"http://localhost:5173/index.html", "", false, false}, kDev,
+       NavVerdict::Allow},
+      {"another port of the development host", {"http://localhost:8080/", "http://localhost:5173/", false, false}, kDev,
+       NavVerdict::Refuse},
+  };
+  for (const auto& c : cases) EXPECT_EQ(alv::decide_navigation(c.r, c.origins), c.verdict) << c.name;
+}
+
+TEST(Navigation, DownloadsOnlyFromTheApplicationsPages) {
+  const std::string page = "alvorim://localhost/estudos.html";
+  struct Case { const char* url; std::string document; bool allowed; };
+  const Case cases[] = {
+      {"blob:alvorim://localhost/5e1f", page, true},
+      {"data:application/json;base64,e30=", page, true},
+      {"alvorim://localhost/img/gen/mini/juda-l.jpg", page, true},
+      {"https://example.org/setup.exe", page, false},
+      {"http://127.0.0.1:8000/x.bin", page, false},
+      {"blob:https://example.org/5e1f", page, false},
+      {"blob:alvorim://localhost/5e1f", "https://example.org/", false},
+      {"blob:alvorim://localhost/5e1f", "", false},
+      {"file:///etc/passwd", page, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(alv::download_allowed(c.url, c.document, kApp), c.allowed) << c.url;
+}
+
+TEST(Navigation, BridgeScriptsAreLimitedToTheApplicationsDocuments) {
+  EXPECT_EQ(alv::script_allow_list(kApp), (std::vector<std::string>{"alvorim://localhost/*"}));
+  EXPECT_EQ(alv::script_allow_list(kDev),
+            (std::vector<std::string>{"alvorim://localhost/*", "http://localhost/*"}));
+}
+
+TEST(WindowFit, TheFirstWindowFitsTheWorkArea) {
+  struct Case { const char* name; alv::Rect area; alv::Rect window; };
+  const Case cases[] = {
+      {"a large screen", {0, 0, 1600, 1000}, {160, 90, 1280, 820}},
+      {"exactly the size", {0, 0, 1280, 820}, {0, 0, 1280, 820}},
+      {"a small laptop", {0, 0, 1024, 600}, {0, 0, 1024, 600}},
+      {"a panel at the top", {0, 32, 1366, 736}, {43, 32, 1280, 736}},
+      {"a second monitor", {1920, 0, 1600, 900}, {2080, 40, 1280, 820}},
+      {"below the minimum", {0, 0, 320, 480}, {0, 0, 380, 560}},
+      {"narrow but tall", {0, 0, 360, 1000}, {0, 90, 380, 820}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(alv::fit_window(1280, 820, 380, 560, c.area), c.window) << c.name;
+}
+
+}  // namespace

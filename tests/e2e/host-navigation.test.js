@@ -1,0 +1,128 @@
+'use strict';
+// The main view stays on the application's origin in the real host: outside navigations started
+// by a link, a timer, a form, a `location` assignment, a meta refresh or a window.open fallback
+// are refused and nothing is opened; a reader's click on an outside link that no page script
+// handled goes to the desktop's default handler (a recording handler of the test's own); the
+// bridge scripts run in the application's documents. A loopback server records whether any
+// request reached it.
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const { launchHost, stopHost, removeDir, UPDATE_TEST_BIN } = require('./lib/host');
+const { installRecordingHandler } = require('./lib/bridge-handler');
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+
+test('navigation in the real host', async (t) => {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-nav-e2e-'));
+  const handler = installRecordingHandler(home);
+  const hits = [];
+  const server = http.createServer((req, res) => { hits.push(req.url); res.end('<title>fora</title>fora'); });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  const outside = `http://127.0.0.1:${server.address().port}`;
+  const h = await launchHost({ dataHome: home });
+  t.after(async () => { await stopHost(h); server.close(); removeDir(home); });
+  const s = h.session;
+  const START = 'alvorim://localhost/index.html';
+  await s.waitFor('return document.readyState === "complete" && !!window.__HOST__');
+
+  // A mark in the document: if it is still there, the document was not replaced.
+  const mark = () => s.exec('window.__fica = 1; return 1');
+  const stayed = async () => {
+    await sleep(1200);
+    return { url: await s.url(), same: await s.exec('return window.__fica === 1') };
+  };
+
+  // A listener ahead of the page's own keeps clicks from reaching them (the header hands every
+  // outside link to openExternal itself), so only the host decides.
+  const hidePageHandlers = () => s.exec(`window.addEventListener('click', (e) => e.stopImmediatePropagation(), true);`);
+
+  await t.test('outside navigations not made by a reader are refused, whatever starts them', async () => {
+    await hidePageHandlers();
+    const cases = [
+      ['a link clicked by a script', `const a = document.createElement('a'); a.href = '${outside}/link'; document.body.appendChild(a); a.click();`],
+      ['a target=_blank link clicked by a script', `const a = document.createElement('a'); a.href = '${outside}/blank'; a.target = '_blank'; document.body.appendChild(a); a.click();`],
+      ['a timer', `setTimeout(() => { location.href = '${outside}/timer'; }, 50);`],
+      ['a form', `const f = document.createElement('form'); f.action = '${outside}/form'; f.method = 'post'; document.body.appendChild(f); f.submit();`],
+      ['location assignment', `location.assign('${outside}/location');`],
+      ['location replacement', `location.replace('https://example.org/replace');`],
+      ['top.location of a mailto address', `top.location = 'mailto:leitor@example.org';`],
+      ['a meta refresh', `const m = document.createElement('meta'); m.httpEquiv = 'refresh'; m.content = '0;url=${outside}/refresh'; document.head.appendChild(m);`],
+      ['a window.open fallback', `const w = window.open('${outside}/popup'); if (!w) location.href = '${outside}/fallback';`],
+      ['about:blank', `location.href = 'about:blank';`],
+      ['a data: document', `location.href = 'data:text/html,<b>fora</b>';`],
+    ];
+    for (const [name, script] of cases) {
+      await mark();
+      await s.exec(script);
+      assert.deepStrictEqual(await stayed(), { url: START, same: true }, name);
+    }
+    assert.deepStrictEqual(hits, []);
+    assert.deepStrictEqual(handler.opened(), []);
+  });
+
+  await t.test('navigations inside the application go through', async () => {
+    await s.exec(`setTimeout(() => { location.href = 'diagrama.html#/inicio'; }, 10);`);
+    await s.waitFor('return location.pathname === "/diagrama.html" && document.readyState === "complete"');
+    assert.strictEqual(await s.exec('return typeof window.__HOST__.openExternal'), 'function');
+    await s.go(START);
+    await s.waitFor('return document.readyState === "complete" && !!window.__HOST__');
+  });
+
+  await t.test("a reader's click on an outside link no script handled goes to the default handler", async () => {
+    await hidePageHandlers();
+    await s.exec(`const a = document.createElement('a'); a.id = 'fora'; a.href = '${outside}/leitor';
+      a.textContent = 'fora'; a.style.cssText = 'position:fixed;left:10px;top:200px;z-index:9999;font-size:30px;background:#fff';
+      document.body.appendChild(a);`);
+    await mark();
+    const el = await s.cmd('POST', '/element', { using: 'css selector', value: '#fora' });
+    await s.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
+    const end = Date.now() + 8000;
+    while (handler.opened().length < 1 && Date.now() < end) await sleep(100);
+    assert.deepStrictEqual(handler.opened(), [`${outside}/leitor`]);
+    assert.deepStrictEqual(await stayed(), { url: START, same: true });
+    assert.deepStrictEqual(hits, []);
+  });
+});
+
+// The test build may show one outside origin (a loopback server), which lets the test see a
+// document of another origin in the view: it gets no bridge, and what it starts towards the
+// application is refused.
+test('a document of another origin', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 'test host not built' }, async (t) => {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-nav2-e2e-'));
+  const handler = installRecordingHandler(home);
+  const server = http.createServer((req, res) => {
+    res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+    res.end('<!doctype html><title>fora</title><a id="volta" href="alvorim://localhost/diagrama.html">volta</a>');
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  const outside = `http://127.0.0.1:${server.address().port}`;
+  const h = await launchHost({ dataHome: home, binary: UPDATE_TEST_BIN, env: { ALV_TEST_FOREIGN_ORIGIN: outside } });
+  t.after(async () => { await stopHost(h); server.close(); removeDir(home); });
+  const s = h.session;
+  await s.waitFor('return document.readyState === "complete" && !!window.__HOST__');
+  await s.exec(`location.href = '${outside}/pagina.html';`);
+  await s.waitFor(`return location.origin === '${outside}' && document.readyState === 'complete'`);
+
+  // Neither the bridge nor the link safety net was injected; a call without the key is refused.
+  const r = await s.execAsync(`const done = arguments[arguments.length - 1];
+    const ch = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.alvorim;
+    const call = ch ? ch.postMessage({ op: 'open-external', a: { url: 'https://example.org/' } })
+      .then(() => 'accepted', (e) => String(e && e.message || e)) : Promise.resolve('no channel');
+    call.then((c) => done({ host: typeof window.__HOST__, call: c }));`);
+  assert.deepStrictEqual(r, { host: 'undefined', call: 'Call refused: the bridge key is missing or wrong' });
+
+  // Into the application, by script or by the reader's click: refused, the view stays.
+  await s.exec(`window.__fica = 1; setTimeout(() => { location.href = 'alvorim://localhost/index.html'; }, 10);`);
+  await sleep(1200);
+  assert.deepStrictEqual([await s.url(), await s.exec('return window.__fica')], [`${outside}/pagina.html`, 1]);
+  const el = await s.cmd('POST', '/element', { using: 'css selector', value: '#volta' });
+  await s.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
+  await sleep(1200);
+  assert.deepStrictEqual([await s.url(), await s.exec('return window.__fica')], [`${outside}/pagina.html`, 1]);
+  assert.deepStrictEqual(handler.opened(), []);
+});

@@ -1,0 +1,83 @@
+'use strict';
+// The canvas view's maths (js/vista.js): zoom about a point, clamps, centred fit, flying to a
+// rectangle, and what a wheel event means with the numbers of each canvas page.
+const test = require('node:test');
+const assert = require('node:assert');
+const { load } = require('./lib/load');
+
+const V = load(['js/vista.js']).Vista.math;
+const plain = (v) => JSON.parse(JSON.stringify(v));
+const close = (a, b, msg) => assert.ok(Math.abs(a - b) < 1e-6, `${msg}: ${a} != ${b}`);
+
+test('zoom about a point keeps the world point under it and stays within the limits', () => {
+  const v = { x: 120, y: -40, k: 0.8 };
+  const px = 333, py = 210;
+  const wx = (px - v.x) / v.k, wy = (py - v.y) / v.k;
+  const z = V.zoomAt(v, 1.25, px, py, 0.15, 2);
+  close(z.k, 1, 'k');
+  close(z.x + wx * z.k, px, 'x stays');
+  close(z.y + wy * z.k, py, 'y stays');
+  const limits = [[0.15, 2, 100, 2], [0.15, 2, 0.001, 0.15], [0.08, 2, 0.001, 0.08]];
+  for (const [lo, hi, f, want] of limits) assert.strictEqual(V.zoomAt(v, f, 0, 0, lo, hi).k, want, `${f} in ${lo}..${hi}`);
+});
+
+test('clamp keeps the margin of the world on screen, and leaves the view alone without a margin', () => {
+  const ext = { a: 0, b: 0, c: 2000, d: 1000 };   // a 2000 x 1000 world at its origin
+  const cases = [
+    // view, expected x, y (canvas 800 x 600, margin 120, k 0.5: x in [120 - 1000, 680])
+    [{ x: 50, y: 60, k: 0.5 }, 50, 60],
+    [{ x: 900, y: 700, k: 0.5 }, 680, 480],
+    [{ x: -5000, y: -5000, k: 0.5 }, -880, -380],
+  ];
+  for (const [v, x, y] of cases) assert.deepStrictEqual(plain(V.clampView(v, ext, 800, 600, 120)), { x, y, k: 0.5 }, JSON.stringify(v));
+  // A world offset from the origin is clamped by its own edges.
+  assert.strictEqual(V.clampView({ x: 900, y: 0, k: 1 }, { a: -100, b: 0, c: 100, d: 10 }, 800, 600, 120).x, 780);
+  assert.deepStrictEqual(plain(V.clampView({ x: 9e6, y: -9e6, k: 1 }, ext, 800, 600, null)), { x: 9e6, y: -9e6, k: 1 });
+});
+
+test('centred fit and flying to a panel', () => {
+  // The genealogy fits at 1.05 and the prophecy page at 0.95 times the fitting scale.
+  const ext = { a: 0, b: 0, c: 1000, d: 2000 };
+  for (const f of [1.05, 0.95]) {
+    const v = V.fitCentred(ext, 800, 600, f, 0.08, 2);
+    close(v.k, f * 0.3, `k at ${f}`);
+    close(v.x + 500 * v.k, 400, 'centred x');
+    close(v.y + 1000 * v.k, 300, 'centred y');
+  }
+  assert.strictEqual(V.fitCentred({ a: 0, b: 0, c: 1, d: 1 }, 800, 600, 1, 0.2, 1.1).k, 1.1);
+  // A 1040 wide panel at (830, 0) on a 1400 canvas, 48 px margins: scale 1, centred, top at 64.
+  const wide = V.flyView({ x: 830, y: 0, w: 1040 }, 1400, { left: 48, right: 48, top: 64 });
+  assert.deepStrictEqual(plain(wide), { x: 48 + (1304 - 1040) / 2 - 830, y: 64, k: 1 });
+  // On a small canvas the panel shrinks to the room between 10 and 54 px margins.
+  const small = V.flyView({ x: 0, y: 500, w: 760 }, 400, { left: 10, right: 54, top: 16 });
+  close(small.k, 336 / 760, 'small k');
+  close(small.x, 10, 'left margin');
+  close(small.y + 500 * small.k, 16, 'top 16 px down');
+  assert.deepStrictEqual(plain(V.centerOn(100, 50, 400, 300, 2)), { x: 200, y: 200, k: 2 });
+});
+
+test('wheel: the diagram zooms with the plain wheel, the other canvases pan with it', () => {
+  const diagram = { line: 30, ctrl: 0.01, ctrlLine: 0.2, zoom: { rate: 0.0018, max: 120 } };
+  const others = { line: 16, ctrl: 0.0025, ctrlLine: null, zoom: null };
+  const cases = [
+    [diagram, { deltaY: 100, deltaMode: 0 }, { zoom: Math.exp(-0.18) }],                 // about 0.835
+    [diagram, { deltaY: -500, deltaMode: 0 }, { zoom: Math.exp(0.216) }],               // held to 120: about 1.24
+    [diagram, { deltaY: 3, deltaMode: 1 }, { zoom: Math.exp(-0.0018 * 90) }],           // lines count 30 px
+    [diagram, { deltaY: 10, deltaMode: 0, ctrlKey: true }, { zoom: Math.exp(-0.1) }],    // touchpad pinch
+    [diagram, { deltaY: 2, deltaMode: 1, metaKey: true }, { zoom: Math.exp(-0.4) }],
+    [diagram, { deltaY: 40, deltaMode: 0, shiftKey: true }, { pan: [-40, 0] }],
+    [diagram, { deltaY: 0, deltaX: 15, deltaMode: 1, shiftKey: true }, { pan: [-450, 0] }],
+    [diagram, { deltaY: 2, deltaX: -30, deltaMode: 0 }, { pan: [30, 0] }],               // sideways touchpad scroll
+    [others, { deltaY: 100, deltaX: 20, deltaMode: 0 }, { pan: [-20, -100] }],
+    [others, { deltaY: 3, deltaMode: 1 }, { pan: [-0, -48] }],                          // 16 px per line
+    [others, { deltaY: 40, deltaMode: 0, ctrlKey: true }, { zoom: Math.exp(-0.1) }],
+    [others, { deltaY: 1, deltaMode: 1, metaKey: true }, { zoom: Math.exp(-0.04) }],     // f = 16 for lines
+    [others, { deltaY: 30, deltaMode: 0, shiftKey: true }, { pan: [-30, 0] }],
+  ];
+  for (const [cfg, e, want] of cases) {
+    const a = V.wheel(e, cfg);
+    const name = JSON.stringify(e) + (cfg === diagram ? ' diagram' : ' others');
+    if (want.zoom) close(a.zoom, want.zoom, name);
+    else assert.deepStrictEqual(plain(a.pan).map((v) => v + 0), want.pan.map((v) => v + 0), name);
+  }
+});

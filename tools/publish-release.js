@@ -1,0 +1,104 @@
+#!/usr/bin/env node
+// Publishes a release of the Linux package to the public site's folder:
+//   node tools/publish-release.js --deb build-pkg/alvorim_1.0.2_amd64.deb \
+//        --key ~/chaves/alvorim.key [--pubkey ~/chaves/alvorim.pub] --out SITE \
+//        [--notes "texto"] [--date 2026-12-21T12:00:00Z]
+// Signs the package with minisign (the secret key stays where the publisher keeps it; a key inside
+// the repository is refused), then writes into SITE/baixar/:
+//   alvorim_<versão>_amd64.deb and its .minisig   the file the update manifest points at
+//   alvorim-Linux.deb                              the stable address of the download page
+//   atualizacao.json                               the update manifest read by the application
+//   versao.json                                    { versao, mb } read by the studies page
+//   capturas/                                      the package's screenshots (AppStream)
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { settings } = require('./lib/site-settings');
+
+const ROOT = path.resolve(__dirname, '..');
+// The platform key of a package install, and the stable download name on the site.
+const PLATFORM = 'linux-x86_64-deb';
+const STABLE_NAME = 'alvorim-Linux.deb';
+
+function parseArgs(argv) {
+  const o = {};
+  for (let i = 0; i < argv.length; i += 2) {
+    const k = argv[i];
+    if (!/^--(deb|key|pubkey|out|notes|date|origin)$/.test(k) || argv[i + 1] === undefined) {
+      throw new Error(`opção inválida: ${k}`);
+    }
+    o[k.slice(2)] = argv[i + 1];
+  }
+  for (const need of ['deb', 'key', 'out']) if (!o[need]) throw new Error(`falta --${need}`);
+  return o;
+}
+
+function inside(child, parent) {
+  const rel = path.relative(parent, child);
+  return rel === '' || (!rel.startsWith('..') && !path.isAbsolute(rel));
+}
+
+// RFC 3339 in UTC, seconds precision.
+function rfc3339(d) { return d.toISOString().replace(/\.\d{3}Z$/, 'Z'); }
+
+function publish(opts) {
+  const deb = path.resolve(opts.deb);
+  const key = fs.realpathSync(path.resolve(opts.key));
+  if (inside(key, fs.realpathSync(ROOT))) {
+    throw new Error('a chave secreta não pode ficar dentro do repositório: guarde-a fora dele');
+  }
+  const field = (name) => execFileSync('dpkg-deb', ['-f', deb, name], { encoding: 'utf8' }).trim();
+  if (field('Package') !== 'alvorim') throw new Error(`${deb} não é o pacote do Alvorim`);
+  const version = field('Version');
+  const arch = field('Architecture');
+  const origin = opts.origin || settings().PUBLIC_ORIGIN;
+  const date = opts.date ? new Date(opts.date) : new Date();
+  if (Number.isNaN(date.getTime())) throw new Error(`data inválida: ${opts.date}`);
+
+  const out = path.join(path.resolve(opts.out), 'baixar');
+  fs.mkdirSync(out, { recursive: true });
+  const name = `alvorim_${version}_${arch}.deb`;
+  const file = path.join(out, name);
+  fs.copyFileSync(deb, file);
+  fs.copyFileSync(deb, path.join(out, STABLE_NAME));
+
+  // The trusted comment names the version, which the application checks against the manifest.
+  const sig = file + '.minisig';
+  execFileSync('minisign', ['-S', '-s', key, '-m', file, '-x', sig, '-t', `file:${name}\tversion:${version}`],
+    { stdio: ['inherit', 'ignore', 'inherit'] });
+  if (opts.pubkey) execFileSync('minisign', ['-V', '-q', '-p', path.resolve(opts.pubkey), '-m', file, '-x', sig]);
+
+  const manifest = {
+    version,
+    notes: opts.notes || `Alvorim ${version}`,
+    pub_date: rfc3339(date),
+    platforms: {
+      [PLATFORM]: { url: `${origin}/baixar/${name}`, signature: fs.readFileSync(sig).toString('base64') },
+    },
+  };
+  fs.writeFileSync(path.join(out, 'atualizacao.json'), JSON.stringify(manifest, null, 2) + '\n');
+  const mb = Math.round((fs.statSync(file).size / (1024 * 1024)) * 10) / 10;
+  fs.writeFileSync(path.join(out, 'versao.json'), JSON.stringify({ versao: version, mb }) + '\n');
+
+  const shots = path.join(ROOT, 'app', 'desktop', 'packaging', 'screenshots');
+  if (fs.existsSync(shots)) {
+    fs.mkdirSync(path.join(out, 'capturas'), { recursive: true });
+    for (const f of fs.readdirSync(shots).filter((n) => n.endsWith('.png'))) {
+      fs.copyFileSync(path.join(shots, f), path.join(out, 'capturas', f));
+    }
+  }
+  return { version, file, manifest, mb };
+}
+
+if (require.main === module) {
+  try {
+    const r = publish(parseArgs(process.argv.slice(2)));
+    console.log(`publicado: Alvorim ${r.version} (${r.mb} MB) em ${path.dirname(r.file)}`);
+  } catch (e) {
+    console.error('publicar: ' + e.message);
+    process.exit(1);
+  }
+}
+
+module.exports = { publish, parseArgs, PLATFORM, STABLE_NAME };

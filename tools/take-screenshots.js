@@ -1,0 +1,47 @@
+#!/usr/bin/env node
+// Takes the package's screenshots from the real application window: starts the built host
+// under Xvfb through WebKitWebDriver, opens each view at the default window size and saves
+// what the window shows as PNG, with a caption beside it, into
+// app/desktop/packaging/screenshots/ (listed by the package's AppStream metainfo and published
+// with each release under baixar/capturas/).
+//   node tools/take-screenshots.js [--host build/app/desktop/alvorim] [--out DIR]
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { launchHost, stopHost, ROOT } = require('../tests/e2e/lib/host');
+
+const SHOTS = [
+  { file: '01-inicio.png', page: 'index.html', caption: 'A página inicial com as vistas do estudo' },
+  { file: '02-diagrama.png', page: 'diagrama.html#/2300', caption: 'O diagrama das 2300 tardes e manhãs' },
+  { file: '03-genealogia.png', page: 'genealogia.html', caption: 'A genealogia de Adão a Jesus' },
+  { file: '04-profecias.png', page: 'profecias.html', caption: 'A ponte entre Daniel e Apocalipse' },
+];
+
+function arg(name, def) {
+  const i = process.argv.indexOf(name);
+  return i > 0 ? process.argv[i + 1] : def;
+}
+
+async function main() {
+  const binary = path.resolve(arg('--host', path.join(ROOT, 'build', 'app', 'desktop', 'alvorim')));
+  const out = path.resolve(arg('--out', path.join(ROOT, 'app', 'desktop', 'packaging', 'screenshots')));
+  fs.mkdirSync(out, { recursive: true });
+  const h = await launchHost({ binary });
+  try {
+    const s = h.session;
+    await s.setWindowRect({ width: 1280, height: 820 });
+    for (const shot of SHOTS) {
+      await s.go('alvorim://localhost/' + shot.page);
+      await s.waitFor('return document.readyState === "complete" && document.fonts.status === "loaded"');
+      // Lets the page's first animations and deferred drawing settle before the picture.
+      await new Promise((r) => setTimeout(r, 1500));
+      fs.writeFileSync(path.join(out, shot.file), Buffer.from(await s.screenshot(), 'base64'));
+      fs.writeFileSync(path.join(out, shot.file.replace(/\.png$/, '.txt')), shot.caption + '\n');
+      console.log('capturas:', shot.file);
+    }
+  } finally {
+    await stopHost(h);
+  }
+}
+
+main().catch((e) => { console.error('capturas: ' + e.message); process.exit(1); });

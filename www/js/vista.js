@@ -1,0 +1,311 @@
+/* One canvas view for every canvas page: the world-to-screen transform (offsets x, y in pixels and
+   scale k, a world point (wx, wy) drawn at (x + k·wx, y + k·wy)), animated moves with a cancel token,
+   zoom about a point, fit, fly to a world rectangle, clamps, and the gestures (pan by dragging,
+   two-finger pinch, wheel, keys). Pages add their own layout, drawing and presses on top.
+   Publishes Vista: Vista.math holds the pure maths (loaded by node --test), Vista.create the DOM part.
+
+   Vista.create(opts) options (all optional except el):
+     el          element that takes the gestures and whose inner size is the canvas size
+     world       element that receives the transform (translate, then scale, origin top-left)
+     grid        spacing of the canvas's background dot grid in world units (null: none)
+     kMin, kMax  scale limits for every zoom (0.15 .. 2)
+     extent()    the world rectangle {a, b, c, d} (left, top, right, bottom) used by fit and the clamp
+     clamp       margin in pixels that always stays on screen (null: no clamp)
+     fitView(ext, W, H)  -> {x, y, k} for fit(); default: centred at fitFactor × the fitting
+                 scale, held within fitMin .. fitMax
+     fitFactor, fitMin, fitMax   see fitView (1, kMin, kMax)
+     animMs      default length of animated moves (380)
+     wheel       { line: pixels per line or page unit (16),
+                   ctrl: zoom rate per pixel with Ctrl/Cmd (0.0025), ctrlLine: per line (ctrl × line),
+                   zoom: null (the plain wheel pans) or { rate, max } (the plain wheel zooms by
+                   e^(−rate·v), v the vertical delta in pixels held within ±max) }
+     tap         pixels a press travels before it becomes a drag (4)
+     capture     'down' (capture the pointer at the press) or 'drag' (once it moves; default), so
+                 that clicks on the world's own buttons still reach them
+     pinchPan    after a pinch, the finger left goes on panning (true) or does nothing (false)
+     swallowClick  the click that ends a dragged pan is swallowed (false)
+     grabClass   class on el while panning ('grabbing')
+     ignore(e)   true for presses the view leaves alone (its button bars)
+     press(e, p) a page may claim a one-pointer press (p: canvas point): return
+                 { start(), move(dx, dy, e), end(moved, up, e) } or nothing to let the view pan
+     onTap(e)    a press on the background that did not travel, ended by a pointer up
+     onStop()    a new token was taken (an animation or a direct manipulation began)
+     onChange(view)  after every change of the view
+     keyTarget   element whose keydown is watched (el); keyGuard(e) false skips the key
+     keys        map from a key to a function (vista, event); default "+"/"=" ×1.25, "-" ×0.8, "0" fit
+     arrows      pixels the arrow keys pan, only when el itself has the focus (null: off)
+     lockScroll  el never keeps a native scroll offset (from focusing a child) (true)
+     reduced()   true when motion is to be avoided (default: the reader's reduced-motion setting)
+*/
+(function (root) {
+  'use strict';
+
+  function clamp(v, a, b) { return Math.max(a, Math.min(b, v)); }
+  function ease(p) { return 1 - Math.pow(1 - p, 3); }
+
+  // The world point under canvas point (px, py) stays under it while the scale becomes k·f.
+  function zoomAt(v, f, px, py, kMin, kMax) {
+    var k = clamp(v.k * f, kMin, kMax);
+    return { x: px - (px - v.x) * k / v.k, y: py - (py - v.y) * k / v.k, k: k };
+  }
+
+  // At least m pixels of the extent stay on a W x H canvas.
+  function clampView(v, ext, W, H, m) {
+    if (m == null || !ext) return { x: v.x, y: v.y, k: v.k };
+    var k = v.k;
+    var x0 = m - ext.c * k, x1 = W - m - ext.a * k;
+    var y0 = m - ext.d * k, y1 = H - m - ext.b * k;
+    return { x: x0 > x1 ? (x0 + x1) / 2 : clamp(v.x, x0, x1), y: y0 > y1 ? (y0 + y1) / 2 : clamp(v.y, y0, y1), k: k };
+  }
+
+  // The extent centred on the canvas at factor × its fitting scale.
+  function fitCentred(ext, W, H, factor, kMin, kMax) {
+    var w = Math.max(1e-9, ext.c - ext.a), h = Math.max(1e-9, ext.d - ext.b);
+    var k = clamp((factor == null ? 1 : factor) * Math.min(W / w, H / h), kMin, kMax);
+    return { x: (W - w * k) / 2 - ext.a * k, y: (H - h * k) / 2 - ext.b * k, k: k };
+  }
+
+  // A world rectangle {x, y, w} brought to the canvas: as wide as the room between the side
+  // margins allows (at most kMax), centred between them, its top `top` pixels down.
+  function flyView(r, W, m) {
+    var left = m.left || 0, right = m.right || 0;
+    var k = Math.min(m.kMax == null ? 1 : m.kMax, (W - left - right) / r.w);
+    return { x: left + (W - left - right - r.w * k) / 2 - r.x * k, y: (m.top || 0) - r.y * k, k: k };
+  }
+
+  // The view that puts world point (wx, wy) at canvas point (sx, sy) at scale k.
+  function centerOn(wx, wy, sx, sy, k) { return { x: sx - wx * k, y: sy - wy * k, k: k }; }
+
+  var WHEEL = { line: 16, ctrl: 0.0025, ctrlLine: null, zoom: null };
+
+  // What a wheel event means: { zoom: factor } or { pan: [dx, dy] } in pixels.
+  function wheel(e, cfg) {
+    cfg = cfg || WHEEL;
+    var line = cfg.line == null ? 16 : cfg.line;
+    var lines = e.deltaMode === 1 || e.deltaMode === 2;
+    var unit = lines ? line : 1;
+    var dy = e.deltaY || 0, dx = e.deltaX || 0;
+    if (e.ctrlKey || e.metaKey) {
+      var rate = cfg.ctrl == null ? 0.0025 : cfg.ctrl;
+      return { zoom: Math.exp(-dy * (lines ? (cfg.ctrlLine == null ? rate * line : cfg.ctrlLine) : rate)) };
+    }
+    if (e.shiftKey) return { pan: [-(dy || dx) * unit, 0] };
+    if (cfg.zoom) {
+      if (Math.abs(dx) > Math.abs(dy)) return { pan: [-dx * unit, 0] };
+      return { zoom: Math.exp(-cfg.zoom.rate * clamp(dy * unit, -cfg.zoom.max, cfg.zoom.max)) };
+    }
+    return { pan: [-dx * unit, -dy * unit] };
+  }
+
+  var math = { clamp: clamp, ease: ease, zoomAt: zoomAt, clampView: clampView, fitCentred: fitCentred,
+    flyView: flyView, centerOn: centerOn, wheel: wheel };
+
+  function create(o) {
+    var W = root, D = root.document;
+    var el = o.el;
+    var kMin = o.kMin == null ? 0.15 : o.kMin, kMax = o.kMax == null ? 2 : o.kMax;
+    var tapPx = o.tap == null ? 4 : o.tap;
+    var grab = o.grabClass || 'grabbing';
+    var view = { x: 0, y: 0, k: 1 };
+    var tok = 0;
+    var raf = W.requestAnimationFrame ? W.requestAnimationFrame.bind(W) : function (f) { return setTimeout(f, 16); };
+    function now() { return W.performance ? W.performance.now() : Date.now(); }
+    function reduced() {
+      if (o.reduced) return o.reduced();
+      return !!(W.matchMedia && W.matchMedia('(prefers-reduced-motion: reduce)').matches);
+    }
+    function size() { return { w: el.clientWidth, h: el.clientHeight }; }
+    function ext() { return o.extent ? o.extent() : null; }
+
+    function stop() { tok++; if (o.onStop) o.onStop(); return tok; }
+
+    function apply() {
+      if (o.clamp != null) { var c = size(); view = clampView(view, ext(), c.w, c.h, o.clamp); }
+      if (o.world) o.world.style.transform = 'translate(' + view.x + 'px,' + view.y + 'px) scale(' + view.k + ')';
+      if (o.grid) {
+        var s = o.grid * view.k;
+        el.style.backgroundSize = s + 'px ' + s + 'px';
+        el.style.backgroundPosition = view.x + 'px ' + view.y + 'px';
+      }
+      if (o.onChange) o.onChange(get());
+    }
+    function get() { return { x: view.x, y: view.y, k: view.k }; }
+    function set(x, y, k) { view = { x: x, y: y, k: k == null ? view.k : k }; apply(); }
+
+    // Resolves true when the move ended, false when something newer took over.
+    function animateTo(x, y, k, ms) {
+      var t = stop();
+      if (ms == null) ms = o.animMs == null ? 380 : o.animMs;
+      if (!ms || reduced()) { set(x, y, k); return Promise.resolve(true); }
+      var from = get(), t0 = now();
+      return new Promise(function (done) {
+        (function step() {
+          if (t !== tok) { done(false); return; }
+          var p = Math.min(1, (now() - t0) / ms), q = ease(p);
+          set(from.x + (x - from.x) * q, from.y + (y - from.y) * q, from.k + (k - from.k) * q);
+          if (p < 1) raf(step); else done(true);
+        })();
+      });
+    }
+    function to(v, ms) { return animateTo(v.x, v.y, v.k, ms); }
+
+    function zoomAtPt(f, cx, cy) {
+      stop();
+      var c = size();
+      view = zoomAt(view, f, cx == null ? c.w / 2 : cx, cy == null ? c.h / 2 : cy, kMin, kMax);
+      apply();
+    }
+    // Zoom about the canvas centre, animated.
+    function zoomBy(f, ms) {
+      var c = size(), v = zoomAt(view, f, c.w / 2, c.h / 2, kMin, kMax);
+      return to(v, ms);
+    }
+    function fitTarget() {
+      var c = size(), e = ext() || { a: 0, b: 0, c: 1, d: 1 };
+      return o.fitView ? o.fitView(e, c.w, c.h)
+        : fitCentred(e, c.w, c.h, o.fitFactor, o.fitMin == null ? kMin : o.fitMin, o.fitMax == null ? kMax : o.fitMax);
+    }
+    function fit(smooth) { return to(fitTarget(), smooth === false ? 0 : undefined); }
+    function fly(r, m, smooth) { return to(flyView(r, size().w, m || {}), smooth === false ? 0 : undefined); }
+    function center(wx, wy, sx, sy, k, ms) { return to(centerOn(wx, wy, sx, sy, k == null ? view.k : k), ms); }
+    function local(cx, cy) { var r = el.getBoundingClientRect(); return { x: cx - r.left, y: cy - r.top }; }
+    function toScreen(wx, wy) { return { x: view.x + wx * view.k, y: view.y + wy * view.k }; }
+
+    /* ---- pointer ---- */
+    var ptrs = {}, act = null, moved = false, swallow = false;
+    function list() { return Object.keys(ptrs).map(function (k) { return ptrs[k]; }); }
+    function capture(id) { try { el.setPointerCapture(id); } catch (e) { /* the gesture goes on without capture */ } }
+    function startPan(p) { act = { t: 'pan', sx: p.x, sy: p.y, vx: view.x, vy: view.y }; }
+
+    el.addEventListener('pointerdown', function (e) {
+      if (e.button !== 0) return;
+      if (o.ignore && o.ignore(e)) return;
+      stop();
+      ptrs[e.pointerId] = { x: e.clientX, y: e.clientY, id: e.pointerId };
+      var n = Object.keys(ptrs).length;
+      if (o.capture === 'down') capture(e.pointerId);
+      if (n === 2) {
+        if (act && act.t === 'claim' && act.h.end) act.h.end(moved, false, e);
+        el.classList.remove(grab);
+        var q = list();
+        act = { t: 'pinch', d0: Math.hypot(q[0].x - q[1].x, q[0].y - q[1].y) || 1, k0: view.k };
+        moved = true;
+        return;
+      }
+      if (n > 2) return;
+      moved = false;
+      var h = o.press ? o.press(e, local(e.clientX, e.clientY)) : null;
+      if (h) act = { t: 'claim', h: h, sx: e.clientX, sy: e.clientY };
+      else startPan({ x: e.clientX, y: e.clientY });
+    });
+
+    el.addEventListener('pointermove', function (e) {
+      var p = ptrs[e.pointerId];
+      if (!p) return;
+      // Kept even with no action (a finger left behind by a pinch), so that a new pinch starts
+      // from where the fingers really are.
+      p.x = e.clientX; p.y = e.clientY;
+      if (!act) return;
+      if (act.t === 'pinch') {
+        var q = list();
+        if (q.length !== 2) return;
+        var d = Math.hypot(q[0].x - q[1].x, q[0].y - q[1].y);
+        var m = local((q[0].x + q[1].x) / 2, (q[0].y + q[1].y) / 2);
+        view = zoomAt(view, act.k0 * d / act.d0 / view.k, m.x, m.y, kMin, kMax);
+        apply();
+        return;
+      }
+      var dx = e.clientX - act.sx, dy = e.clientY - act.sy;
+      if (!moved) {
+        if (Math.hypot(dx, dy) < tapPx) return;
+        moved = true;
+        if (o.capture !== 'down') capture(e.pointerId);
+        if (act.t === 'pan') el.classList.add(grab);
+        else if (act.h.start) act.h.start();
+      }
+      if (act.t === 'pan') { set(act.vx + dx, act.vy + dy); return; }
+      if (act.h.move) act.h.move(dx, dy, e);
+    });
+
+    function end(e) {
+      if (!ptrs[e.pointerId]) return;
+      delete ptrs[e.pointerId];
+      el.classList.remove(grab);
+      var a = act, up = e.type === 'pointerup';
+      if (!a) return;
+      act = null;
+      if (a.t === 'pinch') {
+        var rest = list();
+        if (o.pinchPan && rest.length === 1) { startPan(rest[0]); moved = true; }
+        return;
+      }
+      if (a.t === 'claim') { if (a.h.end) a.h.end(moved, up, e); return; }
+      if (moved) { if (o.swallowClick) swallow = true; return; }
+      if (up && o.onTap) o.onTap(e);
+    }
+    el.addEventListener('pointerup', end);
+    el.addEventListener('pointercancel', end);
+    el.addEventListener('click', function (e) {
+      if (!swallow) return;
+      swallow = false;
+      e.preventDefault();
+      e.stopPropagation();
+    }, true);
+
+    /* ---- wheel ---- */
+    var wheelCfg = {};
+    var wc = o.wheel || {};
+    Object.keys(WHEEL).forEach(function (k) { wheelCfg[k] = wc[k] === undefined ? WHEEL[k] : wc[k]; });
+    el.addEventListener('wheel', function (e) {
+      e.preventDefault();
+      stop();
+      var a = wheel(e, wheelCfg);
+      if (a.zoom) { var p = local(e.clientX, e.clientY); zoomAtPt(a.zoom, p.x, p.y); return; }
+      set(view.x + a.pan[0], view.y + a.pan[1]);
+    }, { passive: false });
+
+    /* ---- keys ---- */
+    var api;
+    var keys = o.keys || {
+      '+': function (v) { v.zoomBy(1.25); }, '=': function (v) { v.zoomBy(1.25); },
+      '-': function (v) { v.zoomBy(0.8); }, '0': function (v) { v.fit(); },
+    };
+    var ARROWS = { ArrowLeft: [1, 0], ArrowRight: [-1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
+    function typing(t) {
+      return !!t && (t.tagName === 'INPUT' || t.tagName === 'TEXTAREA' || t.tagName === 'SELECT' || t.isContentEditable);
+    }
+    (o.keyTarget || el).addEventListener('keydown', function (e) {
+      if (e.defaultPrevented || e.ctrlKey || e.metaKey || e.altKey || typing(e.target)) return;
+      if (o.keyGuard && !o.keyGuard(e)) return;
+      var f = Object.prototype.hasOwnProperty.call(keys, e.key) ? keys[e.key] : null;
+      if (f) { e.preventDefault(); f(api, e); return; }
+      var ar = ARROWS[e.key];
+      if (ar && o.arrows && D.activeElement === el) {
+        e.preventDefault();
+        var s = o.arrows;
+        animateTo(view.x + ar[0] * s, view.y + ar[1] * s, view.k, 0);
+      }
+    });
+
+    if (o.lockScroll !== false) {
+      var unscroll = function () { if (el.scrollTop) el.scrollTop = 0; if (el.scrollLeft) el.scrollLeft = 0; };
+      el.addEventListener('scroll', unscroll);
+      el.addEventListener('focusin', unscroll);
+    }
+    W.addEventListener('resize', function () { apply(); });
+
+    api = {
+      el: el, apply: apply, get: get, set: set, stop: stop, animateTo: animateTo, to: to,
+      zoomAt: zoomAtPt, zoomBy: zoomBy, fit: fit, fitTarget: fitTarget, fly: fly, center: center,
+      size: size, local: local, toScreen: toScreen,
+      get view() { return get(); },
+      set view(v) { set(v.x, v.y, v.k); },
+      get token() { return tok; },
+      get busy() { return !!act; },
+      get moved() { return moved; },
+    };
+    return api;
+  }
+
+  root.Vista = { create: create, math: math };
+})(typeof window !== 'undefined' ? window : this);
