@@ -107,7 +107,7 @@ class GtkPlatform final : public Platform {
     }
 
     // Accelerated compositing only where a GPU serves (or as ALVORIM_COMPOSITING forces). The
-    // view is made with its settings: a policy changed after creation costs a start-up redraw.
+    // view is made with its settings, so that WebKit starts in the chosen mode.
     GPtr<WebKitSettings> view_settings(webkit_settings_new());
     if (!choose_compositing().accelerated)
       webkit_settings_set_hardware_acceleration_policy(view_settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
