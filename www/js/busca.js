@@ -310,7 +310,8 @@
           '<span class="sres-x"><b>' + esc(it.t) + '</b>' + (it.s ? '<small>' + esc(it.s) + '</small>' : '') + '</span></a>';
       }
       if (g !== null) html += '</div>';
-      else html = '<div class="sres-n" role="presentation">' + esc(vazio) + '</div>';
+      // The empty text is the list's one, unselectable, option: a listbox holds options only.
+      else html = '<div class="sres-n" role="option" aria-disabled="true" aria-selected="false">' + esc(vazio) + '</div>';
       res.innerHTML = html;
       res.hidden = false;
       input.setAttribute('aria-expanded', 'true');
