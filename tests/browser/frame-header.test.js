@@ -174,7 +174,8 @@ test('header layout at 1280, 900, 760 and 380 pixels, with and without header to
 test('balloon label appears under a navigation link on keyboard focus', async () => {
   const page = await site.page({ reducedMotion: 'reduce' });
   await page.goto(site.url + 'index.html');
-  await page.focus('.s-brand');
+  // The welcome page's search field stands between the brand and the navigation.
+  await page.focus((await page.$('.s-tools input')) ? '.s-tools input' : '.s-brand');
   await page.keyboard.press('Tab');
   const b = await page.evaluate(() => {
     const a = document.activeElement, s = a.querySelector('span');
