@@ -1,0 +1,492 @@
+/* The sanctuary page: the plan in its five views with hotspots, labels, view bar and balloon,
+   the object chips and detail, the path from the gate to the ark, the high priest's figure and
+   garments, the colours and the two services, and the page address. Reads SANTUARIO
+   (js/santuario-data.js) and SantuarioPlanta (js/santuario-planta.js); publishes nothing. */
+(function () {
+  'use strict';
+  var D = document;
+  var S = window.SANTUARIO, P = window.SantuarioPlanta;
+  if (!S || !P) return;
+
+  function esc(s) {
+    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
+      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
+    });
+  }
+  function $(id) { return D.getElementById(id); }
+  var NS = 'http://www.w3.org/2000/svg';
+
+  // ---- Icons (24-unit, stroked) ----
+  var IC = {
+    planta: '<rect x="3.5" y="5.5" width="17" height="13" rx="1.5"/><path d="M9.5 5.5v13M9.5 12h11"/>',
+    caminho: '<circle cx="5.5" cy="18" r="2"/><circle cx="18.5" cy="6" r="2"/><path d="M7.5 18h7a3 3 0 0 0 0-6h-5a3 3 0 0 1 0-6h7"/>',
+    sacerdote: '<path d="M9 4.5h6l-.6 3h-4.8z"/><circle cx="12" cy="10" r="2.5"/><path d="M6.5 20.5 8 14h8l1.5 6.5z"/><path d="M10 14l2 3 2-3"/>',
+    chama: '<path d="M12 21c-4 0-6.5-2.6-6.5-6 0-3.6 3-5.4 3.6-9.5C12 7.5 14 10 14 12.5c1-.6 1.6-1.7 1.8-3 1.8 1.6 2.7 3.6 2.7 5.5 0 3.4-2.5 6-6.5 6z"/>',
+    seta: '<path d="M4 12h15M13.5 6.5 19 12l-5.5 5.5"/>',
+    fechar: '<path d="M6 6l12 12M18 6 6 18"/>',
+    sun: '<circle cx="12" cy="12" r="4"/><path d="M12 2.5v2M12 19.5v2M4.9 4.9l1.4 1.4M17.7 17.7l1.4 1.4M2.5 12h2M19.5 12h2M4.9 19.1l1.4-1.4M17.7 6.3l1.4-1.4"/>',
+    moon: '<path d="M20 14.5A8 8 0 1 1 9.5 4a6.5 6.5 0 0 0 10.5 10.5z"/>'
+  };
+  function icon(k) {
+    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" ' +
+      'stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' + (IC[k] || '') + '</svg>';
+  }
+  function paintIcons(root) {
+    Array.prototype.forEach.call((root || D).querySelectorAll('.ico[data-i]'), function (el) { el.innerHTML = icon(el.getAttribute('data-i')); });
+  }
+
+  // ---- Theme ----
+  function setTheme(t) {
+    D.documentElement.setAttribute('data-tema', t);
+    try { localStorage.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* storage unavailable */ }
+    Array.prototype.forEach.call(D.querySelectorAll('.js-theme .ico'), function (el) { el.innerHTML = icon(t === 'light' ? 'moon' : 'sun'); });
+    var m = D.querySelector('meta[name=theme-color]');
+    if (m) m.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
+  }
+  D.addEventListener('click', function (e) {
+    if (!(e.target.closest && e.target.closest('.js-theme'))) return;
+    e.preventDefault();
+    setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'dark' : 'light');
+  }, true);
+
+  // ---- State ----
+  var mqRetrato = window.matchMedia('(max-width: 760px)');
+  var mqMovimento = window.matchMedia('(prefers-reduced-motion: reduce)');
+  var state = { vista: 'cima', forma: null, atual: null, balao: null, veste: null };
+  var porId = {};
+  S.itens.forEach(function (o) { porId[o.id] = o; });
+  var vestePorId = {};
+  S.vestes.forEach(function (v, i) { vestePorId[v.id] = { v: v, n: i + 1 }; });
+
+  function setHash(h) {
+    try { history.replaceState(null, '', h ? '#' + h : location.pathname + location.search); } catch (e) { /* refused */ }
+  }
+
+  // ---- Scrolling (the scroller is #wx) ----
+  function rolar(el, perto, agora) {
+    var wx = $('wx');
+    if (!el || !wx) return;
+    var r = el.getBoundingClientRect(), w = wx.getBoundingClientRect();
+    var alvo = Math.max(0, wx.scrollTop + r.top - w.top - 14);
+    if (perto) {
+      if (r.top >= w.top && r.bottom <= w.bottom) return;
+      if (r.top >= w.top && r.height < w.height) alvo = wx.scrollTop + r.bottom - w.bottom + 14;
+    }
+    wx.scrollTo({ top: alvo, behavior: agora || mqMovimento.matches ? 'instant' : 'smooth' });
+  }
+
+  function textos(refs) { return typeof window.textosBiblicos === 'function' ? window.textosBiblicos(refs) : ''; }
+  function disclosure(refs) {
+    return '<details class="sa-txt"><summary>Ler os textos <small>' + esc(refs.join(' · ')) + '</small></summary>' +
+      '<div class="sa-txt-b">' + textos(refs) + '</div></details>';
+  }
+  function barra(meta) {
+    return window.Estudos && typeof window.Estudos.bar === 'function' ? '<div class="es-row">' + window.Estudos.bar(meta) + '</div>' : '';
+  }
+
+  // A picture that may not exist yet: the site's drawing stays underneath and the picture,
+  // when it loads, covers it; a failed one is removed, never shown broken.
+  function foto(src, alt, cls) {
+    return '<img class="' + (cls || 'sa-foto') + '" src="' + esc(src) + '" alt="' + esc(alt || '') + '" decoding="async" data-foto>';
+  }
+  function ligarFotos(root) {
+    Array.prototype.forEach.call(root.querySelectorAll('img[data-foto]'), function (img) {
+      img.removeAttribute('data-foto');
+      var ok = function () { if (img.parentNode) img.parentNode.classList.add('tem-foto'); };
+      var falha = function () { var p = img.parentNode; if (p) { p.classList.remove('tem-foto'); p.removeChild(img); } };
+      if (img.complete) { if (img.naturalWidth) ok(); else falha(); return; }
+      img.addEventListener('load', ok);
+      img.addEventListener('error', falha);
+    });
+  }
+
+  // ---- The plan ----
+  var box = $('saBox'), svg = $('saSvg');
+  var bar = D.createElement('div');
+  bar.className = 'sa-vbar';
+  bar.setAttribute('role', 'group');
+  bar.setAttribute('aria-label', 'Ver o santuário');
+  bar.innerHTML = P.VISTAS.map(function (v) {
+    return '<button type="button" data-v="' + esc(v.key) + '" aria-pressed="' + (v.key === state.vista) + '">' + esc(v.btn) + '</button>';
+  }).join('');
+  box.insertBefore(bar, svg);
+  var pop = D.createElement('div');
+  pop.id = 'saPop';
+  pop.className = 'sa-pop';
+  pop.setAttribute('role', 'dialog');
+  pop.hidden = true;
+  box.appendChild(pop);
+
+  function attrsRect(r) {
+    return 'x="' + r[0] + '" y="' + r[1] + '" width="' + (r[2] - r[0]) + '" height="' + (r[3] - r[1]) + '"';
+  }
+
+  function draw() {
+    var f = P.forma(state.vista, mqRetrato.matches);
+    state.forma = f;
+    svg.setAttribute('viewBox', '0 0 ' + f.w + ' ' + f.h);
+    svg.setAttribute('role', 'group');
+    svg.setAttribute('aria-label', f.nome);
+    svg.setAttribute('class', 'sa-svg' + (f.desenho ? ' tecnico' : '') + (f.retrato ? ' retrato' : ''));
+    if (f.desenho) svg.setAttribute('aria-roledescription', 'planta técnica'); else svg.removeAttribute('aria-roledescription');
+    var s = '<defs><clipPath id="saClip"><rect width="' + f.w + '" height="' + f.h + '" rx="18"/></clipPath></defs>' +
+      '<g clip-path="url(#saClip)">';
+    if (f.desenho) {
+      s += '<g class="pb" aria-hidden="true">' + P.svgDe(P.planta(f.retrato ? 'retrato' : 'paisagem').els) + '</g>';
+    } else {
+      s += P.cena(f.key) + '<image class="sa-pic" href="' + esc(f.img) + '" x="0" y="0" width="960" height="640" preserveAspectRatio="xMidYMid slice"/>';
+    }
+    f.ordem.forEach(function (id) {
+      var o = porId[id];
+      if (!o || !f.hs[id]) return;
+      s += '<g class="hs hs-' + esc(id) + '" data-it="' + esc(id) + '" tabindex="0" role="button" aria-label="' + esc(o.n) + '">' +
+        '<rect ' + attrsRect(f.hs[id]) + ' rx="6"/></g>';
+    });
+    s += '</g><g class="sa-ar" aria-hidden="true">';
+    (f.ar || []).forEach(function (a) {
+      s += '<text x="' + a[1] + '" y="' + a[2] + '" text-anchor="middle"' + (a[3] ? ' transform="rotate(' + a[3] + ' ' + a[1] + ' ' + a[2] + ')"' : '') + '>' + esc(a[0]) + '</text>';
+    });
+    s += '</g><g class="sa-lbs" aria-hidden="true">';
+    Object.keys(f.lb).forEach(function (id) {
+      var l = f.lb[id];
+      s += '<text class="lb lb-' + esc(id) + '" data-it="' + esc(id) + '" x="' + l[0] + '" y="' + l[1] + '" text-anchor="' + esc(l[2]) + '">' + esc(P.CURTO[id]) + '</text>';
+    });
+    s += '</g>';
+    svg.innerHTML = s;
+    var pic = svg.querySelector('image.sa-pic');
+    if (pic) pic.addEventListener('error', function () { if (pic.parentNode) pic.parentNode.removeChild(pic); });
+    fecharBalao();
+    if (state.atual) marcar(state.atual);
+  }
+
+  function marcar(id) {
+    Array.prototype.forEach.call(svg.querySelectorAll('[data-it]'), function (el) {
+      el.classList.toggle('sel', el.getAttribute('data-it') === id);
+    });
+  }
+
+  function trocarVista(key) {
+    if (!P.vista(key)) return;
+    state.vista = key;
+    $('saNota').textContent = P.vista(key).nota || P.NOTA_PADRAO;
+    Array.prototype.forEach.call(bar.querySelectorAll('button'), function (b) {
+      b.setAttribute('aria-pressed', String(b.getAttribute('data-v') === key));
+    });
+    draw();
+  }
+  bar.addEventListener('click', function (e) {
+    var b = e.target.closest('button[data-v]');
+    if (!b) return;
+    e.stopPropagation();
+    trocarVista(b.getAttribute('data-v'));
+  });
+
+  function ativar(id) {
+    pick(id, { endereco: true });
+    abrirBalao(id);
+  }
+  svg.addEventListener('click', function (e) {
+    var g = e.target.closest('.hs[data-it]');
+    if (!g) return;
+    e.stopPropagation();
+    ativar(g.getAttribute('data-it'));
+  });
+  svg.addEventListener('keydown', function (e) {
+    var g = e.target.closest && e.target.closest('.hs[data-it]');
+    if (!g || (e.key !== 'Enter' && e.key !== ' ')) return;
+    e.preventDefault();
+    ativar(g.getAttribute('data-it'));
+  });
+
+  // ---- Balloon ----
+  function abrirBalao(id) {
+    var o = porId[id], f = state.forma;
+    if (!o || !f.hs[id]) return;
+    pop.setAttribute('aria-label', o.n);
+    pop.style.setProperty('--c', o.c);
+    pop.innerHTML = '<button type="button" class="sa-pop-x" aria-label="Fechar">×</button>' +
+      '<div class="sa-pop-f">' + P.desenhoParte(id).replace('class="sa-mini"', 'class="sa-mini sa-pop-d"') +
+        foto('img/imp/obj-' + id + '.jpg', o.n + ', como seria na época (reconstituição)') +
+        '<span class="sa-tag">Reconstituição</span></div>' +
+      '<p class="sa-pop-a">' + esc(o.a) + '</p><p class="sa-pop-n"><b>' + esc(o.n) + '</b></p>' +
+      '<p class="sa-pop-d">' + esc(o.d) + '</p>' +
+      '<p class="sa-pop-c"><b>Em Cristo</b> ' + esc(o.sig) + '</p>' +
+      '<button type="button" class="sa-pop-m">Medidas, material e textos ›</button>';
+    ligarFotos(pop);
+    pop.hidden = false;
+    pop.classList.remove('baixo');
+    state.balao = id;
+    posicionar(id);
+  }
+  function posicionar(id) {
+    var f = state.forma, r = f.hs[id];
+    var bb = box.getBoundingClientRect(), sb = svg.getBoundingClientRect();
+    var cs = getComputedStyle(box);
+    var padL = parseFloat(cs.paddingLeft) || 0, padT = parseFloat(cs.paddingTop) || 0;
+    var W = box.clientWidth - padL - (parseFloat(cs.paddingRight) || 0);
+    var H = box.clientHeight - padT - (parseFloat(cs.paddingBottom) || 0);
+    var k = sb.width / f.w;
+    var ox = sb.left - bb.left - box.clientLeft - padL;
+    var oy = sb.top - bb.top - box.clientTop - padT;
+    var bw = pop.offsetWidth, bh = pop.offsetHeight;
+    var cx = ox + (r[0] + r[2]) / 2 * k, t1 = oy + r[1] * k, t2 = oy + r[3] * k;
+    var left = Math.min(Math.max(8, cx - bw / 2), W - bw - 8);
+    var top = t1 - bh - 10;
+    if (top < oy + 8) {
+      top = t2 + 10;
+      if (top + bh > H - 8) top = Math.max(oy + 8, H - bh - 8);
+    }
+    var baixo = top > t1;
+    pop.style.left = (left + padL) + 'px';
+    pop.style.top = (top + padT) + 'px';
+    pop.style.setProperty('--px', Math.min(Math.max(18, cx - left), bw - 18) + 'px');
+    pop.classList.toggle('baixo', baixo);
+  }
+  function fecharBalao() {
+    if (pop.hidden) return;
+    pop.hidden = true;
+    state.balao = null;
+  }
+  pop.addEventListener('click', function (e) {
+    e.stopPropagation();
+    if (e.target.closest('.sa-pop-x')) fecharBalao();
+    else if (e.target.closest('.sa-pop-m')) { fecharBalao(); rolar($('saDet'), true); }
+  });
+  D.addEventListener('click', function () { fecharBalao(); });
+  D.addEventListener('keydown', function (e) { if (e.key === 'Escape') fecharBalao(); });
+  window.addEventListener('resize', function () { fecharBalao(); });
+
+  // ---- Chips and detail ----
+  var CHIP = { mesa: 'Mesa dos pães', incenso: 'Altar de incenso' };
+  var chips = $('saChips'), det = $('saDet');
+  chips.innerHTML = S.itens.map(function (o) {
+    return '<button type="button" role="tab" id="chip-' + esc(o.id) + '" data-it="' + esc(o.id) + '" aria-controls="saDet" aria-selected="false" tabindex="-1">' +
+      '<span class="dot" style="background:' + esc(o.c) + '"></span>' + esc(CHIP[o.id] || P.CURTO[o.id]) + '</button>';
+  }).join('');
+  chips.addEventListener('click', function (e) {
+    var b = e.target.closest('[data-it]');
+    if (!b) return;
+    pick(b.getAttribute('data-it'), { endereco: true, detalhe: true });
+  });
+  chips.addEventListener('keydown', function (e) {
+    var k = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[e.key];
+    var home = e.key === 'Home', end = e.key === 'End';
+    if (!k && !home && !end) return;
+    e.preventDefault();
+    var all = Array.prototype.slice.call(chips.querySelectorAll('[role=tab]'));
+    var i = all.indexOf(D.activeElement);
+    var n = home ? 0 : end ? all.length - 1 : (i + k + all.length) % all.length;
+    all[n].focus();
+    pick(all[n].getAttribute('data-it'), { endereco: true });
+  });
+
+  function metaItem(o) { return { k: 'santuario:' + o.id, g: 'Santuário', t: o.n, s: o.a, href: 'santuario.html#' + o.id }; }
+
+  function pick(id, opt) {
+    var o = porId[id];
+    if (!o) return;
+    opt = opt || {};
+    state.atual = id;
+    det.style.setProperty('--c', o.c);
+    det.setAttribute('aria-labelledby', 'chip-' + id);
+    det.innerHTML = '<p class="kick">' + esc(o.a) + '</p><h3>' + esc(o.n) + '</h3>' + barra(metaItem(o)) +
+      '<div class="sa-dbx"><div class="sa-bx"><h4>Medidas</h4><p>' + esc(o.med) + '</p></div>' +
+      '<div class="sa-bx"><h4>Material</h4><p>' + esc(o.mat) + '</p></div></div>' +
+      '<p class="sa-d">' + esc(o.d) + '</p>' +
+      '<div class="sa-cristo"><h4>Em Cristo</h4><p>' + esc(o.sig) + '</p></div>' + disclosure(o.refs);
+    marcar(id);
+    Array.prototype.forEach.call(chips.querySelectorAll('[role=tab]'), function (b) {
+      var on = b.getAttribute('data-it') === id;
+      b.setAttribute('aria-selected', String(on));
+      b.tabIndex = on ? 0 : -1;
+    });
+    if (opt.endereco) setHash(id);
+    if (opt.detalhe) rolar(det, true);
+  }
+
+  // ---- The path ----
+  $('saWay').innerHTML = S.caminho.map(function (p, i) {
+    return '<li class="sa-step"><button type="button" data-it="' + esc(p.it) + '">' +
+      '<span class="sa-tile">' + (p.it === 'porta' ? P.portao() : P.mini(p.it, 'w')) + '</span>' +
+      '<span class="sa-step-tx"><span class="sa-step-n">' + (i + 1) + ' · ' + esc(p.n) + '</span>' +
+      '<b>' + esc(p.t) + '</b><span class="sa-step-d">' + esc(p.d) + '</span></span></button>' +
+      (i < S.caminho.length - 1 ? '<span class="sa-seta" aria-hidden="true">' + icon('seta') + '</span>' : '') + '</li>';
+  }).join('');
+  $('saWay').addEventListener('click', function (e) {
+    var b = e.target.closest('button[data-it]');
+    if (!b) return;
+    pick(b.getAttribute('data-it'), { endereco: true });
+    rolar($('planta'), false);
+  });
+
+  // ---- The high priest ----
+  var FORMAS = [
+    ['tunica', [['p', [160, 300, 330, 290, 330, 740, 170, 740]], ['p', [640, 290, 800, 300, 790, 740, 640, 740]], ['b', [255, 1185, 665, 1380]]]],
+    ['manto', [['b', [245, 885, 700, 1075]]]],
+    ['sinos', [['b', [230, 1075, 705, 1200]]]],
+    ['efode', [['p', [330, 230, 660, 230, 690, 880, 265, 880]]]],
+    ['cinto', [['b', [340, 520, 610, 590]], ['b', [450, 590, 575, 1020]]]],
+    ['peitoral', [['b', [395, 305, 610, 505]]]],
+    ['mitra', [['b', [372, 0, 570, 47]], ['b', [372, 47, 432, 125]], ['b', [525, 47, 570, 125]]]],
+    ['lamina', [['b', [432, 47, 525, 92]]]]
+  ];
+  var MARCAS = {
+    mitra: [18, 24, 128, 24], lamina: [302, 30, 170, 24], peitoral: [302, 130, 198, 130], efode: [18, 130, 124, 140],
+    cinto: [18, 185, 118, 184], manto: [302, 325, 224, 325], sinos: [302, 385, 226, 382], tunica: [18, 425, 100, 425]
+  };
+  function d3(v) { return Math.round(v / 3 * 10) / 10; }
+  function forma(f) {
+    if (f[0] === 'b') return '<rect x="' + d3(f[1][0]) + '" y="' + d3(f[1][1]) + '" width="' + d3(f[1][2] - f[1][0]) + '" height="' + d3(f[1][3] - f[1][1]) + '"/>';
+    var pts = [];
+    for (var i = 0; i < f[1].length; i += 2) pts.push(d3(f[1][i]) + ',' + d3(f[1][i + 1]));
+    return '<polygon points="' + pts.join(' ') + '"/>';
+  }
+  function sacerdote() {
+    var fig = $('saPriest');
+    fig.setAttribute('viewBox', '0 0 320 480');
+    fig.setAttribute('role', 'group');
+    fig.setAttribute('aria-label', 'O sumo sacerdote e as suas vestes');
+    var s = '<defs><clipPath id="saPrClip"><rect width="320" height="480" rx="14"/></clipPath></defs>' +
+      '<g clip-path="url(#saPrClip)">' + P.sacerdote() +
+      '<image class="sa-pic" href="img/imp/sacerdote.jpg" width="320" height="480" preserveAspectRatio="xMidYMid slice"/>';
+    FORMAS.forEach(function (g) {
+      var v = vestePorId[g[0]].v;
+      s += '<g class="vh" data-v="' + g[0] + '" tabindex="0" role="button" aria-label="' + esc(v.n) + '">' + g[1].map(forma).join('') + '</g>';
+    });
+    s += '</g><rect class="quadro" width="320" height="480" rx="14"/><g class="vm-all" aria-hidden="true">';
+    S.vestes.forEach(function (v, i) {
+      var m = MARCAS[v.id];
+      if (!m) return;
+      s += '<g class="vm" data-v="' + esc(v.id) + '"><line x1="' + m[0] + '" y1="' + m[1] + '" x2="' + m[2] + '" y2="' + m[3] + '"/>' +
+        '<circle class="vm-t" cx="' + m[2] + '" cy="' + m[3] + '" r="2.4"/><circle class="vm-c" cx="' + m[0] + '" cy="' + m[1] + '" r="11"/>' +
+        '<text x="' + m[0] + '" y="' + (m[1] + 4) + '" text-anchor="middle">' + (i + 1) + '</text></g>';
+    });
+    s += '</g>';
+    fig.innerHTML = s;
+    var pic = fig.querySelector('image.sa-pic');
+    pic.addEventListener('error', function () { if (pic.parentNode) pic.parentNode.removeChild(pic); });
+    fig.addEventListener('click', function (e) {
+      var g = e.target.closest('[data-v]');
+      if (!g) return;
+      e.stopPropagation();
+      abrirVeste(g.getAttribute('data-v'), { rolar: true, foco: true, abrir: true });
+    });
+    fig.addEventListener('keydown', function (e) {
+      var g = e.target.closest && e.target.closest('.vh[data-v]');
+      if (!g || (e.key !== 'Enter' && e.key !== ' ')) return;
+      e.preventDefault();
+      abrirVeste(g.getAttribute('data-v'), { rolar: true, foco: true, abrir: true });
+    });
+    fig.addEventListener('pointerover', function (e) {
+      var g = e.target.closest('[data-v]');
+      acender(g ? g.getAttribute('data-v') : null);
+    });
+    fig.addEventListener('pointerleave', function () { acender(null); });
+  }
+  function acender(id) {
+    Array.prototype.forEach.call($('saPriest').querySelectorAll('[data-v]'), function (el) {
+      el.classList.toggle('on', el.getAttribute('data-v') === id);
+    });
+  }
+
+  var vs = $('saVs');
+  vs.innerHTML = S.vestes.map(function (v, i) {
+    var meta = { k: 'santuario:v-' + v.id, g: 'Santuário', t: v.n, s: 'Vestes do sumo sacerdote', href: 'santuario.html#v-' + v.id };
+    return '<li class="sa-v" id="v-' + esc(v.id) + '"><button type="button" class="sa-vh" aria-expanded="false" aria-controls="vb-' + esc(v.id) + '" data-v="' + esc(v.id) + '">' +
+      '<span class="sa-vn">' + (i + 1) + '</span><b>' + esc(v.n) + '</b><span class="sa-chev" aria-hidden="true">⌄</span></button>' +
+      '<div class="sa-vb" id="vb-' + esc(v.id) + '" hidden>' + barra(meta) + '<p>' + esc(v.d) + '</p>' +
+      '<div class="sa-cristo"><h4>O que lembra</h4><p>' + esc(v.sig) + '</p></div>' + disclosure(v.refs) + '</div></li>';
+  }).join('');
+  vs.addEventListener('click', function (e) {
+    var b = e.target.closest('.sa-vh');
+    if (!b) return;
+    var id = b.getAttribute('data-v');
+    abrirVeste(id, { alternar: true });
+  });
+
+  function abrirVeste(id, opt) {
+    if (!vestePorId[id]) return;
+    var abrir = opt.alternar ? state.veste !== id : true;
+    state.veste = abrir ? id : null;
+    Array.prototype.forEach.call(vs.querySelectorAll('.sa-v'), function (li) {
+      var on = li.id === 'v-' + state.veste;
+      li.classList.toggle('is-open', on);
+      li.querySelector('.sa-vh').setAttribute('aria-expanded', String(on));
+      li.querySelector('.sa-vb').hidden = !on;
+    });
+    var fig = $('saPriest');
+    fig.classList.toggle('has-sel', !!state.veste);
+    Array.prototype.forEach.call(fig.querySelectorAll('[data-v]'), function (el) {
+      el.classList.toggle('sel', el.getAttribute('data-v') === state.veste);
+    });
+    if (!state.veste) return;
+    var li = $('v-' + id);
+    if (opt.rolar) rolar(li, true, opt.agora);
+    if (opt.foco) li.querySelector('.sa-vh').focus({ preventScroll: true });
+  }
+
+  // ---- Colours and services ----
+  $('saCores').innerHTML = S.cores.map(function (c) {
+    return '<li><span class="sw" style="background:' + esc(c[0]) + '"></span><span><b>' + esc(c[1]) + '</b> ' + esc(c[2]) + '</span></li>';
+  }).join('');
+
+  var SV_DESENHO = { diario: 'altar', anual: 'arca' };
+  $('saSv').innerHTML = S.servicos.map(function (s) {
+    var meta = { k: 'santuario:' + s.id, g: 'Santuário', t: s.n, s: s.k, href: 'santuario.html#' + s.id };
+    return '<article class="sa-svc" id="' + esc(s.id) + '">' +
+      '<div class="sa-ban" role="img" aria-label="' + esc(s.n) + '">' + P.mini(SV_DESENHO[s.id], 's') + foto(s.img, '', 'sa-ban-f') + '</div>' +
+      '<div class="sa-svc-b"><p class="kick">' + esc(s.k) + '</p><h3>' + esc(s.n) + '</h3>' + barra(meta) +
+      '<ul class="sa-pts">' + s.pts.map(function (p) { return '<li>' + esc(p) + '</li>'; }).join('') + '</ul>' +
+      '<div class="sa-cristo"><h4>Em Cristo</h4><p>' + esc(s.cumpr) + '</p></div>' + disclosure(s.refs) +
+      (s.go && s.go.length ? '<p class="sa-go">' + s.go.map(function (g) { return '<a href="' + esc(g[0]) + '">' + esc(g[1]) + ' ›</a>'; }).join('') + '</p>' : '') +
+      '</div></article>';
+  }).join('');
+
+  // ---- Cover ----
+  var capa = $('saCapa');
+  capa.setAttribute('role', 'img');
+  capa.setAttribute('aria-label', 'O santuário no deserto, visto de cima');
+  capa.innerHTML = '<svg viewBox="0 0 960 640" aria-hidden="true" focusable="false" preserveAspectRatio="xMidYMid slice">' + P.cena('cima').replace(/id="c/g, 'id="k').replace(/url\(#c/g, 'url(#k') + '</svg>' +
+    foto('img/imp/santuario.jpg', '', 'sa-capa-f');
+  capa.querySelector('img').addEventListener('load', function () { $('saCapaCr').textContent = 'Ilustração gerada por IA.'; });
+
+  // ---- Address ----
+  function seguir(agora) {
+    var h;
+    try { h = decodeURIComponent(location.hash.slice(1)); } catch (e) { h = location.hash.slice(1); }
+    if (!h) return;
+    if (porId[h]) {
+      pick(h, {});
+      rolar(mqRetrato.matches ? det : $('planta'), false, agora);
+    } else if (h.indexOf('v-') === 0 && vestePorId[h.slice(2)]) {
+      abrirVeste(h.slice(2), { rolar: true, agora: agora, abrir: true });
+    } else {
+      var el = $(h);
+      if (el && $('wx').contains(el)) rolar(el, false, agora);
+    }
+  }
+  window.addEventListener('hashchange', function () { seguir(false); });
+
+  // ---- Start ----
+  setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark');
+  $('saNota').textContent = P.vista(state.vista).nota;
+  draw();
+  pick('porta', {});
+  sacerdote();
+  paintIcons($('wx'));
+  ligarFotos(D);
+  var onChange = function () { draw(); };
+  if (mqRetrato.addEventListener) mqRetrato.addEventListener('change', onChange); else mqRetrato.addListener(onChange);
+  // The browser's own jump to the fragment at load would glide under the scroller's smooth
+  // style and end after the page's own scroll; until that one has run, scrolling is instant.
+  var wx0 = $('wx');
+  if (location.hash.length > 1) wx0.style.scrollBehavior = 'auto';
+  function aoCarregar() {
+    if (location.hash.length > 1) setTimeout(function () { seguir(true); wx0.style.scrollBehavior = ''; }, 50);
+    // The pictures of the painted views, fetched in the background so that switching is instant.
+    setTimeout(function () {
+      P.VISTAS.forEach(function (v) { if (v.img) { var im = new Image(); im.src = v.img; } });
+    }, 1500);
+  }
+  if (D.readyState === 'complete') aoCarregar(); else window.addEventListener('load', aoCarregar);
+})();
