@@ -67,6 +67,12 @@ test('a group with only rest-text results comes after every group with a title r
   eq([...new Set(B.filtrar('tema', items).map((x) => x.g))], ['Início', 'Dentro', 'Só resto']);
 });
 
+test('an item scored by its own source keeps that score in the ordering', () => {
+  const items = [item('Bíblia', 'Gn 1:1', { nota: 1, resto: 'No principio creou Deus' }), item('Bíblia', 'Gn 1:2', { nota: 0 }),
+    item('Diagrama', 'Criação e sábado'), item('Bíblia', 'Jo 1:3', { nota: 5 })];
+  eq(B.filtrar('cri', items).map((x) => [x.g, x.t]), [['Diagrama', 'Criação e sábado'], ['Bíblia', 'Jo 1:3'], ['Bíblia', 'Gn 1:1']]);
+});
+
 test('limits: 24 rows when one group has results, 8 per group when more have', () => {
   const many = (g, n) => Array.from({ length: n }, (_, i) => item(g, `Nome ${i}`));
   const cases = [

@@ -15,7 +15,10 @@
    A source is a function (q, nota) returning a list of search items { g, t, s, c, href, ir,
    resto } or a promise of one; q is already folded and trimmed. A source over data loaded on
    demand is an ordinary source that returns a promise (see Busca.juntar and Busca.carregar);
-   a further group is one more function in the list a page gives to Busca.juntar. */
+   a further group is one more function in the list a page gives to Busca.juntar. An item may
+   carry its own score in `nota` (0 to 3) when its source matches in a way of its own; it is then
+   ordered, grouped and limited with the others. Busca.ligar returns { buscar, fechar, lista }:
+   buscar() searches again for the field's text (for a source whose data has just arrived). */
 (function (W) {
   'use strict';
   var D = W.document;
@@ -67,8 +70,14 @@
     for (var i = 0; i < items.length; i++) {
       var it = items[i];
       if (!it || typeof it !== 'object') continue;
-      var t = fold(String(it.t == null ? '' : it.t)), k = t.indexOf(q);
-      var n = k === 0 ? 3 : k > 0 ? 2 : restText(it).indexOf(q) >= 0 ? 1 : 0;
+      var n;
+      if (typeof it.nota === 'number') {
+        // A source that matches in its own way (the Bible's old spellings) scores its items.
+        n = it.nota >= 3 ? 3 : it.nota >= 2 ? 2 : it.nota >= 1 ? 1 : 0;
+      } else {
+        var t = fold(String(it.t == null ? '' : it.t)), k = t.indexOf(q);
+        n = k === 0 ? 3 : k > 0 ? 2 : restText(it).indexOf(q) >= 0 ? 1 : 0;
+      }
       if (n) by[n].push(it);
     }
     var sorted = by[3].concat(by[2], by[1]);
