@@ -84,6 +84,11 @@ test('welcome page: a data script that fails leaves its service out, quietly', a
   assert.ok(!(await rows(page)).some((x) => x.t === 'O dragão vermelho'));
   await search(page, 'zzqx');
   assert.strictEqual(await page.textContent('#qRes .sres-n'), 'Nada encontrado no site.');
+  // The loader's promise for the failed script is rejected, and stays the same promise.
+  assert.deepStrictEqual(await page.evaluate(() => {
+    const p = Busca.carregar('js/imperios-data.js');
+    return p.then(() => 'carregou', (e) => [e.message, p === Busca.carregar('js/imperios-data.js')]);
+  }), ['não foi possível carregar js/imperios-data.js', true]);
   assert.deepStrictEqual(page.errors, []);
   assert.strictEqual(await page.$('.fx-toast.on'), null, 'no notice');
 });

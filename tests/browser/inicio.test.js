@@ -95,6 +95,14 @@ test('previews and counts come from the data; without the prophecy data its card
   assert.deepStrictEqual(bare.errors, []);
 });
 
+test('reduced motion stops the flowing line of the diagram preview', async () => {
+  for (const [motion, want] of [['no-preference', 'pv-flow'], ['reduce', 'none']]) {
+    const page = await site.page({ reducedMotion: motion });
+    await open(page);
+    assert.strictEqual(await page.$eval('#pvFlow .pv-on', (e) => getComputedStyle(e).animationName), want, motion);
+  }
+});
+
 test('the six moments open the diagram and show their illustration when it exists', async () => {
   const page = await site.page();
   await open(page, () => {
