@@ -5,8 +5,8 @@
 // beside the floor measured in the same page: a bare scan of the same texts, already folded,
 // for the same folded query. A keystroke is timed from the input event to the list written and
 // laid out (the widget reads row positions to keep the current row in view). Each keystroke is
-// repeated REPS times and averaged, because the engines round performance.now() (WebKit to
-// whole milliseconds in pages).
+// repeated REPS times (the search's work and the floor 10 × REPS times) and averaged, because the
+// engines round performance.now() (WebKit to whole milliseconds in pages).
 // Usage: node tests/bench/busca-keystroke.js [--reps N] [--engines chromium,webkit]
 //   ALV_DIST picks the built site for Chromium; ALV_HOST_BIN the host (built from that site).
 // Prints figures and ratios; targets: a keystroke's p95 <= 8 ms, and the search's own work (the
@@ -53,7 +53,8 @@ const PAGE_BENCH = `async function (words, reps) {
     });
   }
   for (let i = 0; i < 20; i++) await stroke(strokes[i % strokes.length]);   // warm-up
-  const widget = [], work = [], floor = [];
+  // The search's work and the floor take well under a millisecond: more rounds for them.
+  const widget = [], work = [], floor = [], fine = reps * 10;
   let found = 0;
   for (const v of strokes) {
     let t0 = performance.now();
@@ -62,19 +63,19 @@ const PAGE_BENCH = `async function (words, reps) {
     // The search's own work for the keystroke: the five sources and the scoring, ordering,
     // grouping and limits, without the list's markup and layout.
     t0 = performance.now();
-    for (let r = 0; r < reps; r++) {
+    for (let r = 0; r < fine; r++) {
       const qq = B.norm(v).trim();
       found += B.filtrar(qq, [].concat(F.diagrama(), F.genealogia(), F.profecias(false), F.imperios(), F.santuario())).length;
     }
-    work.push((performance.now() - t0) / reps);
+    work.push((performance.now() - t0) / fine);
     t0 = performance.now();
-    for (let r = 0; r < reps; r++) {
+    for (let r = 0; r < fine; r++) {
       const q = B.norm(v).trim();
       let n = 0;
       for (let k = 0; k < texts.length; k++) if (texts[k].indexOf(q) >= 0) n++;
       found += n;
     }
-    floor.push((performance.now() - t0) / reps);
+    floor.push((performance.now() - t0) / fine);
   }
   return { items: items.length, chars: texts.reduce((a, t) => a + t.length, 0), strokes: strokes.length,
     rows: res().querySelectorAll('.sres-i').length, found, widget, work, floor };
