@@ -46,6 +46,21 @@ test('a word of each service leads from the welcome page to its page and place',
   assert.deepStrictEqual(page.errors, []);
 });
 
+test('Daniel and Revelation page: local addresses open the panel; its own empty text', async () => {
+  const page = await site.page();
+  await page.goto(site.url + 'profecias.html');
+  await search(page, 'daniel 7');
+  const r = await rows(page);
+  assert.deepStrictEqual([r[0].g, r[0].t, r[0].href], ['Daniel e Apocalipse', 'Daniel 7 · Quatro animais e o juízo', '#dn/7']);
+  assert.ok(r.every((x) => /^#(l|dn|ap)\//.test(x.href)), 'bare fragments');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => location.hash === '#dn/7' && document.body.classList.contains('pd-on'));
+  await page.focus('#q');
+  await search(page, 'qqqzz');
+  assert.strictEqual(await page.textContent('#qRes .sres-n'), 'Nenhuma ligação ou capítulo com esse nome.');
+  assert.deepStrictEqual(page.errors, []);
+});
+
 test('welcome page: three data scripts at the first search, then the flows; never again', async () => {
   const page = await site.page();
   const log = [];
