@@ -46,6 +46,20 @@ test('a word of each service leads from the welcome page to its page and place',
   assert.deepStrictEqual(page.errors, []);
 });
 
+test('genealogy page: a chosen name opens the person on the page; its own empty text', async () => {
+  const page = await site.page();
+  await page.goto(site.url + 'genealogia.html');
+  await search(page, 'jafe');
+  assert.deepStrictEqual((await rows(page))[0], { g: 'Genealogia', t: 'Jafé', href: 'genealogia.html#p/noe~1', sel: 'true' });
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => location.hash === '#p/noe~1' && document.body.classList.contains('pd-on'));
+  assert.strictEqual(await page.$eval('#qRes', (e) => e.hidden), true);
+  await page.focus('#q');
+  await search(page, 'qqqzz');
+  assert.strictEqual(await page.textContent('#qRes .sres-n'), 'Nenhum nome encontrado.');
+  assert.deepStrictEqual(page.errors, []);
+});
+
 test('Daniel and Revelation page: local addresses open the panel; its own empty text', async () => {
   const page = await site.page();
   await page.goto(site.url + 'profecias.html');

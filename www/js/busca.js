@@ -57,7 +57,8 @@
   function restText(it) {
     var r = restOf.get(it);
     if (r && r.a === it.resto && r.b === it.s) return r.f;
-    var f = norm((it.resto == null ? '' : it.resto) + ' ' + (it.s == null ? '' : it.s));
+    // Items copied afresh for each search (to add an action) still find their text folded.
+    var f = fold((it.resto == null ? '' : it.resto) + ' ' + (it.s == null ? '' : it.s));
     restOf.set(it, { a: it.resto, b: it.s, f: f });
     return f;
   }
