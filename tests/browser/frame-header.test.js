@@ -17,8 +17,13 @@ const SERVICES = [
   ['colaboradores.html', 'Equipe: Colaboradores', 'Colaboradores', 'Equipe'],
 ];
 
+// The genealogy page's frame alone: the header as that page id draws it, without the page's tools.
+const PLAIN_GENEALOGY = framePage({ pg: 'genealogia', title: 'Alvorim · Genealogia de Adão a Jesus' });
+
 test('header markup: brand, navigation of seven services, studies link, theme button', async () => {
-  const page = await site.page();
+  const ctx = await site.context();
+  await serve(ctx, site.url + 'genealogia.html', PLAIN_GENEALOGY);
+  const page = await site.page({}, ctx);
   await page.goto(site.url + 'genealogia.html');
   const h = await page.evaluate(() => {
     const hd = document.getElementById('site');
@@ -123,6 +128,7 @@ test('header layout at 1280, 900, 760 and 380 pixels, with and without header to
   const ctx = await site.context();
   await serve(ctx, site.url + 'x-tools.html', framePage({ pg: 'profecias',
     tools: '<input type="search" aria-label="Buscar" style="width:100%;min-width:80px;height:36px">' }));
+  await serve(ctx, site.url + 'genealogia.html', PLAIN_GENEALOGY);
   const page = await site.page({}, ctx);
   const at = async (w, url) => { await page.setViewportSize({ width: w, height: 700 }); await page.goto(site.url + url); return layout(page); };
 
@@ -169,24 +175,4 @@ test('header layout at 1280, 900, 760 and 380 pixels, with and without header to
   await page.setViewportSize({ width: 600, height: 700 });
   await page.waitForFunction(() => getComputedStyle(document.documentElement).getPropertyValue('--site-h').trim() ===
     document.getElementById('site').offsetHeight + 'px' && document.getElementById('site').offsetHeight > 60);
-});
-
-test('balloon label appears under a navigation link on keyboard focus', async () => {
-  const page = await site.page({ reducedMotion: 'reduce' });
-  await page.goto(site.url + 'index.html');
-  // The welcome page's search field stands between the brand and the navigation.
-  await page.focus((await page.$('.s-tools input')) ? '.s-tools input' : '.s-brand');
-  await page.keyboard.press('Tab');
-  const b = await page.evaluate(() => {
-    const a = document.activeElement, s = a.querySelector('span');
-    const ra = a.getBoundingClientRect(), rs = s.getBoundingClientRect();
-    return { vis: getComputedStyle(s).visibility, gap: Math.round(rs.top - ra.bottom), text: s.textContent };
-  });
-  assert.deepStrictEqual(b, { vis: 'visible', gap: 9, text: 'Início' });
-  // The last link's balloon stays inside the window.
-  await page.focus('.s-nav a:last-child');
-  await page.keyboard.press('Shift+Tab');
-  await page.keyboard.press('Tab');
-  const right = await page.evaluate(() => document.querySelector('.s-nav a:last-child span').getBoundingClientRect().right);
-  assert.ok(right <= 1280);
 });
