@@ -280,7 +280,8 @@ E.test('a view script that binds the theme button itself is not overridden by th
 
 E.test('keyboard: Tab reaches the navigation links, whose balloon label shows 9 px below, inside the window', async (p) => {
   await p.goto('index.html');
-  await p.focus('.s-brand');
+  // The welcome page's search field stands between the brand and the navigation.
+  await p.focus(await p.eval(() => (document.querySelector('.s-tools input') ? '.s-tools input' : '.s-brand')));
   await p.press('Tab');
   const b = await p.eval(() => {
     const a = document.activeElement, s = a.querySelector('span');
