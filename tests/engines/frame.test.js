@@ -265,7 +265,8 @@ E.test('the site\'s own Inter and JetBrains Mono are the fonts drawn', async (p)
 });
 
 E.test('a view script that binds the theme button itself is not overridden by the header', async (p) => {
-  await p.goto('genealogia.html');
+  // The frame alone: the test binds the button as a view script would.
+  await p.openHtml(framePage({ pg: 'genealogia' }));
   // What a view script does: its own switch on the button.
   await p.eval(() => {
     document.querySelector('.js-theme').addEventListener('click', () => {
