@@ -313,6 +313,8 @@ test('pictures of the painted views are fetched 1.5 s after load; missing pictur
   const page = await site.page({ viewport: WIDE });
   const asked = [];
   page.on('request', (r) => { const m = /img\/imp\/(vista-[a-z]+|planta)\.jpg$/.exec(r.url()); if (m) asked.push(m[1]); });
+  // The pictures are missing here: answered 404, as on a site without them.
+  await page.route(/img\/imp\/(vista-[a-z]+|planta|obj-[a-z]+)\.jpg$/, (r) => r.fulfill({ status: 404, body: '' }));
   // Time stands still between steps, so only runFor moves it.
   await page.clock.install({ time: 0 });
   await page.clock.pauseAt(1000);
@@ -323,7 +325,7 @@ test('pictures of the painted views are fetched 1.5 s after load; missing pictur
   await page.clock.runFor(200);
   for (let i = 0; i < 100 && new Set(asked).size < 4; i++) await new Promise((r) => setTimeout(r, 50));
   assert.deepStrictEqual([...new Set(asked)].sort(), ['planta', 'vista-dentro', 'vista-frente', 'vista-iso']);
-  // The site carries none of these pictures yet: every view still shows a drawing.
+  // Every view still shows a drawing.
   for (const v of ['cima', 'iso', 'frente', 'dentro']) {
     await page.click(`.sa-vbar [data-v=${v}]`);
     await until(page, () => !document.querySelector('#saSvg image.sa-pic'));
@@ -344,7 +346,7 @@ test('a picture that exists covers the drawing', async () => {
   const png = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==', 'base64');
   const page = await open({ before: (p) => p.route(/img\/imp\/(santuario|obj-arca)\.jpg$/, (r) => r.fulfill({ status: 200, contentType: 'image/png', body: png })) });
   await page.waitForFunction(() => document.querySelector('#saCapa.tem-foto'));
-  assert.strictEqual(await page.textContent('#saCapaCr'), 'Ilustração gerada por IA.');
+  assert.strictEqual(await page.textContent('#saCapaCr'), 'Ilustração desenhada para o site.');
   await page.locator('#saSvg .hs[data-it=arca]').click();
   await page.waitForFunction(() => document.querySelector('#saPop .sa-pop-f.tem-foto'));
   assert.strictEqual(await page.getAttribute('#saPop img', 'alt'), 'A arca da aliança, como seria na época (reconstituição)');
