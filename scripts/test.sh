@@ -33,6 +33,8 @@ run_node_tests() { node --test --test-reporter=tap "$@"; }
 # 1. The site.
 stage site-build node tools/build-site.js
 stage site-unit run_node_tests tests/unit/; count_tap "$LOG/site-unit.log"
+# The contact endpoint on PHP's built-in server, its mail captured.
+stage endpoint run_node_tests tests/endpoint/; count_tap "$LOG/endpoint.log"
 
 # 2. The host and its unit tests.
 stage host-configure cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALVORIM_TESTS=ON -DALVORIM_BENCH=ON

@@ -66,13 +66,8 @@ function copyFonts() {
   fs.writeFileSync(app, css + fs.readFileSync(app, 'utf8'));
 }
 
-function copyVendor() {
-  const qr = requireFrom('qrcode-generator/qrcode.js');
-  fs.mkdirSync(path.join(dist, 'js', 'vendor'), { recursive: true });
-  fs.copyFileSync(qr, path.join(dist, 'js', 'vendor', 'qrcode.js'));
-}
-
-// Later generators (precache list, release stamp, …) live in tools/build-steps/*.js and
+// Vendored libraries and generators (precache list, release stamp, …) live in
+// tools/build-steps/*.js and
 // export run({ root, src, dist }).
 function runSteps() {
   const dir = path.join(__dirname, 'build-steps');
@@ -86,7 +81,6 @@ function main() {
   fs.rmSync(dist, { recursive: true, force: true });
   copyTree(src, dist);
   copyFonts();
-  copyVendor();
   runSteps();
 }
 

@@ -210,6 +210,9 @@
 
   // ---- Note dialog ----
   var dlg = null, dlgMeta = null, dlgReturn = null;
+  // The note as it was when the dialog opened, and whether the text typed since has been
+  // saved already because the page was hidden or left (below).
+  var dlgOrig = '', dlgKept = false;
   function dialog() {
     if (dlg) return dlg;
     dlg = document.createElement('dialog');
@@ -262,8 +265,11 @@
     var meta = dlgMeta, back = dlgReturn;
     dlgMeta = null;
     dlgReturn = null;
+    var kept = dlgKept, orig = dlgOrig;
+    dlgKept = false;
+    if (meta && dlg.returnValue !== 'ok' && kept) salvar(meta, { nota: orig });
     if (meta && dlg.returnValue === 'ok') {
-      var had = hasNote(itens[meta.k]);
+      var had = kept ? /\S/.test(orig) : hasNote(itens[meta.k]);
       var txt = dlg.querySelector('#esDlgTx').value;
       salvar(meta, { nota: txt });
       if (/\S/.test(txt)) confirmar('Nota salva em Meus estudos');
@@ -289,6 +295,8 @@
     d.querySelector('.es-del').hidden = !hasNote(it);
     var ta = d.querySelector('#esDlgTx');
     ta.value = it && typeof it.nota === 'string' ? it.nota : '';
+    dlgOrig = ta.value;
+    dlgKept = false;
     d.returnValue = '';
     if (typeof d.showModal === 'function') d.showModal(); else d.setAttribute('open', '');
     ta.focus();
@@ -296,6 +304,20 @@
     try { ta.setSelectionRange(end, end); } catch (e) { /* not focusable */ }
     ta.scrollTop = ta.scrollHeight;
   }
+
+  // A note being typed is saved as it stands when the page is hidden or left (another tab,
+  // the window closing), not only by "Salvar"; "Cancelar" afterwards puts the earlier note back.
+  function keepTyped() {
+    if (!dlg || !dlg.open || !dlgMeta) return;
+    var txt = dlg.querySelector('#esDlgTx').value;
+    var it = itens[dlgMeta.k];
+    if ((it && typeof it.nota === 'string' ? it.nota : '') === txt) return;
+    dlgKept = true;
+    salvar(dlgMeta, { nota: txt });
+  }
+  window.addEventListener('pagehide', keepTyped);
+  window.addEventListener('beforeunload', keepTyped);
+  document.addEventListener('visibilitychange', function () { if (document.visibilityState === 'hidden') keepTyped(); });
 
   // ---- Other windows ----
   window.addEventListener('storage', function (e) {

@@ -143,6 +143,8 @@ class GtkPlatform final : public Platform {
       gtk_drag_dest_set(window_, GTK_DEST_DEFAULT_ALL, nullptr, 0, GDK_ACTION_COPY);
     }
     g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
+    g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
+    g_signal_connect(view_, "close", G_CALLBACK(on_view_close), this);
     // After the page: a key the page handled (preventDefault) is no accelerator.
     if (w.browser_accelerator_keys) g_signal_connect_after(view_, "key-press-event", G_CALLBACK(on_key), this);
     g_signal_connect(view_, "create", G_CALLBACK(on_create), this);
@@ -286,6 +288,37 @@ class GtkPlatform final : public Platform {
 
   static void on_destroy(GtkWidget*, gpointer) { gtk_main_quit(); }
 
+  // Closing the window lets the page finish first: WebKit runs its beforeunload handlers (the
+  // pages save a note still being typed there) and then emits the view's "close", which ends
+  // the window. A page that does not answer within two seconds does not keep it open. A
+  // page's own window.close() (the same signal, but no close asked) still ends nothing.
+  static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    if (!me->closing_) {
+      me->closing_ = true;
+      me->close_timeout_ = g_timeout_add(2000, [](gpointer p) -> gboolean {
+        auto* m = static_cast<GtkPlatform*>(p);
+        m->close_timeout_ = 0;
+        m->finish_close();
+        return G_SOURCE_REMOVE;
+      }, me);
+      webkit_web_view_try_close(me->view_);
+    }
+    return TRUE;
+  }
+  static void on_view_close(WebKitWebView*, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    if (me->closing_) me->finish_close();
+  }
+  void finish_close() {
+    if (close_timeout_) g_source_remove(close_timeout_);
+    close_timeout_ = 0;
+    if (window_ && !closed_) {
+      closed_ = true;
+      gtk_widget_destroy(window_);
+    }
+  }
+
   static WebKitWebView* on_create_automation_view(WebKitAutomationSession*, gpointer self) {
     return static_cast<GtkPlatform*>(self)->view_;
   }
@@ -321,8 +354,8 @@ class GtkPlatform final : public Platform {
     return FALSE;
   }
 
-  // The view's "close" signal (a page's window.close()) is left unconnected: ending the
-  // application from a page is not granted. The host opens no other windows.
+  // The view's "close" signal ends the window only after the window's own close (on_delete):
+  // ending the application from a page is not granted. The host opens no other windows.
   static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
   // Every navigation of the view, in any frame, however started: the view stays on the
@@ -581,6 +614,9 @@ class GtkPlatform final : public Platform {
   GtkWidget* window_ = nullptr;    // owned by GTK until destroyed
   GtkWidget* find_bar_ = nullptr;  // owned by window_
   GtkWidget* find_entry_ = nullptr;
+  bool closing_ = false;  // the window's close was asked; waiting for the page
+  bool closed_ = false;
+  guint close_timeout_ = 0;
 };
 
 }  // namespace
