@@ -24,7 +24,8 @@ function texts() {
     '  for (var k in R) T[k] = R[k];', '  window.IMAGES = T;', "})((typeof IMAGES === 'object' && IMAGES) || {});", ''].join('\n');
   return {
     'imagens.js': [...HEADS['imagens.js'], "var IMAGES = (typeof IMAGES === 'object' && IMAGES) || {};", '(function (T) {', '  var R = {',
-      records(tables.dg).replace(/^/gm, '  '), '  };', '  for (var k in R) T[k] = R[k];', '})(IMAGES);', ''].join('\n'),
+      records(tables.dg).replace(/^/gm, '  '), '  };', '  // An entry already in the table (set before this script) is kept.',
+      '  for (var k in R) if (!Object.prototype.hasOwnProperty.call(T, k)) T[k] = R[k];', '})(IMAGES);', ''].join('\n'),
     'imagens-gen.js': merge('imagens-gen.js', tables.gen),
     'imagens-pro.js': merge('imagens-pro.js', tables.pro),
   };

@@ -86,5 +86,6 @@ var IMAGES = (typeof IMAGES === 'object' && IMAGES) || {};
     "sy-dia-ano": {"src":"img/dg/dia-ano.jpg","t":"Dia profético","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 45%"},
     "p-70sem": {"src":"img/dg/70sem.jpg","t":"70 semanas (490 anos)","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 45%"}
   };
-  for (var k in R) T[k] = R[k];
+  // An entry already in the table (set before this script) is kept.
+  for (var k in R) if (!Object.prototype.hasOwnProperty.call(T, k)) T[k] = R[k];
 })(IMAGES);
