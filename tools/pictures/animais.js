@@ -26,7 +26,8 @@ function head(kind, x, y, s, o) {
     out.push(ellipse(x + 91 * s, y - 28 * s, 7 * s, 6 * s, '#140c08'));
     out.push(circle(x + 14 * s, y - 70 * s, 12 * s, fur), circle(x + 14 * s, y - 70 * s, 6 * s, dark));
     out.push(circle(x + 50 * s, y - 46 * s, 4.5 * s, '#0c0806'));
-    if (o.ribs) for (let i = 0; i < 3; i++) out.push(path(`M${f(x + 56 * s + i * 10 * s)} ${f(y - 14 * s)} q${f(4 * s)} ${f(18 * s)} ${f(-4 * s)} ${f(30 * s)}`, 'none', { stroke: '#efe6d2', strokeWidth: 5 * s, strokeLinecap: 'round' }));
+    // Three ribs held across the mouth (Dn 7:5).
+    if (o.ribs) for (let i = 0; i < 3; i++) out.push(path(`M${f(x + 50 * s)} ${f(y - 22 * s + i * 9 * s)} Q${f(x + 80 * s)} ${f(y - 34 * s + i * 9 * s)} ${f(x + 116 * s)} ${f(y - 16 * s + i * 9 * s)}`, 'none', { stroke: '#efe6d2', strokeWidth: f(5.5 * s), strokeLinecap: 'round' }));
   } else if (kind === 'gato') {
     out.push(ellipse(x + 24 * s, y - 30 * s, 30 * s, 26 * s, fur));
     out.push(path(`M${f(x + 40 * s)} ${f(y - 44 * s)} Q${f(x + 74 * s)} ${f(y - 38 * s)} ${f(x + 74 * s)} ${f(y - 22 * s)} Q${f(x + 62 * s)} ${f(y - 8 * s)} ${f(x + 40 * s)} ${f(y - 12 * s)}Z`, fur));
@@ -66,25 +67,39 @@ function horns(kind, x, y, s, o) {
   } else if (kind === 'cordeiro') {
     out.push(L.horn(x + 14 * s, y - 44 * s, 24 * s, -0.2, '#efe2c0', 8 * s), L.horn(x + 24 * s, y - 46 * s, 26 * s, 0.2, '#efe2c0', 8 * s));
   } else if (o.tenHorns) {
-    for (let i = 0; i < (o.horns || 10); i++) out.push(L.horn(x + (4 + i * 7) * s, y - 56 * s + (i % 2) * 6 * s, (40 + (i % 3) * 8) * s, -0.2 + i * 0.05, '#e8dcc0', 7 * s));
+    // Ten horns along the top of the head, leaning back; the little horn rises among them.
+    for (let i = 0; i < (o.horns || 10); i++) out.push(L.horn(x - 8 * s + i * 11 * s, y - 60 * s + Math.abs(i - 5) * 2 * s, (44 + (i % 3) * 10) * s, -0.35 + i * 0.04, '#e8dcc0', 8 * s));
     if (o.little) {
-      const lx = x + 40 * s, ly = y - 64 * s;
-      out.push(L.horn(lx, ly, 46 * s, 0.1, '#f0e4c8', 12 * s));
-      out.push(circle(lx + 2 * s, ly - 28 * s, 3 * s, '#1a1008'), circle(lx + 8 * s, ly - 28 * s, 3 * s, '#1a1008'));
-      out.push(ellipse(lx + 5 * s, ly - 18 * s, 4 * s, 2 * s, '#6a1a10'));
+      const lx = x + 46 * s, ly = y - 66 * s;
+      out.push(L.horn(lx, ly, 62 * s, 0.12, '#c9a86a', 16 * s));
+      out.push(circle(lx + 4 * s, ly - 38 * s, 3.6 * s, '#fff8e0'), circle(lx + 12 * s, ly - 38 * s, 3.6 * s, '#fff8e0'));
+      out.push(circle(lx + 4 * s, ly - 38 * s, 1.8 * s, '#1a1008'), circle(lx + 12 * s, ly - 38 * s, 1.8 * s, '#1a1008'));
+      out.push(ellipse(lx + 8 * s, ly - 26 * s, 5 * s, 2.6 * s, '#6a1a10'));
+      // Three of the first horns plucked up before it (Dn 7:8).
+      for (let k = 0; k < 3; k++) out.push(g({ transform: `rotate(${100 + k * 30} ${f(x + (60 + k * 22) * s)} ${f(y + 90 * s)})` }, L.horn(x + (60 + k * 22) * s, y + 90 * s, 34 * s, 0, '#cfc3a8', 7 * s)));
     }
   }
   return out.join('');
 }
 
-// The eagle-like wing rising from the back: feathers as a fan of long leaves.
-function wing(x, y, s, fill, n = 5, lift = 1) {
-  let out = '';
+// An eagle's wing rising from the back (x, y): a curved leading edge up to the tip, then a row of
+// long flight feathers back down, over them a lighter band of coverts. dir -1 mirrors it.
+function wing(x, y, s, fill, n = 6, dir = 1) {
+  const X = (v) => f(x + v * s * dir), Y = (v) => f(y - v * s);
+  let d = `M${X(0)} ${Y(0)} C${X(30)} ${Y(80)} ${X(10)} ${Y(150)} ${X(-50)} ${Y(190)}`;
+  // Flight feathers: scallops from the tip back towards the tail.
   for (let i = 0; i < n; i++) {
-    const a = -Math.PI / 2 - 0.9 + i * (0.42 * lift);
-    const len = (130 - i * 12) * s;
-    const ex = x + Math.cos(a) * len, ey = y + Math.sin(a) * len;
-    out += path(`M${f(x)} ${f(y)} Q${f(x + Math.cos(a - 0.25) * len * 0.6)} ${f(y + Math.sin(a - 0.25) * len * 0.6)} ${f(ex)} ${f(ey)} Q${f(x + Math.cos(a + 0.25) * len * 0.6)} ${f(y + Math.sin(a + 0.25) * len * 0.6)} ${f(x)} ${f(y)}Z`, i % 2 ? fill : shade(fill));
+    const t0 = i / n, t1 = (i + 1) / n;
+    const ax = -50 - 110 * t1, ay = 190 - 150 * t1 - 10;
+    const cx = -50 - 110 * (t0 + t1) / 2 - 26, cy = 190 - 150 * (t0 + t1) / 2 + 6;
+    d += ` Q${X(cx)} ${Y(cy)} ${X(ax)} ${Y(ay)}`;
+  }
+  d += ` Q${X(-80)} ${Y(20)} ${X(0)} ${Y(0)}Z`;
+  const coverts = `M${X(0)} ${Y(0)} C${X(24)} ${Y(70)} ${X(8)} ${Y(130)} ${X(-44)} ${Y(160)} Q${X(-70)} ${Y(120)} ${X(-96)} ${Y(96)} Q${X(-60)} ${Y(40)} ${X(0)} ${Y(0)}Z`;
+  let out = path(d, shade(fill)) + path(coverts, fill);
+  for (let i = 1; i < n; i++) {
+    const t = i / n;
+    out += path(`M${X(-40 - 40 * t)} ${Y(140 - 90 * t)} L${X(-50 - 110 * t)} ${Y(180 - 150 * t)}`, 'none', { stroke: shade(shade(fill)), strokeWidth: f(2.5 * s), opacity: 0.6 });
   }
   return out;
 }
@@ -138,22 +153,31 @@ function beast(x, y, s, o) {
   }
   if (kind === 'fera' || kind === 'dragao' || kind === 'escarlate') for (let i = 0; i < 8; i++) out.push(poly([X(-120 + i * 30), Y(156 + (kind === 'fera' ? 0 : 2)), X(-108 + i * 30), Y(176), X(-96 + i * 30), Y(156)], p.dark));
   out.push(leg(-80, false), leg(110, false));
-  // Head or heads on necks.
+  // Head or heads on necks; several heads fan out on an arc above the shoulders.
   const heads = p.heads || 1;
-  const hs = (heads > 1 ? 0.62 : 1) * s;
-  for (let i = 0; i < heads; i++) {
-    const spread = heads > 1 ? (i - (heads - 1) / 2) : 0;
-    const hx = X(140 + (heads > 1 ? 30 + Math.abs(spread) * -6 : 0)), hy = Y(150 + lift + (heads > 1 ? 60 + spread * 28 : 0));
-    if (heads > 1) out.push(path(`M${f(X(120))} ${f(Y(140 + lift))} Q${f(X(150))} ${f(Y(150 + lift + spread * 12))} ${f(hx)} ${f(hy - 10 * hs)}`, 'none', { stroke: p.fur, strokeWidth: f(22 * hs), strokeLinecap: 'round' }));
-    const hk = p.headKind;
-    out.push(head(hk, hx - 10 * hs, hy + 18 * hs, hs, { fur: p.fur, dark: p.dark, mane: p.mane, ribs: p.ribs, spots: p.spots }));
-    if (p.tenHorns && heads > 1) {
-      // Ten horns spread over the seven heads, the first three heads with two.
-      const n = i < 3 ? 2 : 1;
-      for (let k = 0; k < n; k++) out.push(L.horn(hx + (10 + k * 12) * hs, hy - 24 * hs, 34 * hs, 0.15 * (k ? 1 : -1), '#e8dcc0', 7 * hs));
-      if (p.crowns) out.push(L.crown(hx + 18 * hs, hy - 18 * hs, 18 * hs));
-    } else {
-      out.push(horns(hk === 'fera' ? 'fera' : hk, hx - 10 * hs, hy + 18 * hs, hs, p));
+  const hk = p.headKind;
+  if (heads === 1) {
+    const hx = X(140), hy = Y(150 + lift);
+    out.push(head(hk, hx - 10 * s, hy + 18 * s, s, { fur: p.fur, dark: p.dark, mane: p.mane, ribs: p.ribs, spots: p.spots }));
+    out.push(horns(hk, hx - 10 * s, hy + 18 * s, s, p));
+  } else {
+    const hs = (heads > 4 ? 0.5 : 0.6) * s, bx = X(110), by = Y(140 + lift);
+    const R = (heads > 4 ? 150 : 120) * s;
+    for (let i = 0; i < heads; i++) {
+      const th = ((heads > 4 ? 118 : 105) - i * ((heads > 4 ? 118 : 95) / (heads - 1))) * Math.PI / 180;
+      const hx = bx + Math.cos(th) * R, hy = by - Math.sin(th) * R;
+      out.push(path(`M${f(bx - 10 * s)} ${f(by + 10 * s)} Q${f(bx + Math.cos(th) * R * 0.3)} ${f(by - Math.sin(th) * R * 0.7)} ${f(hx)} ${f(hy)}`, 'none', { stroke: i % 2 ? p.fur : shade(p.fur), strokeWidth: f(24 * hs), strokeLinecap: 'round' }));
+    }
+    for (let i = 0; i < heads; i++) {
+      const th = ((heads > 4 ? 118 : 105) - i * ((heads > 4 ? 118 : 95) / (heads - 1))) * Math.PI / 180;
+      const hx = bx + Math.cos(th) * R, hy = by - Math.sin(th) * R;
+      out.push(head(hk, hx - 6 * hs, hy + 22 * hs, hs, { fur: p.fur, dark: p.dark, mane: p.mane, spots: p.spots }));
+      if (p.tenHorns) {
+        // Ten horns over the seven heads: the first three heads carry two.
+        const n = i < 3 ? 2 : 1;
+        for (let k = 0; k < n; k++) out.push(L.horn(hx + (4 + k * 14) * hs, hy - 26 * hs, 36 * hs, 0.15 * (k ? 1 : -1), '#e8dcc0', 8 * hs));
+        if (p.crowns) out.push(L.crown(hx + 10 * hs, hy - 30 * hs, 22 * hs));
+      }
     }
   }
   return g(o.flip ? { transform: `translate(${f(2 * x)} 0) scale(-1 1)` } : null, out);

@@ -58,6 +58,12 @@ const court = (x, y, w) => {
     L.curtain(x - 60, y - 24, 120, 24) + L.tent(x - w * 0.2, y - d * 0.3, w * 0.32, { screen: true }) + L.altar(x + w * 0.18, y - d * 0.25, 60, { fire: true });
 };
 
+// The altar of burnt offering seen from the front, fitted to a box, with a low fire.
+const altarWide = (x, y, w, h) => L.flame(x + w * 0.35, y, h * 0.7, h * 0.5) + L.flame(x + w * 0.6, y, h * 0.9, h * 0.6) +
+  rect(x, y, w, h, C.bronze) + rect(x, y + h * 0.4, w, h * 0.12, C.bronzeEscuro) +
+  Array.from({ length: 9 }, (_, i) => line(x + (i + 0.5) * (w / 9), y + h * 0.6, x + (i + 0.5) * (w / 9), y + h - 4, C.bronzeEscuro, 3)).join('') +
+  poly([x, y, x + 26, y, x - 4, y - 22], C.bronze) + poly([x + w, y, x + w - 26, y, x + w + 4, y - 22], C.bronze);
+
 const S = {};
 
 // Diagram: events and periods.
@@ -172,7 +178,7 @@ S['70sem'] = () => pic('aurora', L.ground(W, H, 'deserto', 480, 49) + L.city(480
 S.estatua = E.scene;
 S['mulher-dragao'] = () => pic('noite', L.sun(280, 260, 120, '#ffd27a') + figure(280, 430, 280, { robe: C.linho, mantle: '#f4e0a0', hair: '#5a3414', arms: 'baixo' }) +
   g(null, ...Array.from({ length: 12 }, (_, i) => circle(220 + (i % 6) * 24, 146 - (i < 6 ? 0 : 14) + Math.abs(i % 6 - 2.5) * 4, 5, '#fff8e0'))) + circle(280, 470, 44, '#e8e0f0') + circle(294, 462, 40, '#141b33') +
-  beast(680, 560, 0.95, { kind: 'dragao' }), { glow: [280, 260], seed: 'dragao' });
+  beast(640, 560, 0.85, { kind: 'dragao' }), { glow: [280, 260], seed: 'dragao' });
 
 // Empires: the animals of Daniel 7 and the beasts of Revelation.
 S.leao = () => pic('aurora', L.ground(W, H, 'deserto', 540, 50) + beast(470, 560, 1.5, { kind: 'leao' }), { glow: [560, 220] });
@@ -187,9 +193,9 @@ S['livro-selado'] = () => pic('noite', L.rays(480, 300, '#fff3c4', 20, 1000, 0.0
 S.revela = () => pic('templo', L.rays(700, 100, '#fff3c4', 12, 800, 0.1, Math.PI * 0.6, Math.PI * 0.3) + rect(0, 540, W, 100, '#3a2c1e') + figure(420, 600, 270, { robe: C.purpura, cloth: '#d8cdb0', beard: '#3a2a1a', arms: 'frente' }) + L.scroll(420, 420, 120), { glow: [600, 160] });
 S.juramento = () => pic('mar', L.sea(W, H, 460, 'mar', 55) + rect(0, 460, 360, 180, '#6a5a3a') + L.rays(520, 120, '#fff3c4', 16, 900, 0.08) + angel(480, 580, 420, { arms: 'cima' }) + L.cloud(480, 120, 2.4, '#f0e8e0', 0.7), { glow: [480, 160] });
 S.animais = () => pic('mar', L.sea(W, H, 470, 'mar', 56) + beast(140, 430, 0.5, { kind: 'leao' }) + beast(370, 450, 0.48, { kind: 'urso' }) + beast(600, 430, 0.46, { kind: 'leopardo' }) + beast(830, 470, 0.5, { kind: 'fera' }) + L.cloud(480, 80, 3, '#3a4a5a', 0.7), { glow: [480, 200] });
-S.chifres = () => pic('noite', g({ transform: 'translate(-480 -160) scale(2)' }, beast(420, 560, 1, { kind: 'fera', little: true })), { glow: [520, 200], seed: 'chifres' });
+S.chifres = () => pic('noite', g({ transform: 'translate(-740 -410) scale(2)' }, beast(420, 560, 1, { kind: 'fera', little: true })), { glow: [520, 200], seed: 'chifres' });
 S.cabecas = () => pic('mar', L.sea(W, H, 480, 'mar', 57) + beast(440, 580, 1.15, { kind: 'mar', crowns: true }), { glow: [560, 180] });
-S.boca = () => pic('noite', g({ transform: 'translate(-520 -260) scale(2.3)' }, beast(420, 560, 1, { kind: 'fera', little: true })) + rect(0, 0, W, H, '#141b33', { opacity: 0.12 }), { glow: [520, 200], seed: 'boca' });
+S.boca = () => pic('noite', g({ transform: 'translate(-1312 -772) scale(2.8)' }, beast(420, 560, 1, { kind: 'fera', little: true })) + rect(0, 0, W, H, '#141b33', { opacity: 0.12 }), { glow: [520, 200], seed: 'boca' });
 S.guerra = () => pic('fogo', L.ground(W, H, 'fogo', 540, 58) + people(90, 600, 5, 150, 'santos', { arms: 'cima', halo: '#fff3c4' }) + beast(720, 560, 0.8, { kind: 'fera' }), { glow: [260, 260] });
 S.estrelas = () => pic('noite', beast(560, 620, 0.9, { kind: 'dragao' }) + Array.from({ length: 14 }, (_, i) => g(null, circle(100 + i * 50, 120 + (i % 4) * 60 + i * 14, 6, '#fff8e0'), line(100 + i * 50, 120 + (i % 4) * 60 + i * 14, 80 + i * 50, 90 + (i % 4) * 60 + i * 14, '#fff8e0', 2, { opacity: 0.5 }))).join(''), { seed: 'estrelas' });
 S.fogo = () => pic('fogo', L.ground(W, H, 'fogo', 540, 59) + Array.from({ length: 12 }, (_, i) => L.flame(40 + i * 80, 600, 120 + (i % 3) * 40, 70)).join('') +
@@ -259,13 +265,14 @@ S['vista-iso'] = () => {
   return L.picture(W, H, 'deserto', rect(0, 0, W, H, '#c9a46a', { opacity: 0.6 }) + wallN + floor + tentBox + lav + alt + wallS + posts + gate, { glow: [480, 200], stars: false });
 };
 S['vista-frente'] = () => pic('aurora', L.ground(W, H, 'deserto', 380, 72) + L.tent(490, 200, 354, { screen: true }).replace(/^/, '') +
-  rect(0, 150, 0, 0, 'none') + L.laver(477, 253, 90) + L.altar(480, 363, 300, { fire: true }) + L.courtWall(0, 960, 600, 190, { gate: [253, 717] }), { glow: [490, 100] });
+  L.laver(477, 253, 90) + altarWide(330, 270, 300, 93) + L.courtWall(0, 960, 600, 190, { gate: [253, 717] }), { glow: [490, 100] });
 S['vista-dentro'] = () => {
   const out = rect(0, 15, 940, 605, '#3a2418') + rect(20, 35, 900, 565, '#e0c890') + rect(20, 35, 287, 565, '#d8bc7c') +
     L.curtain(307, 100, 93, 337) + g({ transform: 'translate(215 268)' }, rect(-70, -40, 140, 80, C.ouro), rect(-60, -30, 120, 60, C.ouroClaro), path('M-60 0 Q0 -50 60 0 Q0 50 -60 0Z', C.ouro)) +
     g({ transform: 'translate(446 280)' }, rect(-36, -36, 72, 72, C.ouro), rect(-26, -26, 52, 52, C.ouroEscuro), L.flame(0, 20, 40, 30)) +
     g({ transform: 'translate(651 213)' }, rect(-110, -50, 220, 100, C.ouro), ...Array.from({ length: 12 }, (_, k) => ellipse(-80 + (k % 6) * 32, k < 6 ? -18 : 18, 14, 10, '#d9a866'))) +
-    g({ transform: 'translate(637 397)' }, rect(-64, -6, 128, 12, C.ouro), rect(-4, -50, 8, 100, C.ouro), ...Array.from({ length: 7 }, (_, k) => g(null, circle(-60 + k * 20, 0, 9, C.ouroClaro), L.flame(-60 + k * 20, 0, 22, 12))));
+    g({ transform: 'translate(637 397)' }, ellipse(0, 50, 40, 14, C.ouroEscuro), rect(-60, -6, 120, 14, C.ouro), rect(-6, -6, 12, 60, C.ouro),
+      ...Array.from({ length: 7 }, (_, k) => g(null, circle(-57 + k * 19, 0, 10, C.ouroClaro), L.flame(-57 + k * 19, 2, 34, 16))));
   return L.picture(W, H, 'templo', out, { glow: [480, 320], stars: false });
 };
 S.capa = () => pic('aurora', L.sun(480, 430, 90, '#ffe0a0') + L.rays(480, 430, '#ffe0a0', 24, 1400, 0.1, Math.PI, -Math.PI) + L.ground(W, H, 'aurora', 470, 73) + L.book(480, 620, 300, true) + L.cross(480, 470, 150, '#2a1a20'), { glow: [480, 430] });
@@ -360,8 +367,9 @@ function portrait(p) {
   // Hair or headcloth, and the crown of the kings.
   const cloth = p.king ? null : (r() > 0.35 ? ['#d8cdb0', '#c9b89a', '#e2d8c0', '#b8a888'][Math.floor(r() * 4)] : null);
   if (cloth) {
-    out.push(path(`M${x - 96} 420 L${x - 96} 230 Q${x} 110 ${x + 96} 230 L${x + 96} 420 L${x + 72} 420 L${x + 74} 240 Q${x} 160 ${x - 74} 240 L${x - 72} 420Z`, cloth));
-    out.push(rect(x - 90, 180, 180, 16, robes[Math.floor(r() * robes.length)], { rx: 8 }));
+    // A headcloth over the crown of the head, open around the face and falling to the shoulders.
+    out.push(path(`M${x - 100} 430 L${x - 98} 230 Q${x - 90} 130 ${x} 128 Q${x + 90} 130 ${x + 98} 230 L${x + 100} 430 L${x + 74} 430 L${x + 72} 250 Q${x + 62} 196 ${x} 192 Q${x - 62} 196 ${x - 72} 250 L${x - 74} 430Z`, cloth));
+    out.push(path(`M${x - 94} 196 Q${x} 168 ${x + 94} 196 L${x + 92} 212 Q${x} 186 ${x - 92} 212Z`, robes[Math.floor(r() * robes.length)]));
   } else out.push(path(`M${x - 82} 250 Q${x - 90} 140 ${x} 148 Q${x + 90} 140 ${x + 82} 250 Q${x + 70} 190 ${x} 186 Q${x - 70} 190 ${x - 82} 250Z`, hairC));
   if (p.king) out.push(L.crown(x, 170, 150));
   if (p.light) out.push(circle(x, 240, 130, '#fff3c4', { opacity: 0.14 }));
