@@ -234,6 +234,17 @@ TEST(Store, EveryFileIsFoundByItsKey) {
   EXPECT_EQ(store().find("index.html"), nullptr);  // keys start with "/"
 }
 
+// Pictures are packed as stored (uncompressed) blocks, so serving them is a copy: a few bytes of
+// framing over their own size, whatever the bytes look like.
+TEST(Store, PicturesAreStoredUncompressed) {
+  for (const char* key : {"/img/gen/mini/juda-l.jpg", "/img/ponto.png"}) {
+    const auto* e = store().find(key);
+    ASSERT_NE(e, nullptr) << key;
+    EXPECT_GE(e->size, e->raw_size) << key;
+    EXPECT_LE(e->size, e->raw_size + 8) << key;
+  }
+}
+
 TEST(Resolve, RequestPath) {
   struct P { const char* url; const char* path; };
   for (auto c : {P{"alvorim://localhost/a/b.js?x#y", "a/b.js"}, P{"alvorim://localhost", "index.html"},
