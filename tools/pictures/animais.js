@@ -65,7 +65,8 @@ function horns(kind, x, y, s, o) {
   } else if (kind === 'bode') {
     out.push(L.horn(x + 22 * s, y - 50 * s, 80 * s, 0.25, '#efe2c0', 14 * s)); // the notable horn between the eyes
   } else if (kind === 'cordeiro') {
-    out.push(L.horn(x + 14 * s, y - 44 * s, 24 * s, -0.2, '#efe2c0', 8 * s), L.horn(x + 24 * s, y - 46 * s, 26 * s, 0.2, '#efe2c0', 8 * s));
+    // Two horns like a lamb's (Ap 13:11): short, sturdy and well apart.
+    out.push(L.horn(x + 8 * s, y - 44 * s, 40 * s, -0.35, '#c9a86a', 13 * s), L.horn(x + 26 * s, y - 48 * s, 42 * s, 0.3, '#d8b878', 13 * s));
   } else if (o.tenHorns) {
     // Ten horns along the top of the head, leaning back; the little horn rises among them.
     for (let i = 0; i < (o.horns || 10); i++) out.push(L.horn(x - 8 * s + i * 11 * s, y - 60 * s + Math.abs(i - 5) * 2 * s, (44 + (i % 3) * 10) * s, -0.35 + i * 0.04, '#e8dcc0', 8 * s));
@@ -151,7 +152,11 @@ function beast(x, y, s, o) {
     const r = L.rng('manchas' + kind);
     for (let i = 0; i < 26; i++) out.push(circle(X(-130 + r() * 260), Y(84 + r() * 66), (4 + r() * 5) * s, C.manchas, { opacity: 0.85 }));
   }
-  if (kind === 'fera' || kind === 'dragao' || kind === 'escarlate') for (let i = 0; i < 8; i++) out.push(poly([X(-120 + i * 30), Y(156 + (kind === 'fera' ? 0 : 2)), X(-108 + i * 30), Y(176), X(-96 + i * 30), Y(156)], p.dark));
+  if (kind === 'cordeiro' || kind === 'carneiro') {
+    // Wool: rows of small curls over the body.
+    for (let i = 0; i < 12; i++) for (let j = 0; j < 3; j++) out.push(circle(X(-130 + i * 23 + (j % 2) * 11), Y(150 - j * 24), 14 * s, j ? p.fur : '#f6f1e6', { opacity: 0.9 }));
+  }
+    if (kind === 'fera' || kind === 'dragao' || kind === 'escarlate') for (let i = 0; i < 8; i++) out.push(poly([X(-120 + i * 30), Y(156 + (kind === 'fera' ? 0 : 2)), X(-108 + i * 30), Y(176), X(-96 + i * 30), Y(156)], p.dark));
   out.push(leg(-80, false), leg(110, false));
   // Head or heads on necks; several heads fan out on an arc above the shoulders.
   const heads = p.heads || 1;

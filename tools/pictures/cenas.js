@@ -99,7 +99,7 @@ S.criacao = () => pic('aurora', L.sun(700, 220, 70, '#ffe6a0') + L.rays(700, 220
 S.exodo = () => pic('mar', path('M0 200 L340 200 Q400 400 380 640 L0 640Z', '#1f4a66') + path('M960 200 L620 200 Q560 400 580 640 L960 640Z', '#1f4a66') +
   path('M340 200 Q400 400 380 640 L390 640 Q410 400 350 200Z', C.aguaClara, { opacity: 0.5 }) + path('M620 200 Q560 400 580 640 L570 640 Q550 400 610 200Z', C.aguaClara, { opacity: 0.5 }) +
   poly([380, 640, 580, 640, 500, 200, 460, 200], '#c9a46a') + people(405, 600, 4, 80, 'exodo') + people(440, 380, 3, 40, 'exodo2') + rect(462, 40, 36, 160, '#e8e0d0', { opacity: 0.5 }), { glow: [480, 120] });
-S.pentecostes = () => pic('templo', rect(0, 380, W, 260, '#3a2c1e') + people(160, 600, 12, 170, 'pentecostes') + Array.from({ length: 12 }, (_, i) => L.flame(160 + i * 71.4 + 4, 380, 44, 24)).join('') +
+S.pentecostes = () => pic('templo', rect(0, 380, W, 260, '#3a2c1e') + people(100, 600, 12, 170, 'pentecostes') + Array.from({ length: 12 }, (_, i) => L.flame(100 + i * 71.4 + 4, 380, 44, 24)).join('') +
   L.rays(480, 0, '#ffd27a', 14, 500, 0.1, Math.PI, 0), { glow: [480, 200] });
 S['rebeliao-lucifer'] = () => pic('noite', L.rays(760, 90, '#fff3c4', 18, 900, 0.08) + circle(760, 90, 40, '#fff8e0', { opacity: 0.8 }) +
   path('M640 160 C520 260 380 360 200 520', 'none', { stroke: '#ffb454', strokeWidth: 10, strokeLinecap: 'round', opacity: 0.7 }) + path('M650 170 C540 270 400 370 220 520', 'none', { stroke: '#fff3c4', strokeWidth: 3, opacity: 0.6 }) +
