@@ -1,5 +1,6 @@
 // Request resolution over small stores built from tests/fixture-site and
 // tests/fixture-sem-index (a site whose index.html is missing).
+#include <brotli/decode.h>
 #include <gtest/gtest.h>
 
 #include <brotli/encode.h>
@@ -209,6 +210,29 @@ TEST(Resolve, CorruptEntryIsAnErrorAnswer) {
     EXPECT_EQ(a.status, 500) << url;
     EXPECT_EQ(a.content_type, "text/plain");
     EXPECT_NE(a.body.find(std::string(url) + ".html"), std::string::npos) << a.body;
+  }
+}
+
+// A stream of stored blocks is copied out as it is; one whose lengths disagree with the entry,
+// or cut short, is still a corrupt entry. The hand-made stream is checked against Brotli's own
+// decoder first.
+TEST(Store, StoredBlocksAreCopiedOrReportedCorrupt) {
+  const std::string stream("\x20\x00\x10" "abc" "\x03", 7);
+  std::uint8_t dec[8];
+  std::size_t n = sizeof dec;
+  ASSERT_EQ(BrotliDecoderDecompress(stream.size(), reinterpret_cast<const std::uint8_t*>(stream.data()), &n, dec),
+            BROTLI_DECODER_RESULT_SUCCESS);
+  ASSERT_EQ(std::string(reinterpret_cast<char*>(dec), n), "abc");
+  struct C { std::size_t size; std::uint32_t raw; bool ok; };
+  for (auto c : {C{7, 3, true}, C{7, 2, false}, C{7, 4, false}, C{6, 3, false}, C{4, 3, false}}) {
+    const alv::StoreEntry e{"/x.jpg", 6, 0, static_cast<std::uint32_t>(c.size), c.raw};
+    const std::uint32_t slots[1] = {1};
+    alv::StoreData data{&e, 1, slots, 1, reinterpret_cast<const unsigned char*>(stream.data())};
+    alv::Store st(data);
+    std::string body, error;
+    EXPECT_EQ(st.decompress(e, body, error), c.ok) << c.size << " " << c.raw;
+    if (c.ok) EXPECT_EQ(body, "abc");
+    else EXPECT_NE(error.find("/x.jpg"), std::string::npos) << error;
   }
 }
 
