@@ -1,8 +1,8 @@
 // Request resolution over small stores built from tests/fixture-site and
 // tests/fixture-sem-index (a site whose index.html is missing).
-#include <brotli/decode.h>
 #include <gtest/gtest.h>
 
+#include <brotli/decode.h>
 #include <brotli/encode.h>
 
 #include <filesystem>
