@@ -35,7 +35,7 @@ const cathedral = (x, y, w) => rect(x - w / 2, y - w * 0.45, w, w * 0.45, '#8c80
 const tiara = (x, y, w, fill = C.ouro) => path(`M${f(x - w / 2)} ${f(y)} Q${f(x - w / 2)} ${f(y - w * 1.2)} ${f(x)} ${f(y - w * 1.4)} Q${f(x + w / 2)} ${f(y - w * 1.2)} ${f(x + w / 2)} ${f(y)}Z`, C.linho) +
   [0.2, 0.55, 0.9].map((k) => rect(x - w * (0.5 - k * 0.12), y - w * k, w * (1 - k * 0.24), w * 0.1, fill)).join('') + circle(x, y - w * 1.45, w * 0.07, fill);
 const seal = (x, y, r) => circle(x, y, r, C.carmesim) + circle(x, y, r * 0.7, 'none', { stroke: '#7a1a18', strokeWidth: r * 0.08 }) + poly([x, y - r * 0.45, x + r * 0.4, y + r * 0.3, x - r * 0.4, y + r * 0.3], '#7a1a18');
-const chain = (x0, y0, x1, y1, n) => Array.from({ length: n }, (_, i) => ellipse(x0 + ((x1 - x0) * i) / (n - 1), y0 + ((y1 - y0) * i) / (n - 1), 14, 8, 'none', { stroke: '#9aa3ad', strokeWidth: 4, transform: `rotate(${i % 2 ? 60 : 0} ${f(x0 + ((x1 - x0) * i) / (n - 1))} ${f(y0 + ((y1 - y0) * i) / (n - 1))})` })).join('');
+const chain = (x0, y0, x1, y1, n) => Array.from({ length: n }, (_, i) => ellipse(x0 + ((x1 - x0) * i) / (n - 1), y0 + ((y1 - y0) * i) / (n - 1), 30, 16, 'none', { stroke: '#9aa3ad', strokeWidth: 8, transform: `rotate(${i % 2 ? 60 : 0} ${f(x0 + ((x1 - x0) * i) / (n - 1))} ${f(y0 + ((y1 - y0) * i) / (n - 1))})` })).join('');
 const rain = (seed, op = 0.35) => { const r = L.rng('chuva' + seed); let o = ''; for (let i = 0; i < 90; i++) { const x = r() * W, y = r() * H; o += line(x, y, x - 8, y + 30, '#cfe3f0', 1.5, { opacity: op }); } return o; };
 const newJerusalem = () => pic('aurora', L.rays(480, 200, '#fff3c4', 22, 1400, 0.08) + L.cloud(480, 470, 2.6, '#f4e8d8', 0.75) +
   L.city(480, 420, 520, { wall: C.ouro, tower: C.ouroClaro, gate: '#fff3c4', towers: 7 }) + L.cloud(200, 500, 1.6, '#efe0d0', 0.7) + L.cloud(760, 510, 1.8, '#efe0d0', 0.7), { glow: [480, 260] });
@@ -149,7 +149,7 @@ S['1260'] = () => pic('deserto', L.ground(W, H, 'deserto', 520, 34) + figure(480
   L.mountain(820, 540, 300, 200, '#a07a42'), { glow: [480, 260] });
 S.tempo = () => pic('noite', hourglass(480, 560, 420) + L.ground(W, H, 'noite', 600, 35), { glow: [480, 320], seed: 'tempo' });
 S.milenio = () => pic('noite', L.ground(W, H, 'fogo', 500, 36) + Array.from({ length: 7 }, (_, i) => rect(80 + i * 120, 460 + (i % 3) * 20, 60, 50 + (i % 2) * 30, '#3a3040', { transform: `rotate(${(i % 3) * 8 - 8} ${110 + i * 120} 480)` })).join('') +
-  chain(180, 260, 780, 300, 18) + L.rays(480, 0, '#a99cf0', 8, 400, 0.06, Math.PI, 0), { seed: 'milenio' });
+  chain(120, 250, 840, 330, 15) + L.rays(480, 0, '#a99cf0', 8, 400, 0.06, Math.PI, 0), { seed: 'milenio' });
 S['fim-graca'] = () => pic('templo', L.curtain(0, 0, W, 120) + rect(330, 140, 300, 460, '#f4e0a0', { opacity: 0.8 }) + path('M330 140 L460 170 L460 600 L330 600Z', C.madeiraEscura) + path('M630 140 L500 170 L500 600 L630 600Z', C.madeiraEscura) +
   rect(0, 600, W, 40, '#2a2016') + angel(800, 600, 160, { arms: 'baixo' }), { glow: [480, 360] });
 S.pragas = () => pic('fogo', L.ground(W, H, 'fogo', 540, 37) + angel(480, 360, 240, { arms: 'frente' }) + path('M450 260 L510 260 L500 290 L460 290Z', C.ouro) + path('M480 290 C470 380 430 430 420 540', 'none', { stroke: C.fogo, strokeWidth: 16, opacity: 0.7, strokeLinecap: 'round' }) + L.flame(420, 560, 90, 60));
@@ -276,7 +276,7 @@ S['vista-dentro'] = () => {
   return L.picture(W, H, 'templo', out, { glow: [480, 320], stars: false });
 };
 S.capa = () => pic('aurora', L.sun(480, 430, 90, '#ffe0a0') + L.rays(480, 430, '#ffe0a0', 24, 1400, 0.1, Math.PI, -Math.PI) + L.ground(W, H, 'aurora', 470, 73) + L.book(480, 620, 300, true) + L.cross(480, 470, 150, '#2a1a20'), { glow: [480, 430] });
-S['santuario-capa'] = () => pic('deserto', L.ground(W, H, 'deserto', 420, 74) + sanctuaryCamp() + court(480, 560, 560) + rect(450, 40, 60, 280, '#f0e0c0', { opacity: 0.45, rx: 30 }) + L.cloud(480, 60, 1.4, '#f0e8e0', 0.8), { glow: [480, 200] });
+S['santuario-capa'] = () => pic('deserto', L.ground(W, H, 'deserto', 420, 74) + sanctuaryCamp() + court(480, 570, 700) + rect(450, 40, 60, 250, '#f0e0c0', { opacity: 0.45, rx: 30 }) + L.cloud(480, 60, 1.4, '#f0e8e0', 0.8), { glow: [480, 200] });
 
 // Object photos (720 × 480, drawn in the landscape frame).
 const obj = (body, mood = 'templo') => () => pic(mood, rect(0, 500, W, 140, '#3a2c1e') + body, { glow: [480, 280], stars: false });

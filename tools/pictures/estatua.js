@@ -33,7 +33,9 @@ function figure() {
   out.push(path(`M${x - 150} 158 Q${x} 140 ${x + 150} 158 L${x + 124} 306 L${x - 124} 306Z`, 'url(#m-prata)'));
   for (const sx of [-1, 1]) {
     out.push(path(`M${x + sx * 150} 160 Q${x + sx * 196} 180 ${x + sx * 192} 240 L${x + sx * 182} 300 L${x + sx * 146} 296 L${x + sx * 150} 236Z`, 'url(#m-prata)'));
-    out.push(ellipse(x + sx * 166, 306, 22, 16, C.prataEscura));
+    // Forearms and hands of silver down the sides, to the top of the belly.
+    out.push(path(`M${x + sx * 146} 296 L${x + sx * 182} 300 L${x + sx * 168} 380 L${x + sx * 140} 376Z`, 'url(#m-prata)'));
+    out.push(ellipse(x + sx * 154, 392, 18, 22, C.prataEscura));
   }
   out.push(path(`M${x - 70} 200 Q${x} 230 ${x + 70} 200`, 'none', { stroke: C.prataEscura, strokeWidth: 4 }));
   // Head of gold: a crowned head with a squared beard.
