@@ -339,7 +339,8 @@ const ERA_SCENE = {
 };
 function portrait(p) {
   const r = L.rng('retrato' + p.id);
-  const era = ERA_SCENE[p.era] || ERA_SCENE.ante;
+  // Noah stands before the ark and Abraham under the stars by his tent, whatever their era's scene.
+  const era = ERA_SCENE[{ noe: 'pos', abraao: 'pat' }[p.id] || p.era] || ERA_SCENE.ante;
   const robes = ['#7a4a2a', '#5a4a6a', '#4a5a6a', '#6a3a2a', '#8a6a3a', '#4a6a4a', '#6a5a3a', '#3f4f70'];
   const skins = [C.pele, '#b87e5e', '#a86e4e', '#d09a7a'];
   const robe = p.king ? C.purpura : robes[Math.floor(r() * robes.length)];
