@@ -15,7 +15,7 @@
     "gen-sem": {"src":"img/gen/sem.jpg","th":"img/gen/mini/sem.jpg","t":"Sem, filho de Noé abençoado","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
     "gen-arfaxade": {"src":"img/gen/arfaxade.jpg","th":"img/gen/mini/arfaxade.jpg","t":"Arfaxade","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
     "gen-sala": {"src":"img/gen/sala.jpg","th":"img/gen/mini/sala.jpg","t":"Salá","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
-    "gen-heber": {"src":"img/gen/heber.jpg","th":"img/gen/mini/heber.jpg","t":"Héber, antepassado dos hebreus","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
+    "gen-heber": {"src":"img/gen/heber.jpg","th":"img/gen/mini/heber.jpg","t":"Héber, pai de Pelegue e Joctã","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
     "gen-pelegue": {"src":"img/gen/pelegue.jpg","th":"img/gen/mini/pelegue.jpg","t":"Pelegue","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
     "gen-reu": {"src":"img/gen/reu.jpg","th":"img/gen/mini/reu.jpg","t":"Reú","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
     "gen-serugue": {"src":"img/gen/serugue.jpg","th":"img/gen/mini/serugue.jpg","t":"Serugue","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
