@@ -14,7 +14,8 @@ const PARTS = [['ouro', 'Cabeça de ouro', 'babilonia'], ['prata', 'Peito e bra�
   ['pes', 'Pés de ferro e barro', 'divididos'], ['pedra', 'A pedra cortada sem mãos', 'reino']];
 
 async function open(opts = {}, hash = '') {
-  const page = await site.page({ viewport: opts.viewport || WIDE, reducedMotion: opts.motion || 'reduce' });
+  // A test that answers requests itself blocks the offline worker, whose requests routes do not see.
+  const page = await site.page({ viewport: opts.viewport || WIDE, reducedMotion: opts.motion || 'reduce', ...(opts.before ? { serviceWorkers: 'block' } : {}) });
   if (opts.before) await opts.before(page);
   await page.goto(site.url + 'imperios.html' + hash);
   await page.waitForFunction(() => document.querySelector('#ipRows li'));

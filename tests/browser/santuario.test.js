@@ -18,7 +18,8 @@ const WIDE = { width: 1280, height: 820 };
 const PHONE = { width: 400, height: 800 };
 
 async function open(opts = {}, hash = '') {
-  const page = await site.page({ viewport: opts.viewport || WIDE, reducedMotion: opts.motion || 'reduce' });
+  // A test that answers requests itself blocks the offline worker, whose requests routes do not see.
+  const page = await site.page({ viewport: opts.viewport || WIDE, reducedMotion: opts.motion || 'reduce', ...(opts.before ? { serviceWorkers: 'block' } : {}) });
   if (opts.before) await opts.before(page);
   await page.goto(site.url + 'santuario.html' + hash);
   await page.waitForFunction(() => document.querySelector('#saSvg .hs'));
@@ -310,7 +311,8 @@ async function until(page, fn, arg) {
 }
 
 test('pictures of the painted views are fetched 1.5 s after load; missing pictures leave the drawings, never a broken image', async () => {
-  const page = await site.page({ viewport: WIDE });
+  // Routes do not see the offline worker's requests: no worker here.
+  const page = await site.page({ viewport: WIDE, serviceWorkers: 'block' });
   const asked = [];
   page.on('request', (r) => { const m = /img\/imp\/(vista-[a-z]+|planta)\.jpg$/.exec(r.url()); if (m) asked.push(m[1]); });
   // The pictures are missing here: answered 404, as on a site without them.
