@@ -1,6 +1,6 @@
 'use strict';
-// The site's own illustrations reach the pages that show them: the diagram card, the empires and
-// sanctuary pages; each loads as a real picture, with its honest credit.
+// The site's own illustrations reach the pages that show them: the diagram card, the genealogy's
+// person panel and cards, the prophecy page's link panel and cards, the empires and sanctuary pages; each loads as a real picture, with its honest credit.
 const test = require('node:test');
 const assert = require('node:assert');
 const { useSite } = require('./lib/site');
@@ -64,4 +64,34 @@ test('the sanctuary shows its cover with the honest credit, the painted views an
   await page.locator('#saSvg .hs[data-it=arca]').click();
   await page.waitForFunction(() => document.querySelector('#saPop .sa-pop-f.tem-foto'));
   assert.deepStrictEqual(await broken(page), []);
+});
+
+// A page opened as a reader who has seen its guide.
+async function seen(name, hash) {
+  const page = await site.page({ viewport: { width: 1280, height: 820 }, reducedMotion: 'reduce' });
+  await page.addInitScript((k) => localStorage.setItem(k, '1'), 'fx.guia.' + name);
+  await page.goto(site.url + name + '.html' + hash);
+  return page;
+}
+
+test('the genealogy person panel and cards, and the prophecy link panel and cards, show their pictures', async () => {
+  const cases = [
+    // page, address, panel picture, caption start, card thumbnail selector, thumbnail, size
+    ['genealogia', '#p/isaque', '#pd .pd-img', 'img/gen/isaque.jpg', 'Isaque, o filho da promessa', '.pc[data-id="isaque"] .av img', 'img/gen/mini/isaque.jpg', [144, 144]],
+    ['profecias', '#l/animais', '#pd .pd-fig', 'img/pro/animais.jpg', 'Os quatro animais sobem do mar', '.cd[data-l="animais"] img', 'img/pro/mini/animais.jpg', [480, 210]],
+  ];
+  for (const [name, hash, fig, src, t, card, th, size] of cases) {
+    const page = await seen(name, hash);
+    await page.waitForFunction((f) => { const i = document.querySelector(f + ' img'); return i && i.complete && i.naturalWidth; }, fig);
+    const got = await page.evaluate(([f, c]) => {
+      const i = document.querySelector(f + ' img'), m = document.querySelector(c);
+      m.loading = 'eager';
+      return { src: i.getAttribute('src'), w: i.naturalWidth, alt: i.alt, cap: document.querySelector(f + ' figcaption').textContent, th: m.getAttribute('src') };
+    }, [fig, card]);
+    assert.deepStrictEqual([got.src, got.w, got.alt, got.th], [src, 960, t, th], name);
+    assert.ok(got.cap.includes(t) && got.cap.includes(BY), `${name}: ${got.cap}`);
+    await page.waitForFunction((c) => { const m = document.querySelector(c); return m.complete && m.naturalWidth; }, card);
+    assert.deepStrictEqual(await page.evaluate((c) => { const m = document.querySelector(c); return [m.naturalWidth, m.naturalHeight]; }, card), size, name);
+    assert.deepStrictEqual(page.errors, [], name);
+  }
 });
