@@ -163,9 +163,12 @@ E.test('search: marks, Enter shows the first hit, Escape closes the panel and th
   await p.press('Escape');
   assert.strictEqual(await p.eval(() => document.getElementById('q').value), '');
   assert.strictEqual(await p.eval(() => document.querySelectorAll('.pc.hit').length + document.getElementById('cv').classList.contains('searching')), 0);
-  // Escape inside the field empties it too
+  // Escape inside the field empties it too: the header search's first Escape closes its list of
+  // results, the second empties the field.
   await p.focus('#q');
   await p.type('rute');
+  await p.waitFor(() => !!document.querySelector('[role="listbox"]:not([hidden])'));
+  await p.press('Escape');
   await p.press('Escape');
   assert.strictEqual(await p.eval(() => document.getElementById('q').value + document.querySelectorAll('.pc.hit').length), '0');
   // Ctrl + K focuses the field
