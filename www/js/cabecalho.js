@@ -313,6 +313,40 @@
   window.fxBar = fxBar;
   window.fxToast = fxToast;
 
+  // ---- Chapter reader, on demand ----
+  // A stand-in for `Leitor` (js/leitor.js) that loads the reader on its first use, or at once
+  // when the address carries a passage (?ler=…); the reader replaces it and answers the calls
+  // made meanwhile. No page loads the reader or the Bible before that.
+  if (!window.Leitor) {
+    var espera = [], lendo = false;
+    var carregarLeitor = function () {
+      if (lendo) return;
+      lendo = true;
+      var s = document.createElement('script');
+      s.src = 'js/leitor.js';
+      s.onerror = function () {
+        lendo = false;
+        var fila = espera.splice(0);
+        if (fila.length) fxToast('Não foi possível abrir o leitor da Bíblia');
+        fila.forEach(function (c) { c.fail(new Error('não foi possível carregar js/leitor.js')); });
+      };
+      document.head.appendChild(s);
+    };
+    var pedir = function (fn) {
+      return new Promise(function (ok, fail) {
+        espera.push({ ok: function (L) { try { Promise.resolve(fn(L)).then(ok, fail); } catch (e) { fail(e); } }, fail: fail });
+        carregarLeitor();
+      });
+    };
+    window.Leitor = {
+      __espera: espera,
+      abrir: function (code, opts) { return pedir(function (L) { return L.abrir(code, opts); }); },
+      buscar: function (q, max) { return pedir(function (L) { return L.buscar(q, max); }); },
+      fechar: function () {},
+    };
+    if (/[?&]ler=/.test(location.search)) carregarLeitor();
+  }
+
   var HOST = window.__HOST__;
 
   // ---- Public web: offline worker and install invitation ----
