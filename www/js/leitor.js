@@ -120,6 +120,17 @@
     // Escape (the dialog's cancel) closes like the close button, with the address and focus.
     dlg.addEventListener('cancel', function (e) { e.preventDefault(); fechar(); });
     dlg.addEventListener('close', fechado);
+    // Tab and Shift+Tab go round the dialog's controls (browsers may otherwise leave the page).
+    dlg.addEventListener('keydown', function (e) {
+      if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
+      var all = Array.prototype.filter.call(dlg.querySelectorAll('button, a[href], textarea, input, [tabindex="0"]'), function (el) {
+        return !el.disabled && el.offsetParent !== null;
+      });
+      if (!all.length) return;
+      var first = all[0], last = all[all.length - 1], a = D.activeElement;
+      if (e.shiftKey && (a === first || !dlg.contains(a) || a === dlg.querySelector('.lt-corpo'))) { e.preventDefault(); last.focus(); }
+      else if (!e.shiftKey && (a === last || !dlg.contains(a))) { e.preventDefault(); first.focus(); }
+    });
     // A click on the backdrop, outside the dialog's box, closes it.
     dlg.addEventListener('click', function (e) {
       if (e.target !== dlg) return;
@@ -174,6 +185,8 @@
       st.next = r[1];
       rotulo(a, r[0], nome, '← ', '', 'Capítulo anterior');
       rotulo(p, r[1], nome, '', ' →', 'Próximo capítulo');
+      // Marks the chapter as drawn in full (its neighbours named), for whoever waits on it.
+      dialogo().setAttribute('data-pronto', ch.code + '.' + ch.c);
     });
   }
   function d0(sel) { return dialogo().querySelector(sel); }
@@ -186,6 +199,7 @@
   // Shows a chapter; the cited verses are marked while the reader is on their chapter.
   function ir(to) {
     var pedido = ++st.pedido;
+    dialogo().removeAttribute('data-pronto');
     st.cur = { code: to.code, c: to.c };
     var cited = st.cited && st.cited.code === to.code && st.cited.c === to.c ? st.cited : null;
     endereco(cited ? cited.text : to.code + '.' + to.c);
