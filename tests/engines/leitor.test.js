@@ -42,7 +42,12 @@ E.test('"Ler o capítulo" in a panel opens the chapter on demand, marks the cite
   const ler = await p.eval(() => document.querySelector('#saDet .vr-ler').getAttribute('data-ler'));
   assert.strictEqual(ler, 'EXO.27.1-8');
   // The panel keeps its verse texts folded under "Ler os textos".
+  // (scrolled into view first: the host's driver does not scroll the panel for a click)
+  const into = (css) => p.eval((c) => { document.querySelector(c).scrollIntoView({ block: 'center', behavior: 'instant' }); }, css);
+  await into('#saDet summary');
   await p.click('#saDet summary');
+  await p.waitFor(() => { const b = document.querySelector('#saDet .vr-ler'); return b.getBoundingClientRect().height > 0; });
+  await into('#saDet .vr-ler');
   await p.click('#saDet .vr-ler');
   await waitTitle(p, 'Êxodo 27');
   const r = await p.eval(shown);
@@ -50,8 +55,8 @@ E.test('"Ler o capítulo" in a panel opens the chapter on demand, marks the cite
     ['Êxodo 27', 'EXO.27.1-8', '#altar', 21, true, [1, 2, 3, 4, 5, 6, 7, 8], '← Êxodo 26', 'Êxodo 28 →', true]);
   assert.strictEqual(r.ara, 'https://www.bible.com/pt/bible/1608/EXO.27.ARA');
   // Only the book read was fetched.
-  assert.deepStrictEqual(await p.eval(() => performance.getEntriesByType('resource').map((x) => x.name)
-    .filter((n) => /js\/biblia\//.test(n)).map((n) => n.split('/').pop()).sort()), ['EXO.js', 'livros.js']);
+  assert.deepStrictEqual(await p.eval(() => [...document.querySelectorAll('script[src]')].map((x) => x.getAttribute('src'))
+    .filter((n) => /leitor|biblia/.test(n)).sort()), ['js/biblia.js', 'js/biblia/EXO.js', 'js/biblia/livros.js', 'js/leitor.js']);
   await p.press('Escape');
   await p.waitFor(() => !document.querySelector('.lt-dlg').open);
   assert.deepStrictEqual(await p.eval(() => [location.search, location.hash, document.activeElement.classList.contains('vr-ler'),
