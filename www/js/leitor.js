@@ -103,14 +103,14 @@
         '</button>' +
       '</header>' +
       '<div class="lt-bar"></div>' +
-      '<div class="lt-corpo" tabindex="-1"><div class="lt-txt fx-z" aria-live="polite"></div></div>' +
+      '<div class="lt-corpo" tabindex="0" role="region" aria-label="Texto do capítulo"><div class="lt-txt fx-z" aria-live="polite"></div></div>' +
       '<footer class="lt-pe">' +
-        '<button type="button" class="ghost lt-ant" data-pnav="prev"></button>' +
+        '<button type="button" class="ghost lt-ant" data-pnav="prev" disabled>Capítulo anterior</button>' +
         '<span class="lt-sp"></span>' +
         '<button type="button" class="ghost lt-imp">Imprimir</button>' +
         '<a class="lt-ara" target="_blank" rel="noopener noreferrer">Ler na ARA ↗</a>' +
         '<span class="lt-sp"></span>' +
-        '<button type="button" class="ghost lt-prox" data-pnav="next"></button>' +
+        '<button type="button" class="ghost lt-prox" data-pnav="next" disabled>Próximo capítulo</button>' +
       '</footer>';
     D.body.appendChild(dlg);
     dlg.querySelector('.lt-fecha').addEventListener('click', fechar);
@@ -128,7 +128,7 @@
       });
       if (!all.length) return;
       var first = all[0], last = all[all.length - 1], a = D.activeElement;
-      if (e.shiftKey && (a === first || !dlg.contains(a) || a === dlg.querySelector('.lt-corpo'))) { e.preventDefault(); last.focus(); }
+      if (e.shiftKey && (a === first || !dlg.contains(a))) { e.preventDefault(); last.focus(); }
       else if (!e.shiftKey && (a === last || !dlg.contains(a))) { e.preventDefault(); first.focus(); }
     });
     // A click on the backdrop, outside the dialog's box, closes it.
@@ -142,6 +142,9 @@
 
   function mensagem(txt) {
     var d = dialogo();
+    st.prev = st.next = null;
+    rotulo(d.querySelector('.lt-ant'), null, {}, '', '', 'Capítulo anterior');
+    rotulo(d.querySelector('.lt-prox'), null, {}, '', ' →', 'Próximo capítulo');
     d.querySelector('.lt-txt').innerHTML = '<p class="lt-msg" role="alert">' + esc(txt) + '</p>';
   }
 
