@@ -107,6 +107,13 @@ test('selecting ev-1844 in 2300 dims everything unrelated; a click on the backgr
   }));
   assert.deepStrictEqual(s, { sel: 'ev-1844', bright: ['ev-1844', 'p-2300', 'sy-santuario'], selCls: ['ev-1844'],
     edges: 2, hot: 2, hotMarker: 1, hash: '#/2300/ev-1844' });
+  // The tap opened the card: a click on its shade closes it and clears the selection.
+  assert.strictEqual(await page.isVisible('#ndv .ndv-in'), true);
+  await page.mouse.click(5, 810);
+  assert.deepStrictEqual(await page.evaluate(() => [window.FX.sel, document.getElementById('ndv').hidden, location.hash]),
+    [null, true, '#/2300']);
+  // With a selection and no card, a click on empty canvas clears it.
+  await page.evaluate(() => window.FX.select('ev-1844'));
   const e = await emptyPoint(page);
   await page.mouse.click(e.x, e.y);
   assert.deepStrictEqual(await page.evaluate(() => [window.FX.sel, document.querySelectorAll('.dim').length, location.hash]),
@@ -293,9 +300,12 @@ test('keyboard: node faces are focusable and Enter or Space opens what a tap ope
   assert.strictEqual(await page.evaluate(() => [window.FX.sel, location.hash].join(' ')), 'p-1260 #/1260/p-1260');
   await page.keyboard.press('Escape');
   assert.strictEqual(await page.evaluate(() => window.FX.sel), null);
+  await page.focus('.nd[data-id="p-1260"] .box');
   await page.keyboard.press('Space');
-  assert.strictEqual(await page.evaluate(() => window.FX.sel), 'p-1260');
+  assert.strictEqual(await page.evaluate(() => [window.FX.sel, document.getElementById('ndv').hidden].join()), 'p-1260,false');
+  await page.keyboard.press('Escape');
   // With a node selected (and no card shown) the view keys still act.
+  await page.evaluate(() => window.FX.select('p-1260'));
   const k0 = (await view(page)).k;
   await page.keyboard.press('+');
   near((await view(page)).k, k0 * 1.25, 1e-9, '+');

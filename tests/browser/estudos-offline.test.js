@@ -4,7 +4,10 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { useSite } = require('./lib/site');
+const fs = require('fs');
+const path = require('path');
 const { startPubServer } = require('./lib/pub-server');
+const { DIST } = require('./lib/site');
 
 const site = useSite();
 const st = (page) => page.evaluate(() => {
@@ -28,12 +31,14 @@ test('the download shows its progress, says what is missing, and marks a complet
   srv.delay = 150;
   srv.status.set('/img/teste/2.png', 404);
   srv.status.set('/img/teste/7.png', 500);
+  // The site's own pictures and the test's twelve.
+  const total = JSON.parse(fs.readFileSync(path.join(DIST, 'sw-lista.json'), 'utf8')).imagens.length + srv.extra.length;
   const page = await controlled(t, srv);
   assert.strictEqual(await st(page), null, 'no mark yet');
 
   await page.click('#offBt');
   assert.strictEqual(await page.$eval('#offBt', (b) => b.disabled), true);
-  await page.waitForFunction(() => /^Baixando imagens… \d+ de 16$/.test(document.getElementById('offSt').textContent));
+  await page.waitForFunction((n) => new RegExp(`^Baixando imagens… \\d+ de ${n}$`).test(document.getElementById('offSt').textContent), total);
   await page.waitForFunction(() => !document.getElementById('offBt').disabled);
   assert.strictEqual(await st(page), 'Faltaram 2 imagens. Verifique a internet e tente de novo.');
   assert.deepStrictEqual(await page.evaluate(() => [document.getElementById('offProg').hidden,
@@ -50,7 +55,7 @@ test('the download shows its progress, says what is missing, and marks a complet
   await page.click('#offBt');
   await page.waitForFunction(() => /^Tudo baixado em /.test(document.getElementById('offSt').textContent));
   const mark = JSON.parse(await page.evaluate(() => localStorage.getItem('alv.offline')));
-  assert.strictEqual(mark.n, 16);
+  assert.strictEqual(mark.n, total);
   assert.ok(mark.em >= t0 - 1000 && mark.em <= Date.now() + 1000, 'the time the download finished');
   const date = await page.evaluate((ms) => new Date(ms).toLocaleDateString('pt-BR', { day: '2-digit', month: 'short', year: 'numeric' }), mark.em);
   const line = `Tudo baixado em ${date}. Baixe de novo depois de uma atualização do site.`;

@@ -396,7 +396,7 @@
     onStop: function () { finishReorg(); },
     onChange: function () { followCard(); },
     keyTarget: D,
-    keyGuard: function (e) { return !overlayOpen() && !touring(); },
+    keyGuard: function () { return !overlayOpen() && !touring() && !D.body.classList.contains('home-on'); },
     keys: {
       '1': function (v) { v.fit(); },
       '0': function (v) { var c = v.view; v.animateTo(c.x, c.y, 1); },
@@ -488,7 +488,7 @@
 
   el.nodes.addEventListener('keydown', function (e) {
     if (!e.target.classList || !e.target.classList.contains('box')) return;
-    if (e.key !== 'Enter' && e.key !== ' ') return;
+    if ((e.key !== 'Enter' && e.key !== ' ') || e.ctrlKey || e.metaKey || e.altKey) return;
     e.preventDefault();
     openNDV(e.target.parentNode.getAttribute('data-id'));
   });
@@ -505,7 +505,8 @@
 
   function shown(id) { var x = $(id); return !!x && !x.hidden; }
   function cardOpen() { return shown('ndv'); }
-  function overlayOpen() { return cardOpen() || shown('pal'); }
+  function modal() { return !!D.querySelector('dialog[open]'); }
+  function overlayOpen() { return cardOpen() || shown('pal') || shown('about') || modal(); }
   function touring() { return D.body.classList.contains('touring'); }
 
   // Escape closes one layer at a time: palette, about box, card; then the selection; then the
@@ -515,6 +516,7 @@
     if ((e.ctrlKey || e.metaKey) && e.key === 'Enter') { e.preventDefault(); execute(); return; }
     if ((e.ctrlKey || e.metaKey) && (e.key === 'k' || e.key === 'K')) { e.preventDefault(); FX.openPal(); return; }
     if (e.key !== 'Escape') return;
+    if (modal()) return; // a dialog of the page (the note) closes itself first
     if (shown('pal')) FX.closePal();
     else if (shown('about')) FX.closeAbout();
     else if (cardOpen() || S.ndv != null) closeNDV();
@@ -681,6 +683,7 @@
   ro('running', function () { return S.running; });
   ro('run', function () { return S.run; });
   ro('sel', function () { return S.sel; });
+  ro('ndv', function () { return S.ndv; });
   ro('view', function () { return view.view; });
   FX.vista = view;
   ro('nodes', function () { return S.list; });

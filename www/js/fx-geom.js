@@ -245,12 +245,204 @@
     return s;
   }
 
+  /* ---------- generated drawing of a node without a picture ---------- */
+
+  // 32-bit FNV-1a of a text.
+  function fnv(t) {
+    var h = 2166136261;
+    t = String(t);
+    for (var i = 0; i < t.length; i++) { h ^= t.charCodeAt(i); h = Math.imul(h, 16777619) >>> 0; }
+    return h >>> 0;
+  }
+  // Random numbers in [0, 1) from a seed, every step in unsigned 32-bit arithmetic.
+  function rng(seed) {
+    var s = seed >>> 0;
+    return function () {
+      s = (Math.imul(s ^ (s >>> 15), 2246822507) ^ Math.imul(s ^ (s >>> 13), 3266489909)) >>> 0;
+      return s / 4294967296;
+    };
+  }
+  function d1(v) { return Math.round(v * 10) / 10; }
+  function d2(v) { return Math.round(v * 100) / 100; }
+  var NIGHT = { eternidade: 1, futuro: 1, profecia: 1 };
+  var RAYS = { adventista: 1, eternidade: 1, futuro: 1 };
+
+  // The ornamental drawing of node n ({ id, t, type, cat, icon, color, years }); `icon` is the
+  // inner markup of its 24-unit icon. Fully determined by those fields.
+  function art(n, icon, C) {
+    C = cal(C);
+    var h = fnv(n.id), rnd = rng(h), c = n.color;
+    var gid = 'a' + (h % 1000000);
+    function mix(p) { return 'color-mix(in srgb, ' + c + ' ' + p + '%, var(--art-0))'; }
+    function hill(y, A, p, o) {
+      var r = rnd(), d = 'M0 ' + y;
+      for (var i = 1; i <= 6; i++) {
+        var ey = Math.round(y + Math.sin(1.3 * i + 6 * r) * A);
+        d += 'Q' + (100 * i - 50) + ' ' + Math.round(ey - 0.8 * A) + ' ' + 100 * i + ' ' + ey;
+      }
+      return '<path d="' + d + 'L600 230L0 230Z" style="fill:' + mix(p) + '" opacity="' + o + '"/>';
+    }
+    var night = !!NIGHT[n.cat] || n.type === 'symbol';
+    var o = '<svg class="art-svg" viewBox="0 0 600 230" preserveAspectRatio="xMidYMid slice" role="img" aria-label="' +
+      esc('Ilustração: ' + (n.t || '')) + '"><defs>' +
+      '<linearGradient id="' + gid + 's" x1="0" y1="0" x2="0" y2="1"><stop offset="0" style="stop-color:' +
+      mix(night ? 26 : 30) + '"/><stop offset="1" style="stop-color:' + mix(6) + '"/></linearGradient>' +
+      '<radialGradient id="' + gid + 'g" gradientUnits="userSpaceOnUse" cx="450" cy="104" r="190">' +
+      '<stop offset="0" style="stop-color:' + c + ';stop-opacity:.42"/><stop offset="1" style="stop-color:' + c +
+      ';stop-opacity:0"/></radialGradient></defs>' +
+      '<rect width="600" height="230" fill="url(#' + gid + 's)"/><rect width="600" height="230" fill="url(#' + gid + 'g)"/>';
+    if (night) {
+      for (var i = 0; i < 46; i++) {
+        var r1 = rnd(), r2 = rnd(), r3 = rnd(), r4 = rnd();
+        o += '<circle cx="' + d1(r1 * 600) + '" cy="' + d1(r2 * 150) + '" r="' + d2(0.5 + r3 * 1.4) +
+          '" style="fill:var(--art-star)" opacity="' + d2(0.25 + r4 * 0.7) + '"/>';
+      }
+    }
+    if (RAYS[n.cat] || n.icon === 'sunrise' || n.icon === 'sun') {
+      for (var j = 0; j < 12; j++) {
+        var a = -Math.PI + (j + 0.5) * Math.PI / 12;
+        o += '<path d="M450 112L' + Math.round(450 + 700 * Math.cos(a - 0.05)) + ' ' + Math.round(112 + 700 * Math.sin(a - 0.05)) +
+          'L' + Math.round(450 + 700 * Math.cos(a + 0.05)) + ' ' + Math.round(112 + 700 * Math.sin(a + 0.05)) +
+          'Z" style="fill:' + c + '" opacity="0.07"/>';
+      }
+    }
+    if (n.type === 'calc') {
+      o += hill(214, 5, 22, 1) + '<path d="M40 196H560" style="stroke:' + c + '" stroke-width="2.5" stroke-linecap="round"/>';
+      for (var t = 0; t <= 26; t++) {
+        var major = t % 5 === 0;
+        o += '<path d="M' + (40 + 20 * t) + ' ' + (major ? 184 : 189) + 'V196" style="stroke:' + c + '" stroke-width="' +
+          (major ? 2 : 1.2) + '" opacity="' + (major ? 0.9 : 0.5) + '"/>';
+      }
+      o += '<circle cx="40" cy="196" r="6" style="fill:' + c + '"/><circle cx="560" cy="196" r="6" style="fill:' + c + '"/>';
+      if (n.years != null) {
+        o += '<text x="40" y="170" style="fill:' + c + ';font:600 15px var(--mono)">' + esc('+ ' + C.durText(n.years) + ' anos') + '</text>';
+      }
+    } else if (n.type === 'empire') {
+      o += hill(186, 8, 30, 1);
+      for (var k = 0; k < 6; k++) {
+        var x = 40 + 52 * k, hh = 70 + rnd() * 50;
+        o += '<rect x="' + x + '" y="' + d1(186 - hh) + '" width="22" height="' + d1(hh) + '" rx="2" style="fill:' + mix(34) + '"/>' +
+          '<rect x="' + (x - 5) + '" y="' + d1(180 - hh) + '" width="32" height="8" rx="2" style="fill:' + mix(40) + '"/>';
+      }
+    } else if (n.icon === 'drop' || n.icon === 'wave') {
+      o += hill(176, 10, 18, 0.9);
+      for (var w = 0; w < 4; w++) {
+        var seg = 'q25 ' + (w % 2 ? 6 : -6) + ' 50 0', dd = 'M0 ' + (190 + 12 * w);
+        for (var q = 0; q < 12; q++) dd += seg;
+        o += '<path d="' + dd + '" fill="none" style="stroke:' + c + '" stroke-width="1.6" opacity="' + d2(0.55 - 0.1 * w) + '"/>';
+      }
+    } else if (!night) {
+      o += hill(150, 14, 16, 0.75) + hill(178, 12, 26, 0.9) + hill(202, 8, 36, 1);
+    } else {
+      o += hill(200, 7, 14, 0.8);
+    }
+    o += '<circle cx="450" cy="104" r="62" style="fill:' + mix(16) + ';stroke:' + c + '" stroke-width="2"/>' +
+      '<svg x="420" y="74" width="60" height="60" viewBox="0 0 24 24" fill="none" style="stroke:' + c +
+      '" stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round">' + (icon || '') + '</svg></svg>';
+    return o;
+  }
+
+  // The illustration of a node: the table's entry for its base id, else for its own id.
+  function picture(images, n) {
+    if (!images || typeof images !== 'object') return null;
+    var own = Object.prototype.hasOwnProperty;
+    var e = own.call(images, n.ref) ? images[n.ref] : own.call(images, n.id) ? images[n.id] : null;
+    return e && typeof e === 'object' && typeof e.src === 'string' && e.src ? e : null;
+  }
+
+  /* ---------- card ---------- */
+
+  // Other flows holding the same base item: [{ flow, t, node }] in flow order.
+  function alsoIn(flows, openId, ref) {
+    var out = [];
+    (flows || []).forEach(function (f) {
+      if (f.id === openId) return;
+      for (var i = 0; i < f.nodes.length; i++) {
+        if (String(f.nodes[i].id).split('#')[0] === ref) { out.push({ flow: f.id, t: f.t, node: f.nodes[i].id }); return; }
+      }
+    });
+    return out;
+  }
+
+  // Where the balloon goes. In: cv (canvas rect: left, top, width, height), vw, vh (window), bw,
+  // bh (balloon), at (the node's screen centre now), k (scale now), symbol, move.
+  // Out: the scale and target point of the node, the balloon's left, top and height limit, and
+  // its tail (side "left" or "up", offset along that side).
+  function cardPlace(o) {
+    var narrow = o.cv.width < 720;
+    var k = o.move ? Math.min(1.1, Math.max(o.k, narrow ? 0.62 : 0.8)) : o.k;
+    var half = (o.symbol ? 32 : 50) * k;
+    var tx, ty, left, top, maxH, tail, at;
+    if (!narrow) {
+      if (o.move) {
+        tx = o.cv.left + Math.max(half + 40, (o.cv.width - (o.bw + 30 + 2 * half)) / 2 + half);
+        ty = o.cv.top + 0.45 * o.cv.height;
+      } else { tx = o.at.x; ty = o.at.y; }
+      maxH = o.vh - 24;
+      left = tx + half + 24;
+      top = Math.max(12, Math.min(ty - 120, o.vh - o.bh - 12));
+      tail = 'left';
+      at = Math.max(28, Math.min(o.bh - 28, ty - top));
+    } else {
+      if (o.move) { tx = o.cv.left + o.cv.width / 2; ty = o.cv.top + half + 26; } else { tx = o.at.x; ty = o.at.y; }
+      left = Math.max(10, (o.vw - o.bw) / 2);
+      top = ty + half + 24;
+      maxH = Math.max(220, o.vh - top - 10);
+      tail = 'up';
+      at = Math.max(30, Math.min(o.bw - 30, tx - left));
+    }
+    return { narrow: narrow, k: k, tx: tx, ty: ty, left: left, top: top, maxH: maxH, tail: tail, at: at };
+  }
+
+  /* ---------- search palette ---------- */
+
+  function norm(t) { return String(t == null ? '' : t).normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase(); }
+
+  // One entry per node of every flow: { flow, id, n, t, body, refs, start }.
+  function searchIndex(flows, resolveNode) {
+    var out = [];
+    (flows || []).forEach(function (f) {
+      f.nodes.forEach(function (rec) {
+        var n = resolveNode(rec);
+        var refs = Array.isArray(n.refs) ? n.refs : [];
+        out.push({ flow: f, id: rec.id, n: n, t: norm(n.t), start: !!rec.start,
+          body: norm([n.d, n.m, n.sub].concat(refs).filter(Boolean).join(' ')), refs: refs.map(norm) });
+      });
+    });
+    return out;
+  }
+
+  var REF_RE = /^[1-3]? ?[a-z]{1,4} +\d/;
+
+  // Entries for a typed text, best first (equal scores in index order).
+  function search(index, text) {
+    var q = norm(text).trim();
+    if (!q) return index.filter(function (e) { return e.start; }).slice(0, 12);
+    var isRef = REF_RE.test(q);
+    var scored = [];
+    index.forEach(function (e, i) {
+      var sc;
+      if (isRef) sc = e.refs.some(function (r) { return r.indexOf(q) === 0; }) ? 3 : 0;
+      else sc = e.t.indexOf(q) === 0 ? 3 : e.t.indexOf(q) >= 0 ? 2 : e.body.indexOf(q) >= 0 ? 1 : 0;
+      if (sc > 0) scored.push({ e: e, s: sc, i: i });
+    });
+    scored.sort(function (a, b) { return b.s - a.s || a.i - b.i; });
+    return scored.slice(0, 30).map(function (x) { return x.e; });
+  }
+
+  function esc(t) {
+    return String(t == null ? '' : t).replace(/[&<>"']/g, function (ch) {
+      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[ch];
+    });
+  }
+
   var core = {
     COL: COL, CAT_IC: CAT_IC, TYPE_T: TYPE_T, R: R, SR: SR, K_MIN: K_MIN, K_MAX: K_MAX,
     resolve: resolve, connect: connect, geom: geom, bbox: bbox, fitView: fitView,
     startView: startView, snap: snap, ease: ease, posKey: posKey,
     movedNodes: movedNodes, related: related, order: order, inputs: inputs, compute: compute,
-    runNotice: runNotice, clamp: clamp, r2: r2,
+    runNotice: runNotice, clamp: clamp, r2: r2, fnv: fnv, rng: rng, art: art, picture: picture,
+    alsoIn: alsoIn, cardPlace: cardPlace, norm: norm, searchIndex: searchIndex, search: search, esc: esc,
   };
   var FX = root.FX || (root.FX = {});
   FX.core = core;

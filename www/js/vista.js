@@ -36,6 +36,12 @@
      arrows      pixels the arrow keys pan, only when el itself has the focus (null: off)
      lockScroll  el never keeps a native scroll offset (from focusing a child) (true)
      reduced()   true when motion is to be avoided (default: the reader's reduced-motion setting)
+
+   The view it returns: view (get or set {x, y, k}), get(), set(x, y, k), apply(), animateTo(x, y, k, ms)
+   and to(view, ms) (promises that resolve true when the move ended, false when cut short), stop()
+   (takes a new token), zoomAt(f, cx, cy), zoomBy(f, ms), fit(smooth), fitTarget(), fly(rect,
+   margins, smooth), center(wx, wy, sx, sy, k, ms), size(), local(clientX, clientY), toScreen(wx, wy),
+   and the read-only token, busy (a gesture under way), moved and animating.
 */
 (function (root) {
   'use strict';
@@ -107,7 +113,7 @@
     var tapPx = o.tap == null ? 4 : o.tap;
     var grab = o.grabClass || 'grabbing';
     var view = { x: 0, y: 0, k: 1 };
-    var tok = 0;
+    var tok = 0, moving = 0;
     var raf = W.requestAnimationFrame ? W.requestAnimationFrame.bind(W) : function (f) { return setTimeout(f, 16); };
     function now() { return W.performance ? W.performance.now() : Date.now(); }
     function reduced() {
@@ -138,12 +144,13 @@
       if (ms == null) ms = o.animMs == null ? 380 : o.animMs;
       if (!ms || reduced()) { set(x, y, k); return Promise.resolve(true); }
       var from = get(), t0 = now();
+      moving = t;
       return new Promise(function (done) {
         (function step() {
           if (t !== tok) { done(false); return; }
           var p = Math.min(1, (now() - t0) / ms), q = ease(p);
           set(from.x + (x - from.x) * q, from.y + (y - from.y) * q, from.k + (k - from.k) * q);
-          if (p < 1) raf(step); else done(true);
+          if (p < 1) raf(step); else { moving = 0; done(true); }
         })();
       });
     }
@@ -302,6 +309,7 @@
       set view(v) { set(v.x, v.y, v.k); },
       get token() { return tok; },
       get busy() { return !!act; },
+      get animating() { return moving !== 0 && moving === tok; },
       get moved() { return moved; },
     };
     return api;
