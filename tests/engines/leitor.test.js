@@ -64,6 +64,24 @@ E.test('"Ler o capítulo" in a panel opens the chapter on demand, marks the cite
   assert.deepStrictEqual(await p.errors(), []);
 });
 
+E.test('the diagram card\'s verse block opens the reader over the card; Escape closes the reader alone', async (p) => {
+  await p.setStorage({ 'fx.seen': 'true', 'fx.visited': 'true' });
+  await p.goto('diagrama.html#/2300/ev-1844');
+  await p.waitFor(() => !document.getElementById('ndv').hidden && document.querySelector('#ndv .vr-ler'));
+  const first = await p.eval(() => document.querySelector('#ndv .vr-ler').getAttribute('data-ler'));
+  assert.strictEqual(first, 'DAN.8.14');
+  await p.eval(() => document.querySelector('#ndv .vr-ler').scrollIntoView({ block: 'center', behavior: 'instant' }));
+  await p.click('#ndv .vr-ler');
+  await waitTitle(p, 'Daniel 8');
+  const r = await p.eval(shown);
+  assert.deepStrictEqual([r.marked, r.ler, r.hash, r.same], [[14], 'DAN.8.14', '#/2300/ev-1844', true]);
+  await p.press('Escape');
+  await p.waitFor(() => !document.querySelector('.lt-dlg').open);
+  assert.deepStrictEqual(await p.eval(() => [document.getElementById('ndv').hidden, location.search, location.hash,
+    document.activeElement.getAttribute('data-ler')]), [false, '', '#/2300/ev-1844', 'DAN.8.14']);
+  assert.deepStrictEqual(await p.errors(), []);
+});
+
 E.test('chapters follow across books with the buttons and the arrow keys, and the marks stay with the cited chapter', async (p) => {
   await p.goto('index.html?ler=MAL.4.5,6#x');
   await waitTitle(p, 'Malaquias 4');
