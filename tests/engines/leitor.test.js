@@ -70,8 +70,15 @@ E.test('the diagram card\'s verse block opens the reader over the card; Escape c
   await p.waitFor(() => !document.getElementById('ndv').hidden && document.querySelector('#ndv .vr-ler'));
   const first = await p.eval(() => document.querySelector('#ndv .vr-ler').getAttribute('data-ler'));
   assert.strictEqual(first, 'DAN.8.14');
+  // Once the card has come in and the button is scrolled into its middle part, with nothing over it.
+  await p.waitFor(() => document.querySelector('#ndv .ndv-in').getAnimations().length === 0, null, 15000);
   await p.eval(() => document.querySelector('#ndv .vr-ler').scrollIntoView({ block: 'center', behavior: 'instant' }));
-  await p.click('#ndv .vr-ler');
+  const hit = await p.waitFor(() => {
+    const b = document.querySelector('#ndv .vr-ler'), r = b.getBoundingClientRect();
+    const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return at === b && [r.left + r.width / 2, r.top + r.height / 2];
+  });
+  await p.mouse.click(hit[0], hit[1]);
   await waitTitle(p, 'Daniel 8');
   const r = await p.eval(shown);
   assert.deepStrictEqual([r.marked, r.ler, r.hash, r.same], [[14], 'DAN.8.14', '#/2300/ev-1844', true]);
