@@ -178,6 +178,9 @@ E.test('a favourite and a note on the chapter are kept and listed on the studies
 
 E.test('the Bible search finds modern spellings in the 1911 text and marks the words', async (p) => {
   await p.goto('index.html');
+  // One letter searches nothing and loads no book.
+  assert.deepStrictEqual(await p.eval(async () => [await window.Leitor.buscar(' é '),
+    document.querySelectorAll('script[src^="js/biblia/"]').length]), [[], 0]);
   const r = await p.eval(async () => {
     const pick = (items) => items.slice(0, 3).map((x) => ({ t: x.t, marked: x.marcas.map((m) => x.s.slice(m[0], m[1])), ler: x.ler }));
     return {

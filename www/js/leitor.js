@@ -268,6 +268,8 @@
   }
   function buscar(q, max) {
     return biblia().then(function (B) {
+      // Below two letters the search finds nothing: the books are not loaded for it.
+      if (B.fold(q).trim().length < 2) return [];
       return B.loadAll().then(function (list) {
         var found = B.search(q, { limit: max || 8 });
         var nome = {};
