@@ -86,6 +86,11 @@ E.test('the diagram card\'s verse block opens the reader over the card; Escape c
   await p.waitFor(() => !document.querySelector('.lt-dlg').open);
   assert.deepStrictEqual(await p.eval(() => [document.getElementById('ndv').hidden, location.search, location.hash,
     document.activeElement.getAttribute('data-ler')]), [false, '', '#/2300/ev-1844', 'DAN.8.14']);
+  // The address with the passage reopens both, the card under the reader.
+  await p.goto('diagrama.html?ler=DAN.8.14#/2300/ev-1844');
+  await waitTitle(p, 'Daniel 8');
+  await p.waitFor(() => !document.getElementById('ndv').hidden);
+  assert.deepStrictEqual((await p.eval(shown)).marked, [14]);
   assert.deepStrictEqual(await p.errors(), []);
 });
 

@@ -97,13 +97,13 @@
     dlg.setAttribute('aria-labelledby', 'ltT');
     dlg.innerHTML =
       '<header class="lt-h">' +
-        '<div class="lt-tt"><span class="lt-cap">Almeida 1911</span><h2 id="ltT">Bíblia</h2></div>' +
+        '<div class="lt-tt"><span class="lt-cap">Almeida 1911</span><h2 id="ltT" aria-live="polite">Bíblia</h2></div>' +
         '<button type="button" class="ib lt-fecha" aria-label="Fechar o leitor" title="Fechar (Esc)">' +
           '<svg viewBox="0 0 24 24" width="18" height="18" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" aria-hidden="true" focusable="false"><path d="M6 6l12 12M18 6L6 18"/></svg>' +
         '</button>' +
       '</header>' +
       '<div class="lt-bar"></div>' +
-      '<div class="lt-corpo" tabindex="0" role="region" aria-label="Texto do capítulo"><div class="lt-txt fx-z" aria-live="polite"></div></div>' +
+      '<div class="lt-corpo" tabindex="0" role="region" aria-label="Texto do capítulo"><div class="lt-txt fx-z"></div></div>' +
       '<footer class="lt-pe">' +
         '<button type="button" class="ghost lt-ant" data-pnav="prev" disabled>Capítulo anterior</button>' +
         '<span class="lt-sp"></span>' +
