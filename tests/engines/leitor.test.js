@@ -163,6 +163,10 @@ E.test('a favourite and a note on the chapter are kept and listed on the studies
   await p.click('.lt-dlg .es-nota');
   await p.waitFor(() => document.querySelector('.es-dlg') && document.querySelector('.es-dlg').open);
   await p.type('a estátua');
+  // The arrow keys do not turn the chapter under the note.
+  await p.focus('.es-dlg .es-cancel');
+  await p.press('ArrowRight');
+  assert.strictEqual(await p.text('#ltT'), 'Daniel 2');
   await p.click('.es-dlg .es-ok');
   await p.waitFor(() => !document.querySelector('.es-dlg').open);
   assert.deepStrictEqual(await p.eval(() => [document.querySelector('.lt-dlg').open,

@@ -289,8 +289,9 @@
     return tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT' || el.isContentEditable;
   }
   // A modal dialog (the note dialog) makes the page behind it inert: its controls are out of reach.
+  // With dialogs over dialogs (the note over the chapter reader), the last one opened is on top.
   function modalDialog() {
-    try { return document.querySelector('dialog:modal'); } catch (e) { return null; }
+    try { var all = document.querySelectorAll('dialog:modal'); return all.length ? all[all.length - 1] : null; } catch (e) { return null; }
   }
   // On the window, in the capture phase: a handled key reaches no other listener.
   window.addEventListener('keydown', function (e) {
