@@ -82,7 +82,7 @@ test('full storage: a refused write shows the notice and the change lives on in 
   await page.addInitScript(() => {
     Storage.prototype.setItem = function () { throw new DOMException('cheio', 'QuotaExceededError'); };
   });
-  await page.goto(site.url + 'profecias.html');
+  await page.goto(site.url + 'colaboradores.html');
   await page.evaluate((m) => document.querySelector('main').insertAdjacentHTML('beforeend', fxBar(m)), META);
   await page.click('.es-fav');
   assert.strictEqual(await page.textContent('#fxToast'), 'Não foi possível salvar neste aparelho');

@@ -66,13 +66,14 @@ E.test('the theme button switches, stores JSON, and sets icon and colour hint', 
 async function withBar(p, url, meta) {
   await p.goto(url);
   await p.eval((m) => {
-    document.querySelector('main').insertAdjacentHTML('beforeend', fxBar(m) +
-      '<div id="wrap" style="display:flow-root"><div class="fx-z" id="txt">texto</div></div>' + fxBar());
+    // In a box of its own over the page, so that no page layout hides or moves the toolbars.
+    document.body.insertAdjacentHTML('beforeend', '<div style="position:fixed;left:8px;top:90px;z-index:100;background:var(--bg)">' +
+      fxBar(m) + '<div id="wrap" style="display:flow-root"><div class="fx-z" id="txt">texto</div></div>' + fxBar() + '</div>');
   }, meta || null);
 }
 
 E.test('text size: steps, notices, limits, storage and zoom; stored values clamped', async (p) => {
-  await withBar(p, 'profecias.html');
+  await withBar(p, 'colaboradores.html');
   const state = () => p.eval(() => ({
     fs: document.documentElement.getAttribute('data-fs'), stored: localStorage.getItem('fx.fs'),
     minus: [...document.querySelectorAll('[data-fx="fs-"]')].map((b) => b.disabled),
@@ -180,7 +181,7 @@ E.test('link button: clipboard, then the hidden-field fallback, then the share s
   assert.strictEqual(await pasted(p), eva, 'the fallback reached the clipboard');
 
   // Both refused: the share sheet when there is one (no notice), else the failure notice.
-  await withBar(p, 'profecias.html#l/fogo');
+  await withBar(p, 'colaboradores.html#pix');
   await p.eval(() => {
     navigator.clipboard.writeText = () => Promise.reject(new Error('recusado'));
     document.execCommand = () => false;
@@ -190,13 +191,13 @@ E.test('link button: clipboard, then the hidden-field fallback, then the share s
   await p.click('.fx-link');
   await p.waitFor(() => window.__shared.length === 1);
   assert.deepStrictEqual(await p.eval(() => [window.__shared, !!document.getElementById('fxToast')]),
-    [[{ title: 'Alvorim · Daniel e Apocalipse', url: await publicLink() }], false]);
-  await p.goto('profecias.html');
+    [[{ title: 'Alvorim · Colaboradores', url: await publicLink() }], false]);
+  await p.goto('colaboradores.html');
   await p.eval(() => {
     navigator.clipboard.writeText = () => Promise.reject(new Error('recusado'));
     document.execCommand = () => false;
     navigator.share = () => { throw new TypeError('não disponível'); };
-    document.querySelector('main').insertAdjacentHTML('beforeend', fxBar());
+    document.body.insertAdjacentHTML('beforeend', '<div style="position:fixed;left:8px;top:90px;z-index:100">' + fxBar() + '</div>');
   });
   await p.click('.fx-link');
   await p.waitFor(() => document.getElementById('fxToast'));

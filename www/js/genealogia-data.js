@@ -45,7 +45,7 @@ const GEN = (function () {
       refs: ['Gn 9:26-27', 'Gn 11:10-11'] },
     { id: 'arfaxade', n: 'Arfaxade', b: 1658, d: 2096, age: 35, note: 'Nasceu dois anos depois do Dilúvio. Lucas acrescenta Cainã entre ele e Salá, como a Septuaginta.', refs: ['Gn 11:10-13', 'Lc 3:36'] },
     { id: 'sala', n: 'Salá', b: 1693, d: 2126, age: 30, refs: ['Gn 11:12-15'] },
-    { id: 'heber', n: 'Héber', s: 'Antepassado dos hebreus', b: 1723, d: 2187, age: 34,
+    { id: 'heber', n: 'Héber', s: 'Pai de Pelegue e Joctã', b: 1723, d: 2187, age: 34,
       note: 'Seu nome é tradicionalmente ligado ao nome dos hebreus. Teve dois filhos, Pelegue e Joctã.',
       refs: ['Gn 10:21, 25', 'Gn 11:14-17'] },
     { id: 'pelegue', n: 'Pelegue', b: 1757, d: 1996, age: 30,

@@ -9,7 +9,7 @@
 // passages `dr` and `ar` open.
 var DANAP = {
   DN: [
-    [1, 'Fiéis em Babilônia', 'Levados cativos, Daniel e seus três amigos recusam o manjar do rei e são achados dez vezes mais sábios que os sábios de Babilônia.'],
+    [1, 'Fiéis em Babilônia', 'Levados cativos, Daniel e seus três amigos recusam o manjar do rei e são achados dez vezes mais sábios que todos os magos do reino.'],
     [2, 'A estátua dos metais', 'Nabucodonosor sonha com uma estátua de ouro, prata, bronze, ferro e barro, desfeita por uma pedra que se torna um grande monte.'],
     [3, 'A imagem de ouro', 'Os três amigos não se prostram diante da imagem de ouro e são guardados na fornalha ardente.'],
     [4, 'A grande árvore', 'O rei sonha com uma árvore cortada, perde o juízo por sete tempos e reconhece que o Altíssimo domina sobre os reinos.'],
@@ -18,7 +18,7 @@ var DANAP = {
     [7, 'Quatro animais e o juízo', 'Quatro animais sobem do mar, um chifre pequeno fala contra o Altíssimo, o juízo se assenta e o reino é dado aos santos.'],
     [8, 'Carneiro, bode e 2300 tardes', 'Um carneiro e um bode representam a Média-Pérsia e a Grécia; um chifre se engrandece e o santuário é justificado ao fim de 2300 tardes e manhãs.'],
     [9, 'As 70 semanas', 'Daniel ora pelo seu povo e Gabriel anuncia setenta semanas até o Messias, que seria tirado e confirmaria a aliança.'],
-    [10, 'O homem vestido de linho', 'Depois de três semanas de jejum, Daniel vê um homem vestido de linho e ouve da luta do príncipe da Pérsia contra Miguel.'],
+    [10, 'O homem vestido de linho', 'Depois de três semanas de jejum, Daniel vê um homem vestido de linho e ouve da resistência do príncipe da Pérsia, vencida com a ajuda de Miguel.'],
     [11, 'Reis do norte e do sul', 'A longa luta entre o rei do norte e o rei do sul, até que o rei do norte chega ao seu fim sem que ninguém o socorra.'],
     [12, 'Miguel se levanta', 'Miguel se levanta, vem um tempo de angústia sem igual, muitos ressuscitam e o livro fica selado até o tempo do fim.']
   ],
@@ -31,7 +31,7 @@ var DANAP = {
     [6, 'Os seis selos', 'O Cordeiro abre seis selos: quatro cavaleiros, as almas sob o altar e os grandes sinais no céu e na terra.'],
     [7, 'Os selados', 'Quatro anjos retêm os ventos até que os servos de Deus sejam selados, e uma grande multidão está diante do trono.'],
     [8, 'As trombetas', 'O sétimo selo traz silêncio no céu; sete anjos recebem trombetas e as quatro primeiras tocam.'],
-    [9, 'Quinta e sexta trombetas', 'Os gafanhotos do abismo e os cavaleiros soltos junto ao Eufrates, sem que os homens se arrependam.'],
+    [9, 'Quinta e sexta trombetas', 'Os gafanhotos do abismo, os anjos soltos junto ao Eufrates e os seus cavaleiros, sem que os homens se arrependam.'],
     [10, 'O livrinho aberto', 'Um anjo forte, com um livrinho aberto na mão, jura que não haveria mais tempo, e João come o livro, doce e amargo.'],
     [11, 'Templo e testemunhas', 'João mede o templo, as duas testemunhas profetizam 1260 dias, a sétima trombeta soa e a arca aparece no templo do céu.'],
     [12, 'A mulher e o dragão', 'A mulher vestida do sol, o filho que governará as nações, o dragão lançado do céu e a mulher guardada no deserto.'],
@@ -61,7 +61,7 @@ var DANAP = {
       dn: [12], ap: [10, 22], dr: 'Dn 12:4, 9', ar: 'Ap 10:2, 8-11; 22:10',
       dt: 'Daniel recebe a ordem de fechar as palavras e selar o livro até o tempo do fim; quando pergunta pelo fim, ouve que as palavras estão seladas até esse tempo, e que então muitos o leriam e o conhecimento aumentaria.',
       at: 'João vê um anjo com um livrinho aberto na mão, recebe a ordem de tomá-lo e comê-lo, doce na boca e amargo no ventre, e de profetizar outra vez. No fim do livro, ouve que não deve selar as palavras da profecia, porque o tempo está próximo.',
-      junto: 'O que foi selado em Daniel aparece aberto no Apocalipse. Na leitura historicista, o livrinho aberto é a parte de Daniel que só seria entendida no tempo do fim; o estudo das profecias de tempo no início do século XIX, doce na esperança e amargo no desapontamento de 1844, é lido como o cumprimento de Ap 10, seguido da ordem de profetizar outra vez.',
+      junto: 'O que foi selado em Daniel aparece aberto no Apocalipse. Na leitura historicista, o livrinho aberto é a parte de Daniel que só seria entendida no tempo do fim; o estudo das profecias de tempo no início do século XIX, doce na esperança e amargo no desapontamento de 1844 (o ano a que a leitura adventista chega por Dn 8:14), é lido como o cumprimento de Ap 10, seguido da ordem de profetizar outra vez.',
       refs: ['Dn 12:4, 9', 'Ap 10:2, 8-11', 'Ap 22:10'],
       go: '2300/ev-1844',
       cit: ['O Grande Conflito, cap. 18', 'Atos dos Apóstolos, cap. 57']
@@ -185,7 +185,7 @@ var DANAP = {
       dn: [8], ap: [14, 11], dr: 'Dn 8:14', ar: 'Ap 14:6-7; 11:19',
       dt: 'À pergunta sobre até quando duraria a visão, a resposta é: até duas mil e trezentas tardes e manhãs, e então o santuário seria justificado.',
       at: 'Um anjo voa pelo meio do céu com o evangelho eterno e clama que é chegada a hora do juízo de Deus; em Ap 11 o templo de Deus se abre no céu e a arca da aliança é vista no seu templo.',
-      junto: 'Daniel marca o tempo; o Apocalipse anuncia que a hora chegou. Na leitura adventista, as 2300 tardes e manhãs são anos contados a partir de 457 a.C. e terminam em 1844 d.C., quando Cristo começa a obra final do santuário celestial; a mensagem do primeiro anjo e a arca vista no templo do céu apontam para essa mesma obra.',
+      junto: 'Daniel marca o tempo; o Apocalipse anuncia que a hora chegou. Na leitura adventista, as 2300 tardes e manhãs são anos contados a partir do decreto de 457 a.C. (Ed 7) e terminam em 1844 d.C., quando Cristo começa a obra final do santuário celestial; a mensagem do primeiro anjo e a arca vista no templo do céu apontam para essa mesma obra.',
       refs: ['Dn 8:14', 'Ap 14:6-7', 'Ap 11:19'],
       go: '2300/p-2300',
       cit: ['O Grande Conflito, cap. 23–24']
@@ -204,7 +204,7 @@ var DANAP = {
       dn: [9], ap: [5], dr: 'Dn 9:24-27', ar: 'Ap 5:6, 9-12',
       dt: 'Setenta semanas são determinadas para acabar com a transgressão, expiar a iniquidade e trazer a justiça eterna; depois de sessenta e duas semanas o Messias seria tirado, e na metade da semana faria cessar o sacrifício e a oferta.',
       at: 'No meio do trono está um Cordeiro como que morto; ele é digno de abrir o livro porque foi morto e com o seu sangue comprou para Deus gente de toda tribo, língua, povo e nação.',
-      junto: 'Daniel anuncia a morte do Messias; o Apocalipse mostra o Cordeiro que foi morto e agora está no trono. O sacrifício que em Daniel faz cessar as ofertas do templo é, no Apocalipse, o que torna o Cordeiro digno de abrir o livro. Na leitura historicista, as setenta semanas são 490 anos a partir de 457 a.C., com a cruz no meio da última semana.',
+      junto: 'Daniel anuncia a morte do Messias; o Apocalipse mostra o Cordeiro que foi morto e agora está no trono. O sacrifício que em Daniel faz cessar as ofertas do templo é, no Apocalipse, o que torna o Cordeiro digno de abrir o livro. Na leitura historicista, as setenta semanas são 490 anos a partir do decreto de 457 a.C. (Ed 7), com a cruz no meio da última semana.',
       refs: ['Dn 9:24-27', 'Ap 5:6, 9-12'],
       go: '2300/ev-crucifixao',
       cit: ['O Desejado de Todas as Nações, cap. 23']

@@ -1,5 +1,7 @@
 #include "appimage_install.h"
 
+#include "file_io.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,14 +16,6 @@ namespace alv {
 
 namespace {
 
-struct Fd {
-  int fd = -1;
-  explicit Fd(int f) : fd(f) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() { if (fd >= 0) ::close(fd); }
-};
-
 // The new folder of the temporary directory, removed with what it holds once the installation
 // is over, whether it went through or not: nothing is left behind.
 struct TempFolder {
@@ -34,21 +28,6 @@ struct TempFolder {
     std::filesystem::remove_all(path, ignored);
   }
 };
-
-std::string sys_error(const std::string& what) { return what + ": " + std::strerror(errno); }
-
-bool write_all(int fd, const std::vector<std::uint8_t>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 std::string dir_of(const std::string& path) {
   auto slash = path.rfind('/');
@@ -110,11 +89,9 @@ std::optional<std::string> running_appimage(const AppImageLaunch& launch, std::s
 bool install_appimage(const Installer& installer, const std::string& target, const std::string& temp_dir,
                       const std::string& product, const std::string& version, std::string& error) {
   if (installer.kind != InstallerKind::AppImage) { error = kInvalidUpdater; return false; }
-  std::string tmpl = temp_dir + "/" + product + "-update-XXXXXX";
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  if (!::mkdtemp(buf.data())) { error = sys_error("could not create a temporary folder"); return false; }
-  TempFolder folder(buf.data());
+  auto made = make_temp_folder(temp_dir, product + "-update-", error);
+  if (!made) return false;
+  TempFolder folder(*made);
   std::string file = folder.path + "/" + installer_file_name(product, version, installer.extension);
   {
     Fd out(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0755));

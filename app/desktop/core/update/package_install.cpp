@@ -1,5 +1,7 @@
 #include "package_install.h"
 
+#include "file_io.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,19 +14,6 @@
 
 namespace alv {
 
-namespace {
-
-struct Fd {
-  int fd = -1;
-  explicit Fd(int f) : fd(f) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() { if (fd >= 0) ::close(fd); }
-};
-
-std::string sys_error(const std::string& what) { return what + ": " + std::strerror(errno); }
-
-}  // namespace
 
 std::optional<std::string> write_package(const Installer& package, const std::string& temp_dir,
                                          const std::string& product, const std::string& version,
@@ -33,35 +22,18 @@ std::optional<std::string> write_package(const Installer& package, const std::st
     error = kInvalidUpdater;
     return std::nullopt;
   }
-  const std::string pattern = temp_dir + "/alvorim-update-XXXXXX";
-  std::vector<char> tmpl(pattern.begin(), pattern.end());
-  tmpl.push_back('\0');
-  if (!::mkdtemp(tmpl.data())) {
-    error = sys_error("could not create a temporary folder in " + temp_dir);
-    return std::nullopt;
-  }
-  std::string folder(tmpl.data());
-  std::string path = folder + "/" + installer_file_name(product, version, package.extension);
+  auto folder = make_temp_folder(temp_dir, "alvorim-update-", error);
+  if (!folder) return std::nullopt;
+  std::string path = *folder + "/" + installer_file_name(product, version, package.extension);
   bool ok = false;
   {
     Fd out(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (out.fd < 0) {
-      error = sys_error("could not write " + path);
-    } else {
-      std::size_t done = 0;
-      while (done < package.bytes.size()) {
-        ssize_t n = ::write(out.fd, package.bytes.data() + done, package.bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-      }
-      if (done != package.bytes.size() || ::fsync(out.fd) != 0) error = sys_error("could not write " + path);
-      else ok = true;
-    }
+    ok = out.fd >= 0 && write_all(out.fd, package.bytes) && ::fsync(out.fd) == 0;
+    if (!ok) error = sys_error("could not write " + path);
   }
   if (!ok) {
     std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::remove_all(*folder, ignored);
     return std::nullopt;
   }
   return path;

@@ -1,0 +1,126 @@
+#!/usr/bin/env node
+'use strict';
+// Frame times of the Daniel-and-Revelation canvas while panning and zooming the whole world,
+// in Chromium and in the host's WebKitGTK, beside the same page idle (the floor). The gestures
+// are the page's own handlers fed with one pointer move or one Ctrl + wheel step per frame; frame
+// times are the intervals between requestAnimationFrame timestamps (median and 95th percentile).
+// Usage: node tests/bench/profecias-frames.js [--seconds N] [--engines chromium,webkit]
+// (ALV_DIST picks the built site for Chromium, ALV_HOST_BIN the host.) Target: pan and zoom p95
+// within 1.05 × the idle p95. Prints figures and ratios; exits 0 unless a page cannot be opened.
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'browser', 'lib', 'site'));
+const { launchHost, stopHost } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
+
+function arg(name, def) {
+  const i = process.argv.indexOf(name);
+  return i > 0 ? process.argv[i + 1] : def;
+}
+const SECONDS = Number(arg('--seconds', '3')) || 3;
+const ENGINES = arg('--engines', 'chromium,webkit').split(',');
+
+// Runs in the page: idle, pan and zoom for `ms` each; returns the sorted frame intervals.
+function inPage(ms) {
+  const cv = document.getElementById('cv');
+  const r = cv.getBoundingClientRect();
+  const cx = r.left + r.width / 2, cy = r.top + r.height / 2;
+  const stats = (t) => {
+    const d = [];
+    for (let i = 1; i < t.length; i++) d.push(t[i] - t[i - 1]);
+    d.sort((a, b) => a - b);
+    const q = (p) => d[Math.min(d.length - 1, Math.floor(p * d.length))];
+    return { n: d.length, med: q(0.5), p95: q(0.95) };
+  };
+  const frames = (step) => new Promise((done) => {
+    const t = [];
+    let t0 = null;
+    const f = (ts) => {
+      if (t0 === null) t0 = ts;
+      t.push(ts);
+      if (step) step(t.length, ts - t0);
+      if (ts - t0 < ms) requestAnimationFrame(f); else done(stats(t));
+    };
+    requestAnimationFrame(f);
+  });
+  const ptr = (type, x, y) => cv.dispatchEvent(new PointerEvent(type, { bubbles: true, cancelable: true, pointerId: 7,
+    pointerType: 'mouse', isPrimary: true, button: type === 'pointermove' ? -1 : 0, buttons: type === 'pointerup' ? 0 : 1, clientX: x, clientY: y }));
+  const wait = (t) => new Promise((d) => setTimeout(d, t));
+  return (async () => {
+    // The whole world on screen: "0" fits it.
+    cv.focus();
+    cv.dispatchEvent(new KeyboardEvent('keydown', { key: '0', bubbles: true, cancelable: true }));
+    await wait(800);
+    const out = {};
+    out.idle = await frames(null);
+    ptr('pointerdown', cx, cy);
+    out.pan = await frames((i) => ptr('pointermove', cx + 240 * Math.sin(i / 12), cy + 120 * Math.cos(i / 17)));
+    ptr('pointerup', cx, cy);
+    await wait(200);
+    out.zoom = await frames((i) => cv.dispatchEvent(new WheelEvent('wheel', { bubbles: true, cancelable: true, ctrlKey: true,
+      deltaMode: 0, deltaY: Math.floor(i / 40) % 2 ? 12 : -12, clientX: cx, clientY: cy })));
+    const z = document.getElementById('cvZ').textContent;
+    return { ...out, zoomLabel: z };
+  })();
+}
+
+const SEEN = () => { try { localStorage.setItem('fx.guia.profecias', '1'); } catch (e) { /* quiet */ } };
+
+async function chromium() {
+  const srv = await startServer({});
+  const b = await launchBrowser();
+  try {
+    const page = await (await b.newContext({ viewport: { width: 1280, height: 820 } })).newPage();
+    await page.addInitScript(SEEN);
+    await page.goto(srv.url + 'profecias.html');
+    await page.waitForFunction(() => document.querySelectorAll('#brSvg g.lk').length === 59);
+    return await page.evaluate(inPage, SECONDS * 1000);
+  } finally {
+    await b.close();
+    await srv.stop();
+  }
+}
+
+async function webkit() {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-bench-'));
+  const h = await launchHost({ dataHome: home });
+  try {
+    const s = h.session;
+    await s.go('alvorim://localhost/index.html');
+    await s.exec(`(${SEEN})()`);
+    await s.go('alvorim://localhost/profecias.html');
+    await s.waitFor("return document.querySelectorAll('#brSvg g.lk').length === 59", 20000);
+    await s.cmd('POST', '/timeouts', { script: (SECONDS * 3 + 30) * 1000 });
+    return await s.execAsync(`const done = arguments[arguments.length - 1];
+      (${inPage})(${SECONDS * 1000}).then(done, (e) => done({ error: String(e) }));`);
+  } finally {
+    await stopHost(h);
+    fs.rmSync(home, { recursive: true, force: true });
+  }
+}
+
+function line(name, r) {
+  const f = (x) => x.toFixed(1).padStart(6);
+  return `${name.padEnd(6)} frames ${String(r.n).padStart(4)}  median ${f(r.med)} ms  p95 ${f(r.p95)} ms`;
+}
+
+(async () => {
+  for (const e of ENGINES) {
+    let r;
+    try {
+      r = e === 'webkit' ? await webkit() : await chromium();
+    } catch (err) {
+      console.log(`${e}: não medido (${err.message})`);
+      if (e === 'chromium') process.exitCode = 1;
+      continue;
+    }
+    if (r.error) { console.log(`${e}: falhou (${r.error})`); continue; }
+    console.log(`profecias-frames [${e}] ${SECONDS} s por medida, tela de 1280 × 820`);
+    console.log('  ' + line('idle', r.idle));
+    for (const k of ['pan', 'zoom']) {
+      const ratio = r[k].p95 / r.idle.p95;
+      console.log('  ' + line(k, r[k]) + `  p95/idle ${ratio.toFixed(3)}  (meta ≤ 1.05: ${ratio <= 1.05 ? 'ok' : 'acima'})`);
+    }
+    console.log(`  zoom ao fim: ${r.zoomLabel}`);
+  }
+})();

@@ -1,0 +1,212 @@
+'use strict';
+// The Daniel-and-Revelation canvas where the engine matters, in Chromium and in the host's
+// WebKitGTK: the bridge lines end on their chapter buttons at two window sizes and after a zoom
+// (which never redraws them), a press is a click until it travels more than 5 px, the scale
+// stops at 8 % and 200 %, and the tour's spotlight lands on its targets.
+const assert = require('node:assert');
+const { useEngines } = require('../lib/engines');
+
+const E = useEngines();
+const SEEN = { 'fx.guia.profecias': '1' };
+
+async function open(p, hash = '') {
+  await p.setStorage(SEEN);
+  await p.goto('profecias.html' + hash);
+  await p.waitFor(() => document.querySelectorAll('#brSvg g.lk').length === 59);
+}
+// Until the world has no animation class, then two more frames.
+async function settled(p) {
+  await p.waitFor(() => !document.getElementById('cvW').classList.contains('anim'), null, 5000);
+  await p.eval(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))));
+}
+
+// For every line: how far its two ends (in screen pixels) are from the inner edge and the
+// vertical centre of the chapter buttons it joins; and how many times the lines were drawn.
+function lineEnds() {
+  const svg = document.getElementById('brSvg');
+  const box = svg.getBoundingClientRect();
+  const vb = svg.viewBox.baseVal;
+  const s = box.width / vb.width;
+  let worst = 0;
+  const groups = [...svg.querySelectorAll('g.lk')];
+  for (const g of groups) {
+    const n = g.querySelector('.v').getAttribute('d').match(/-?\d+(\.\d+)?/g).map(Number);
+    const [, y1] = n, x2 = n[6], y2 = n[7];
+    const a = document.querySelector(`.bc[data-b="dn"][data-c="${g.dataset.dn}"]`).getBoundingClientRect();
+    const b = document.querySelector(`.bc[data-b="ap"][data-c="${g.dataset.ap}"]`).getBoundingClientRect();
+    const d = [box.left - a.right, box.top + y1 * s - (a.top + a.bottom) / 2,
+      box.left + x2 * s - b.left, box.top + y2 * s - (b.top + b.bottom) / 2];
+    worst = Math.max(worst, ...d.map(Math.abs));
+  }
+  return { worst, lines: groups.length, drawn: svg.getAttribute('data-drawn'), scale: s,
+    k: new DOMMatrix(getComputedStyle(document.getElementById('cvW')).transform).a };
+}
+
+E.test('bridge lines end on their chapter buttons at two window sizes and after a zoom, without redrawing', async (p) => {
+  await p.setViewport(1280, 820);
+  await open(p);
+  await p.click('[data-fly="ponte"]');
+  await settled(p);
+  let r = await p.eval(lineEnds);
+  assert.strictEqual(r.lines, 59);
+  assert.ok(r.worst <= 1.5, `wide: ends ${r.worst} px away`);
+  const drawn = r.drawn;
+  // Zoom in with the keys and the buttons, then drag: the lines follow, nothing is redrawn.
+  await p.focus('#cv');
+  await p.press('+');
+  await settled(p);
+  await p.click('.cv-ui [data-z="in"]');
+  await settled(p);
+  const z = await p.eval(lineEnds);
+  assert.ok(z.k > r.k * 1.5, `zoomed in: ${r.k} → ${z.k}`);
+  assert.ok(Math.abs(z.scale - z.k) < 1e-3, 'the line layer scales with the world');
+  assert.ok(z.worst <= 1.5 * z.k, `zoomed: ends ${z.worst} px away`);
+  assert.strictEqual(z.drawn, drawn, 'zooming does not redraw the lines');
+  await p.mouse.move(600, 500);
+  await p.mouse.down();
+  await p.mouse.move(560, 470);
+  await p.mouse.move(520, 430);
+  await p.mouse.up();
+  assert.strictEqual((await p.eval(lineEnds)).drawn, drawn, 'dragging does not redraw the lines');
+  // A narrow window: one column, a 40 px line layer; the lines are drawn again for it.
+  await p.setViewport(700, 820);
+  await p.waitFor(() => document.getElementById('cv').classList.contains('sm'));
+  await p.click('[data-fly="ponte"]');
+  await settled(p);
+  r = await p.eval(lineEnds);
+  assert.notStrictEqual(r.drawn, drawn);
+  assert.ok(r.worst <= 1.5, `narrow: ends ${r.worst} px away`);
+  assert.strictEqual(await p.eval(() => document.getElementById('brSvg').viewBox.baseVal.width), 40);
+  assert.deepStrictEqual(await p.errors(), []);
+});
+
+E.test('a line takes the pointer along its stroke: hovering lights it, a click opens its link', async (p) => {
+  await p.setViewport(1280, 820);
+  await open(p);
+  await p.click('[data-fly="ponte"]');
+  await settled(p);
+  // The middle of the line from Daniel 3 to Revelation 13 (imagem), where it crosses no other.
+  const at = await p.eval(() => {
+    const path = document.querySelector('g.lk[data-l="imagem"] .h');
+    const m = path.getPointAtLength(path.getTotalLength() * 0.15);
+    const ctm = path.getScreenCTM();
+    const pt = new DOMPoint(m.x, m.y).matrixTransform(ctm);
+    const hit = document.elementFromPoint(pt.x, pt.y);
+    return { x: Math.round(pt.x), y: Math.round(pt.y), hit: hit && hit.closest('g.lk') && hit.closest('g.lk').dataset.l };
+  });
+  assert.strictEqual(at.hit, 'imagem');
+  await p.mouse.move(at.x, at.y);
+  await p.waitFor(() => document.querySelector('g.lk[data-l="imagem"]').classList.contains('lit'));
+  assert.deepStrictEqual(await p.eval(() => [...document.querySelectorAll('.bc.lit')].map((b) => b.dataset.b + b.dataset.c)), ['dn3', 'ap13']);
+  await p.mouse.click(at.x, at.y);
+  await p.waitFor(() => !document.getElementById('pd').hidden);
+  assert.strictEqual(await p.text('#pdName'), 'A imagem que manda adorar');
+});
+
+E.test('a press that travels 4 px still clicks the card under it; one of 6 px is a drag', async (p) => {
+  await p.setViewport(1280, 820);
+  await open(p);
+  await p.click('[data-fly="t-livro"]');
+  await settled(p);
+  const at = await p.eval(() => {
+    const r = document.querySelector('.cd[data-l="revela"] .cd-t').getBoundingClientRect();
+    return { x: Math.round(r.left + 20), y: Math.round(r.top + r.height / 2) };
+  });
+  const press = async (dx) => {
+    await p.mouse.move(at.x, at.y);
+    await p.mouse.down();
+    await p.mouse.move(at.x + dx, at.y);
+    await p.mouse.up();
+  };
+  await press(4);
+  await p.waitFor(() => !document.getElementById('pd').hidden);
+  assert.strictEqual(await p.text('#pdName'), 'Deus revela o que há de acontecer');
+  await p.press('Escape');
+  await p.waitFor(() => document.getElementById('pd').hidden);
+  await settled(p);
+  const before = await p.eval(() => document.getElementById('cvW').style.transform);
+  await press(6);
+  await p.eval(() => new Promise((r) => setTimeout(r, 100)));
+  const after = await p.eval(() => [document.getElementById('pd').hidden, document.getElementById('cvW').style.transform,
+    document.getElementById('cv').classList.contains('used')]);
+  assert.strictEqual(after[0], true, 'the drag opened nothing');
+  assert.notStrictEqual(after[1], before, 'the drag moved the canvas');
+  assert.strictEqual(after[2], true);
+});
+
+E.test('zooming stops at 8 % and at 200 %; "0" fits the whole world', async (p) => {
+  await p.setViewport(1280, 820);
+  await open(p);
+  await p.focus('#cv');
+  const zoom = () => p.text('#cvZ');
+  for (let i = 0; i < 16; i++) await p.press('-');
+  await settled(p);
+  assert.strictEqual(await zoom(), '8%');
+  for (let i = 0; i < 16; i++) await p.click('.cv-ui [data-z="in"]');
+  await settled(p);
+  assert.strictEqual(await zoom(), '200%');
+  await p.press('0');
+  await settled(p);
+  const fit = await p.eval(() => {
+    const cv = document.getElementById('cv'), w = document.getElementById('cvW');
+    const k = 0.95 * Math.min(cv.clientWidth / w.offsetWidth, cv.clientHeight / w.offsetHeight);
+    return [document.getElementById('cvZ').textContent, Math.round(k * 100) + '%'];
+  });
+  assert.strictEqual(fit[0], fit[1]);
+});
+
+E.test('the tour spotlights Daniel 2 and the side panel, and ends on "Concluir"', async (p) => {
+  await p.setViewport(1280, 820);
+  await open(p);
+  await p.click('#cvNav [data-guia]');
+  await p.click('#guia .h-top [data-go="tour"]');
+  const step = (n) => p.waitFor((m) => {
+    const h = document.querySelector('.tour-pop .tp-h span');
+    return h && h.textContent === m + ' de 11' && !document.querySelector('.tour-pop.wait');
+  }, n, 8000);
+  // The spotlight once it has glided there and the page has stopped moving.
+  const spot = (css, pad) => p.eval(([s, m]) => new Promise((done) => setTimeout(() => {
+    const a = document.querySelector('.tour-spot').getBoundingClientRect();
+    const r = document.querySelector(s).getBoundingClientRect();
+    const want = [Math.max(4, r.left - m), Math.max(4, r.top - m), Math.min(innerWidth - 4, r.right + m), Math.min(innerHeight - 4, r.bottom + m)];
+    done(Math.max(...[a.left, a.top, a.right, a.bottom].map((v, i) => Math.abs(v - want[i]))));
+  }, 1600)), [css, pad]);
+  await step(1);
+  for (let i = 2; i <= 11; i++) {
+    await p.press('ArrowRight');
+    await step(i);
+    if (i === 4) assert.ok((await spot('.bc[data-b="dn"][data-c="2"]', 8)) <= 2, 'Daniel 2');
+    if (i === 6) assert.ok((await spot('#pdIn', 0)) <= 2, 'the side panel');
+  }
+  assert.strictEqual(await p.text('.tour-pop .tp-f .run'), 'Concluir');
+  await p.click('.tour-pop .tp-f .run');
+  await p.waitFor(() => !document.querySelector('.tour') && !document.body.classList.contains('touring'));
+  assert.deepStrictEqual(await p.errors(), []);
+});
+
+E.test('the guide covers the page under the header on a first visit; Escape closes it for good', async (p) => {
+  await p.setViewport(1280, 820);
+  await p.setStorage({});
+  await p.goto('profecias.html');
+  await p.waitFor(() => document.getElementById('guia') && !document.getElementById('guia').hidden);
+  const r = await p.eval(() => {
+    const g = document.getElementById('guia').getBoundingClientRect();
+    const h = document.getElementById('site').getBoundingClientRect();
+    const top = document.querySelector('#guia .h-top').getBoundingClientRect();
+    const hit = document.elementFromPoint(640, 500);
+    return { top: Math.round(g.top), header: Math.round(h.bottom), bottom: Math.round(g.bottom), width: Math.round(g.width),
+      bar: Math.round(top.top), covered: document.getElementById('guia').contains(hit), hash: location.hash,
+      focus: document.activeElement && document.activeElement.dataset.go };
+  });
+  assert.deepStrictEqual(r, { top: r.header, header: r.header, bottom: 820, width: 1280, bar: r.header, covered: true,
+    hash: '#como-usar', focus: 'tour' });
+  // The overlay scrolls on its own and its top bar stays.
+  await p.eval(() => { document.getElementById('guia').scrollTop = 600; });
+  assert.strictEqual(await p.eval(() => Math.round(document.querySelector('#guia .h-top').getBoundingClientRect().top)), r.header);
+  await p.press('Escape');
+  await p.waitFor(() => document.getElementById('guia').hidden);
+  assert.deepStrictEqual(await p.eval(() => [localStorage.getItem('fx.guia.profecias'), location.hash,
+    document.activeElement && document.activeElement.id]), ['1', '', 'cv']);
+  await p.reload();
+  assert.strictEqual(await p.eval(() => document.getElementById('guia').hidden), true);
+});

@@ -1,0 +1,760 @@
+/* The genealogy page: the tree canvas (nodes, measuring, layout through GenArvore, era bands,
+   edges, branch toggles, camera moves on the shared Vista), the reading panels (numbers, ages
+   chart, Table of Nations), the person panel, the search marks, the address and the start-up.
+   One closure; publishes nothing. */
+(function () {
+  'use strict';
+  var D = document, W = window;
+  // GEN is the data script's top-level constant (not a property of window).
+  if (typeof GEN === 'undefined' || !W.GenArvore || !W.Vista) return;
+  var A = W.GenArvore;
+  var P = GEN.P, AM0 = GEN.AM0;
+
+  function esc(s) {
+    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
+      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
+    });
+  }
+  function norm(s) { return String(s == null ? '' : s).normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase(); }
+  function $(id) { return D.getElementById(id); }
+  function each(list, f) { Array.prototype.forEach.call(list, f); }
+
+  /* ---------- icons (24-unit outlines) ---------- */
+  var IC = {
+    search: '<circle cx="11" cy="11" r="7"/><path d="M16.2 16.2L21 21"/>',
+    help: '<circle cx="12" cy="12" r="9"/><path d="M9.5 9.5a2.5 2.5 0 1 1 3.5 2.3c-.7.3-1 .9-1 1.7v.5M12 17.3v.2"/>',
+    sun: '<circle cx="12" cy="12" r="4"/><path d="M12 2v2.5M12 19.5V22M2 12h2.5M19.5 12H22M4.9 4.9l1.8 1.8M17.3 17.3l1.8 1.8M4.9 19.1l1.8-1.8M17.3 6.7l1.8-1.8"/>',
+    moon: '<path d="M20 14.5A8.5 8.5 0 1 1 9.5 4a7 7 0 0 0 10.5 10.5z"/>',
+    close: '<path d="M6 6l12 12M18 6L6 18"/>',
+    star: '<path d="M12 2.8l2.8 5.8 6.4.9-4.6 4.5 1.1 6.3L12 17.3l-5.7 3 1.1-6.3-4.6-4.5 6.4-.9z"/>',
+    up: '<path d="M12 20V4M5.5 10.5L12 4l6.5 6.5"/>',
+    down: '<path d="M12 4v16M5.5 13.5L12 20l6.5-6.5"/>',
+    tree: '<circle cx="12" cy="4.5" r="2"/><circle cx="5" cy="19.5" r="2"/><circle cx="12" cy="19.5" r="2"/><circle cx="19" cy="19.5" r="2"/><path d="M12 6.5v11M12 12H5v5.5M12 12h7v5.5"/>',
+    flow: '<rect x="2.5" y="4" width="7" height="6" rx="1.5"/><rect x="14.5" y="14" width="7" height="6" rx="1.5"/><path d="M9.5 7h4a2 2 0 0 1 2 2v5"/>',
+    plus: '<path d="M12 5v14M5 12h14"/>',
+    minus: '<path d="M5 12h14"/>',
+    fit: '<path d="M4 9V4h5M15 4h5v5M20 15v5h-5M9 20H4v-5"/>',
+    expand: '<path d="M12 3v7M8.5 6.5L12 10l3.5-3.5M12 21v-7M8.5 17.5L12 14l3.5 3.5M4 12h16"/>',
+    collapse: '<path d="M12 3v7M8.5 6.5L12 3l3.5 3.5M12 21v-7M8.5 17.5L12 21l3.5-3.5M4 12h16"/>',
+  };
+  function svg(k, w) {
+    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="' + (w || 2) +
+      '" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' + (IC[k] || '') + '</svg>';
+  }
+  function paintIcons(root) {
+    each((root || D).querySelectorAll('.ico[data-i]'), function (el) { el.innerHTML = svg(el.getAttribute('data-i')); });
+  }
+
+  /* ---------- storage ---------- */
+  function readKids() {
+    try { return JSON.parse(W.localStorage.getItem('fx.kids')) !== false; } catch (e) { return true; }
+  }
+  function writeKids(on) { try { W.localStorage.setItem('fx.kids', JSON.stringify(!!on)); } catch (e) { /* kept in memory */ } }
+
+  /* ---------- theme ---------- */
+  function setTheme(t) {
+    D.documentElement.setAttribute('data-tema', t);
+    try { W.localStorage.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* kept for this page */ }
+    each(D.querySelectorAll('.js-theme'), function (b) {
+      var lbl = t === 'light' ? 'Usar tema escuro' : 'Usar tema claro';
+      var ico = b.querySelector('.ico');
+      if (ico) ico.innerHTML = svg(t === 'light' ? 'moon' : 'sun');
+      b.setAttribute('aria-label', lbl);
+      b.title = lbl;
+    });
+    var m = D.querySelector('meta[name=theme-color]');
+    if (m) m.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
+  }
+  function themeNow() { return D.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark'; }
+  D.addEventListener('click', function (e) {
+    var b = e.target.closest && e.target.closest('.js-theme');
+    if (!b) return;
+    e.preventDefault();
+    setTheme(themeNow() === 'light' ? 'dark' : 'light');
+  }, true);
+
+  /* ---------- derived texts ---------- */
+  var ERA = {};
+  GEN.ERAS.forEach(function (e) { ERA[e.id] = e; });
+  function col(id) { return 'var(--k-' + ERA[P[id].era].c + ')'; }
+  function years(p) {
+    if (typeof p.b === 'number') return (AM0 - p.b) + '–' + (AM0 - p.d) + ' a.C.';
+    return p.y || '';
+  }
+  function span(p) {
+    if (typeof p.b !== 'number') return '';
+    return (p.d - p.b) + (p.taken ? ' anos, trasladado' : ' anos');
+  }
+  function shortWife(p) { return p.sp ? p.sp.split(',')[0] : ''; }
+  function image(id) {
+    var T = W.IMAGES;
+    if (!T || typeof T !== 'object') return null;
+    return T['gen-' + id] || (P[id].img && T[P[id].img]) || null;
+  }
+  function lineName(l) { return l === 'mt' ? 'Mateus' : 'Lucas'; }
+
+  // Relations of a record for a given line (or none): parents, children, generation numbers.
+  var M = A.model(GEN);
+  function rel(id, line) {
+    var p = P[id];
+    if (!p.kid) {
+      var lines = line ? [line] : ['mt', 'lc'].filter(function (l) { return GEN.LINES[l].indexOf(id) >= 0; });
+      var par = [], kids = [], gens = [];
+      lines.forEach(function (l) {
+        var L = GEN.LINES[l], i = L.indexOf(id);
+        if (i < 0) return;
+        if (i > 0 && par.indexOf(L[i - 1]) < 0) par.push(L[i - 1]);
+        if (i + 1 < L.length && kids.indexOf(L[i + 1]) < 0) kids.push(L[i + 1]);
+        if (gens.indexOf(i + 1) < 0) gens.push(i + 1);
+      });
+      return { parents: par, kids: kids, gens: gens, lines: lines, out: false };
+    }
+    var up = rel(p.kid);
+    return { parents: [p.kid], kids: (p.kids || []).slice(), gens: up.gens.map(function (g) { return g + 1; }), lines: up.lines, out: true };
+  }
+  function genText(r) {
+    var t = r.gens.length === 1 ? r.gens[0] + 'ª desde Adão' : r.gens[0] + 'ª em Mateus · ' + r.gens[1] + 'ª em Lucas';
+    return r.out ? t + ' · fora da linha de Jesus' : t;
+  }
+
+  /* ---------- canvas nodes ---------- */
+  var cv = $('cv'), world = $('cvW'), layer = $('cvN'), edgesEl = $('cvE');
+  var nodeEl = {}, cardEl = {}, toggleEl = {};
+  var panelEls = {};
+  each(layer.querySelectorAll('[data-pn]'), function (el) { panelEls[el.getAttribute('data-pn')] = el; });
+  var PANELS = Object.keys(panelEls).map(function (k) {
+    var el = panelEls[k];
+    return { key: k, side: el.getAttribute('data-side') || null, row: el.getAttribute('data-row') || null, below: el.getAttribute('data-below') || null };
+  });
+
+  function avatar(id, size) {
+    var p = P[id], im = image(id);
+    if (im && (im.th || im.src)) {
+      return '<span class="av"><img src="' + esc(im.th || im.src) + '" alt="" loading="lazy" draggable="false" style="object-position:' +
+        esc(im.pos || '50% 40%') + '"></span>';
+    }
+    return '<span class="av" aria-hidden="true">' + esc(p.n.charAt(0)) + '</span>';
+  }
+  function cardHtml(id) {
+    var p = P[id], sub;
+    if (p.kid) sub = p.omit ? 'Omitido por Mateus · ' + (p.refs[0] || '') : [p.s, p.refs[0]].filter(Boolean).join(' · ');
+    else sub = [p.s, years(p)].filter(Boolean).join(' · ');
+    var cls = 'pc' + (id === 'jesus' ? ' end' : '') + (p.kid ? ' k' : '') + (p.g ? ' g' : '') + (p.f ? ' f' : '') + (p.omit ? ' om' : '');
+    var marks = '';
+    if (!p.kid && p.line) marks += '<span class="lt" title="' + (p.line === 'mt' ? 'Genealogia de Mateus' : 'Genealogia de Lucas') + '">' + (p.line === 'mt' ? 'Mt' : 'Lc') + '</span>';
+    if (p.prom) marks += '<span class="bd bd-p" title="Promessa do Messias">' + svg('star') + '</span>';
+    if (p.review) marks += '<span class="bd bd-r" title="Ponto em estudo">?</span>';
+    if (span(p)) marks += '<span class="ls">' + esc(span(p)) + '</span>';
+    return '<button type="button" class="' + cls + '" data-id="' + esc(id) + '" data-line="' + esc(p.line || '') + '"' +
+      (p.kid && p.note ? ' title="' + esc(p.note) + '"' : '') + ' style="--c:' + col(id) + '">' +
+      avatar(id) +
+      '<span class="tx"><b class="nm">' + esc(p.n) + '</b>' + (sub ? '<span class="sb">' + esc(sub) + '</span>' : '') +
+      (p.sp ? '<span class="wf">+ ' + esc(shortWife(p)) + '</span>' : '') + '</span>' +
+      (marks ? '<span class="mk">' + marks + '</span>' : '') + '</button>';
+  }
+  function buildNodes() {
+    var html = [];
+    GEN.ERAS.forEach(function (e) {
+      var two = '';
+      if (e.split) two = '<span class="era-s">← Mateus · por ' + esc(P[e.split.mt[0]].n) + '   |   por ' + esc(P[e.split.lc[0]].n) + ' · Lucas →</span>';
+      html.push('<div class="gn era" data-era="' + esc(e.id) + '" style="--c:var(--k-' + esc(e.c) + ')"><span class="era-t"><b>' + esc(e.t) +
+        '</b> <span class="era-r">' + esc(e.r) + '</span></span>' + two + '</div>');
+    });
+    var ids = M.order.concat(M.branch);
+    ids.forEach(function (id) {
+      var p = P[id];
+      var tg = p.kids && p.kids.length
+        ? '<button type="button" class="tg" data-tg="' + esc(id) + '" aria-expanded="false" title="Mostrar os filhos">+' + M.count[id] + '</button>' : '';
+      html.push('<div class="gn' + (p.kid ? ' gk' : ' gl') + '" data-n="' + esc(id) + '">' + cardHtml(id) + tg + '</div>');
+    });
+    layer.insertAdjacentHTML('beforeend', html.join(''));
+    each(layer.querySelectorAll('.gn'), function (el) {
+      var id = el.getAttribute('data-n');
+      if (id) { nodeEl[id] = el; cardEl[id] = el.firstChild; toggleEl[id] = el.querySelector('.tg'); }
+      else nodeEl['era:' + el.getAttribute('data-era')] = el;
+    });
+  }
+
+  /* ---------- state ---------- */
+  var state = A.initialState(M, readKids());
+  var sizes = {}, ROW = A.consts.ROW0, L = null, measured = false;
+  var openId = null, openLine = null, hits = [];
+  var placed = {};
+  var ordered = M.order.concat(M.branch);
+  var OFF = -30000;
+
+  function measure() {
+    var all = Object.keys(nodeEl);
+    // Sizes do not depend on where the nodes stand, so nothing needs showing first.
+
+    placed = {};
+    Object.keys(panelEls).forEach(function (k) { panelEls[k].style.display = ''; });
+    all.forEach(function (k) {
+      var el = k.indexOf('era:') === 0 ? nodeEl[k] : cardEl[k];
+      sizes[k] = { w: el.offsetWidth, h: el.offsetHeight };
+    });
+    Object.keys(panelEls).forEach(function (k) { sizes['pn:' + k] = { w: panelEls[k].offsetWidth, h: panelEls[k].offsetHeight }; });
+    ROW = A.rowHeight(M, sizes);
+    measured = true;
+  }
+
+  // Nodes stand by their offsets, not by transforms of their own: hundreds of transformed
+  // children make every frame of a pan rebuild the compositor's layers.
+  function place(el, x, y) {
+    var l = Math.round(x) + 'px', t = Math.round(y) + 'px';
+    if (el._x !== l) { el._x = l; el.style.left = l; }
+    if (el._y !== t) { el._y = t; el.style.top = t; }
+  }
+
+  function drawEdges() {
+    var E = A.edges(M, L, sizes, state);
+    var out = [];
+    L.eras.forEach(function (e) {
+      if (e.band) out.push('<rect class="band" x="0" y="' + e.top + '" width="' + L.W + '" height="' + (e.bottom - e.top) + '" style="fill:var(--k-' + e.c + ')"/>');
+    });
+    // One path per era colour keeps the layer small.
+    var byEra = {};
+    E.branch.forEach(function (e) {
+      var era = P[e[1]].era;
+      (byEra[era] = byEra[era] || []).push(e[2]);
+    });
+    Object.keys(byEra).forEach(function (era) {
+      out.push('<path class="eb" style="stroke:color-mix(in srgb, var(--k-' + ERA[era].c + ') 50%, var(--line-3))" d="' + byEra[era].join('') + '"/>');
+    });
+    var line = E.line.map(function (e) { return e[2]; }).join('');
+    out.push('<path class="el-g" d="' + line + '"/><path class="el" d="' + line + '"/>');
+    edgesEl.setAttribute('width', L.W);
+    edgesEl.setAttribute('height', L.H);
+    edgesEl.setAttribute('viewBox', '0 0 ' + L.W + ' ' + L.H);
+    edgesEl.innerHTML = out.join('');
+  }
+
+  function updateToggles() {
+    Object.keys(toggleEl).forEach(function (id) {
+      var t = toggleEl[id];
+      if (!t) return;
+      var p = P[id];
+      if (!p.kid && t.hidden !== !state.showKids) t.hidden = !state.showKids;
+      var open = A.isOpen(M, state, id);
+      if (t._open === open) return;
+      t._open = open;
+      t.textContent = open ? '−' : '+' + M.count[id];
+      t.title = open ? 'Fechar o ramo' : 'Mostrar os ' + M.count[id] + ' descendentes';
+      t.setAttribute('aria-expanded', open ? 'true' : 'false');
+      t.classList.toggle('on', open);
+    });
+  }
+
+  var vista;
+  function layout(anchor) {
+    if (!measured) measure();
+    var before = anchor && L && L.abs[anchor] ? vista.toScreen(L.abs[anchor].x, L.abs[anchor].y) : null;
+    var panels = PANELS.map(function (pn) {
+      var s = sizes['pn:' + pn.key];
+      return { key: pn.key, side: pn.side, row: pn.row, below: pn.below, w: s.w, h: s.h };
+    });
+    L = A.layout(M, { sizes: sizes, ROW: ROW, state: state, panels: panels });
+    for (var i = 0; i < ordered.length; i++) {
+      var id = ordered[i], a = L.abs[id], el = nodeEl[id], on = !!a;
+      // An unplaced node is parked outside the world, out of the tab order and of the
+      // accessibility tree: hiding it by style would restyle its whole card on every toggle.
+      if (placed[id] !== on) {
+        placed[id] = on;
+        if (on) el.removeAttribute('aria-hidden'); else el.setAttribute('aria-hidden', 'true');
+        cardEl[id].tabIndex = on ? 0 : -1;
+        if (toggleEl[id]) toggleEl[id].tabIndex = on ? 0 : -1;
+        if (!on) place(el, OFF, OFF);
+      }
+      if (on) place(el, a.x - sizes[id].w / 2, a.y - sizes[id].h / 2);
+    }
+    L.eras.forEach(function (e) {
+      var el = nodeEl['era:' + e.id], s = sizes['era:' + e.id];
+      place(el, L.ox - s.w / 2, e.top - s.h / 2);
+    });
+    Object.keys(L.panels).forEach(function (k) {
+      var b = L.panels[k];
+      place(panelEls[k], L.ox + b.x, L.OY + b.y);
+    });
+    world.style.width = L.W + 'px';
+    world.style.height = L.H + 'px';
+    drawEdges();
+    updateToggles();
+    if (before && L.abs[anchor]) {
+      var v = vista.get(), a = L.abs[anchor];
+      vista.set(before.x - a.x * v.k, before.y - a.y * v.k, v.k);
+    } else vista.apply();
+  }
+
+  /* ---------- view ---------- */
+  var ANIM = 450;
+  var zoomText = '';
+  function sizeNow() { return { w: cv.clientWidth, h: cv.clientHeight }; }
+  // A flight to a reading panel aims beside the person panel when that stands at the right,
+  // so that a wide table is not hidden under it.
+  function roomNow() {
+    var c = sizeNow(), pdEl = $('pd');
+    if (pdEl && !pdEl.hidden && W.innerWidth > 900) c.w = Math.max(320, c.w - pdEl.offsetWidth);
+    return c;
+  }
+  vista = W.Vista.create({
+    el: cv, world: world, kMin: A.consts.K_MIN, kMax: A.consts.K_MAX, clamp: 120, animMs: ANIM,
+    extent: function () { return L ? { a: 0, b: 0, c: L.W, d: L.H } : null; },
+    fitView: function (ext, w, h) { return A.fitView(L, w, h); },
+    wheel: { line: 16, ctrl: 0.0025 },
+    tap: 5, swallowClick: true, pinchPan: true, grabClass: 'dragging', arrows: 80,
+    ignore: function (e) { return !!(e.target.closest && e.target.closest('.cbar, .goto, input, textarea, select')); },
+    onChange: function (v) {
+      var z = Math.round(v.k * 100) + '%';
+      if (zoomText !== z) { zoomText = z; $('cvZ').textContent = z; }
+    },
+  });
+  function used() { cv.classList.add('used'); }
+  ['pointerdown', 'wheel', 'keydown'].forEach(function (t) { cv.addEventListener(t, used, { passive: true }); });
+  cv.addEventListener('pointermove', function () { if (cv.classList.contains('dragging')) used(); });
+
+  function go(v, animated) { return vista.to(v, animated === false ? 0 : ANIM); }
+  function fly(key, animated) {
+    if (!L) return Promise.resolve(false);
+    var c = sizeNow();
+    if (key === 'tree') return go(A.topView(L, c.w, c.h), animated);
+    if (!L.panels[key]) return Promise.resolve(false);
+    c = roomNow();
+    return go(A.panelView(L, key, c.w, c.h), animated);
+  }
+  function center(id, k, animated) {
+    if (!L || !L.abs[id]) return Promise.resolve(false);
+    var c = sizeNow();
+    return go(A.centerView(L, id, k == null ? vista.get().k : k, c.w, c.h), animated);
+  }
+  function ensure(id) {
+    if (!L || !L.abs[id]) return;
+    var c = sizeNow(), v = vista.get();
+    if (A.needsEnsure(L, id, v, c.w, c.h)) center(id, Math.max(v.k, 0.8));
+  }
+  function fit() { return vista.fit(); }
+  function toTop() { return fly('tree'); }
+  function screenCenter() {
+    var v = vista.get(), c = sizeNow();
+    return { x: (c.w / 2 - v.x) / v.k, y: (c.h / 2 - v.y) / v.k };
+  }
+  function keepCenter(fn) {
+    var p = screenCenter();
+    fn();
+    var v = vista.get(), c = sizeNow();
+    vista.set(c.w / 2 - p.x * v.k, c.h / 2 - p.y * v.k, v.k);
+  }
+  function reveal(id) {
+    var was = state.showKids, changed = A.reveal(M, state, id);
+    if (!was && state.showKids) setKids(true);
+    return changed;
+  }
+  function setKids(on) {
+    state.showKids = !!on;
+    $('kidsSw').checked = !!on;
+    writeKids(!!on);
+  }
+  function allBranches(open) {
+    var before = state.showKids;
+    A.allBranches(M, state, open);
+    if (state.showKids !== before) setKids(state.showKids);
+    if (open) { layout(); fit(); } else keepCenter(function () { layout(); });
+  }
+  $('kidsSw').checked = state.showKids;
+  $('kidsSw').addEventListener('change', function () {
+    setKids(this.checked);
+    layout(openId && L && L.abs[openId] ? openId : 'adao');
+  });
+
+  D.addEventListener('click', function (e) {
+    var t = e.target.closest ? e.target : null;
+    if (!t) return;
+    var f = t.closest('[data-fly]');
+    if (f) { used(); fly(f.getAttribute('data-fly')); return; }
+    var a = t.closest('[data-all]');
+    if (a) { used(); allBranches(a.getAttribute('data-all') === 'open'); return; }
+    var z = t.closest('.cbar [data-z]');
+    if (z) {
+      used();
+      var k = z.getAttribute('data-z');
+      if (k === 'in') vista.zoomBy(1.3); else if (k === 'out') vista.zoomBy(1 / 1.3);
+      else if (k === 'fit') fit(); else if (k === 'top') toTop();
+    }
+  });
+  layer.addEventListener('click', function (e) {
+    var tg = e.target.closest('.tg');
+    if (tg) {
+      var id = tg.getAttribute('data-tg');
+      A.toggle(M, state, id);
+      layout(id);
+      return;
+    }
+    var c = e.target.closest('.pc');
+    if (c && c.closest('.gn')) open(c.getAttribute('data-id'), c.getAttribute('data-line') || null, false);
+  });
+
+  /* ---------- numbers ---------- */
+  function fillStats() {
+    var line = Object.keys(P).filter(function (id) { return !P[id].kid; });
+    var uniq = {};
+    GEN.LINES.mt.concat(GEN.LINES.lc).forEach(function (id) { uniq[id] = 1; });
+    var box = [
+      [Object.keys(uniq).length, 'pessoas na linha até Jesus'],
+      [Object.keys(P).length - line.length, 'outros filhos e descendentes'],
+      [GEN.LINES.mt.length, 'gerações de Adão a Jesus por Mateus'],
+      [GEN.LINES.lc.length, 'gerações por Lucas'],
+      ['c. ' + (AM0 - 4), 'anos da Criação ao nascimento de Jesus'],
+    ];
+    $('stats').innerHTML = box.map(function (b) {
+      return '<div class="st"><b>' + esc(b[0]) + '</b><span>' + esc(b[1]) + '</span></div>';
+    }).join('');
+  }
+
+  /* ---------- Table of Nations ---------- */
+  function natRows(list) {
+    return '<ul>' + list.map(function (r) {
+      var o = r[4] || {}, kids = r[3] && r[3].length ? natRows(r[3]) : '';
+      var small = [r[1], r[2]].filter(Boolean).join(' · ');
+      var inner = '<b>' + esc(r[0]) + (o.go ? ' ›' : '') + '</b>' + (small ? '<small>' + esc(small) + '</small>' : '');
+      var el = o.go
+        ? '<button type="button" class="nr on" data-go="' + esc(o.go) + '" title="' + esc('Ver ' + r[0] + ' na árvore') + '">' + inner + '</button>'
+        : '<span class="nr">' + inner + '</span>';
+      return '<li>' + el + kids + '</li>';
+    }).join('') + '</ul>';
+  }
+  function natCount(list) { return (list || []).reduce(function (n, r) { return n + 1 + natCount(r[3]); }, 0); }
+  function fillNations() {
+    $('nat').innerHTML = GEN.NATIONS.map(function (s) {
+      return '<div class="nc" style="--c:var(--k-' + esc(s.c) + ')"><div class="nc-h"><h3>' + esc(s.n) + '</h3><span class="ref">' + esc(s.ref) +
+        '</span><span class="nc-n">' + natCount(s.kids) + ' nomes</span></div><p>' + esc(s.d) + '</p>' +
+        (P[s.go] ? '<button type="button" class="ghost nc-go" data-go="' + esc(s.go) + '">' + esc('Ver ' + s.n + ' na árvore ›') + '</button>' : '') +
+        '<div class="ntree">' + natRows(s.kids) + '</div></div>';
+    }).join('');
+    $('nat').addEventListener('click', function (e) {
+      var b = e.target.closest('[data-go]');
+      if (b) open(b.getAttribute('data-go'), null, true);
+    });
+  }
+
+  /* ---------- ages chart ---------- */
+  var compact = W.innerWidth <= 1000;
+  var dated = Object.keys(P).filter(function (id) { return !P[id].kid && typeof P[id].b === 'number'; });
+  var agesFocus = null;
+  function overlap(a, b) { return Math.min(P[a].d, P[b].d) - Math.max(P[a].b, P[b].b); }
+  function fillAges() {
+    var C = compact
+      ? { w: 560, l: 122, r: 34, row: 30, top: 62, step: 500, fn: 20, ft: 16, ftt: 15, fl: 16, ff: 17 }
+      : { w: 1000, l: 118, r: 18, row: 26, top: 34, step: 250, fn: 13, ft: 11, ftt: 10, fl: 11, ff: 11.5 };
+    var H = C.top + dated.length * C.row + 30;
+    var X = function (y) { return C.l + y / 2300 * (C.w - C.l - C.r); };
+    var o = [];
+    var ticks = [];
+    for (var y = 0; y <= 2300; y += C.step) ticks.push(y);
+    ticks.forEach(function (t, i) {
+      var x = X(t).toFixed(1);
+      var bottom = (AM0 - t) + (!compact || i === ticks.length - 1 ? ' a.C.' : '');
+      var topT = (!compact || i === 0 ? 'ano ' : '') + t;
+      o.push('<line class="ag-g" x1="' + x + '" x2="' + x + '" y1="' + (C.top - 8) + '" y2="' + (H - 26) + '"/>' +
+        '<text class="ag-t" x="' + x + '" y="' + (H - 10) + '" font-size="' + C.ft + '">' + esc(bottom) + '</text>' +
+        '<text class="ag-t" x="' + x + '" y="' + (compact ? C.top - 36 : C.top - 14) + '" font-size="' + C.ftt + '">' + esc(topT) + '</text>');
+    });
+    var fx = X(1656);
+    o.push('<line class="ag-fl" x1="' + fx.toFixed(1) + '" x2="' + fx.toFixed(1) + '" y1="' + (C.top - 8) + '" y2="' + (H - 26) + '"/>' +
+      '<text class="ag-flt" x="' + (compact ? fx - 6 : fx + 6).toFixed(1) + '" y="' + (compact ? C.top - 12 : C.top + 6) + '" font-size="' + C.ff +
+      '" text-anchor="' + (compact ? 'end' : 'start') + '">Dilúvio · ' + (AM0 - 1656) + ' a.C.</text>');
+    dated.forEach(function (id, i) {
+      var p = P[id], y0 = C.top + i * C.row;
+      var x1 = X(p.b), x2 = Math.max(X(p.d), x1 + 2);
+      var g = '<g class="ag-r" tabindex="0" role="button" data-id="' + esc(id) + '" aria-label="' + esc(p.n + ', ' + span(p)) + '" style="--c:' + col(id) + '">' +
+        '<rect class="ag-h" x="0" y="' + y0 + '" width="' + C.w + '" height="' + C.row + '"/>' +
+        '<text class="ag-n" x="' + (C.l - 10) + '" y="' + (y0 + 17) + '" font-size="' + C.fn + '" text-anchor="end">' + esc(p.n) + '</text>' +
+        '<rect class="ag-b" x="' + x1.toFixed(1) + '" y="' + (y0 + 6) + '" width="' + (x2 - x1).toFixed(1) + '" height="' + (C.row - 12) + '" rx="5"/>';
+      if (typeof p.age === 'number') {
+        g += '<circle class="ag-a" cx="' + X(p.b + p.age).toFixed(1) + '" cy="' + (y0 + C.row / 2) + '" r="3.2"><title>' +
+          esc('gerou o filho da linhagem aos ' + p.age + ' anos') + '</title></circle>';
+      }
+      g += '<text class="ag-l" x="' + (x2 + 6).toFixed(1) + '" y="' + (y0 + 17) + '" font-size="' + C.fl + '">' + (p.d - p.b) + (p.taken ? ' ↑' : '') + '</text></g>';
+      o.push(g);
+    });
+    $('ages').innerHTML = '<svg class="ag" viewBox="0 0 ' + C.w + ' ' + H + '" role="group" aria-label="Duração da vida de Adão a Jacó">' + o.join('') + '</svg>';
+    var chart = $('ages');
+    var focusRow = function (id) {
+      agesFocus = id;
+      chart.classList.add('foc');
+      var with_ = dated.filter(function (o2) { return o2 !== id && overlap(id, o2) > 0; });
+      each(chart.querySelectorAll('.ag-r'), function (g) {
+        var gid = g.getAttribute('data-id');
+        g.classList.toggle('me', gid === id);
+        g.classList.toggle('co', with_.indexOf(gid) >= 0);
+      });
+      var p = P[id];
+      var txt = with_.length
+        ? 'Conviveu com: ' + with_.map(function (o2) { return P[o2].n + ' (' + overlap(id, o2) + ' anos)'; }).join(', ') + '.'
+        : 'Não conviveu com nenhum outro desta lista.';
+      $('agesInfo').innerHTML = '<b>' + esc(p.n) + '</b> · ' + esc(years(p)) + ' · viveu ' + esc(span(p)) + '. ' + esc(txt) +
+        ' <button type="button" class="lk" data-open="' + esc(id) + '">Ver detalhes ›</button>';
+    };
+    var hover = W.matchMedia ? W.matchMedia('(hover: hover)').matches : true;
+    chart.addEventListener('mouseover', function (e) { var g = e.target.closest('.ag-r'); if (g) focusRow(g.getAttribute('data-id')); });
+    chart.addEventListener('focusin', function (e) { var g = e.target.closest('.ag-r'); if (g) focusRow(g.getAttribute('data-id')); });
+    chart.addEventListener('click', function (e) {
+      var g = e.target.closest('.ag-r');
+      if (!g) return;
+      var id = g.getAttribute('data-id');
+      focusRow(id);
+      if (hover) open(id, null, true);
+    });
+    chart.addEventListener('keydown', function (e) {
+      var g = e.target.closest && e.target.closest('.ag-r');
+      if (!g || (e.key !== 'Enter' && e.key !== ' ')) return;
+      e.preventDefault();
+      open(g.getAttribute('data-id'), null, true);
+    });
+    $('agesInfo').addEventListener('click', function (e) {
+      var b = e.target.closest('[data-open]');
+      if (b) open(b.getAttribute('data-open'), null, true);
+    });
+  }
+  function fillFacts() {
+    var life = function (id) { return P[id].d - P[id].b; };
+    var mean = function (ids) { return Math.round(ids.reduce(function (s, id) { return s + life(id); }, 0) / ids.length); };
+    var F = [
+      ['Adão e Lameque', 'Lameque, pai de Noé, nasceu ' + (P.lameque.b - P.adao.b) + ' anos depois da Criação e conviveu ' + overlap('adao', 'lameque') + ' anos com Adão.'],
+      ['Metusalém e o Dilúvio', 'Metusalém morreu no ano ' + P.metusalem.d + ' desde a Criação, o mesmo ano do Dilúvio (Noé tinha 600 anos).'],
+      ['Noé e Abraão', 'Noé morreu ' + (P.noe.d - P.abraao.b) + ' anos depois do nascimento de Abraão.'],
+      ['Sem e Abraão', 'Sem, que viu o mundo antes do Dilúvio, viveu ' + (P.sem.d - P.abraao.d) + ' anos além da morte de Abraão*.'],
+      ['As idades caem', 'Antes do Dilúvio a média é de ' + mean(['adao', 'sete', 'enos', 'caina', 'maalalel', 'jarede', 'metusalem', 'lameque', 'noe']) +
+        ' anos; de Pelegue a Naor, ' + mean(['pelegue', 'reu', 'serugue', 'naor']) + '; Jacó viveu ' + life('jaco') + '.'],
+    ];
+    $('facts').innerHTML = F.map(function (f) { return '<div class="fc"><h3>' + esc(f[0]) + '</h3><p>' + esc(f[1]) + '</p></div>'; }).join('') +
+      '<p class="fc-n">* Com Abraão nascido quando Terá tinha 70 anos (Gn 11:26). Contando 130 anos (At 7:4), Abraão nasce 60 anos depois e morre depois de Sem.</p>';
+  }
+
+  /* ---------- person panel ---------- */
+  var pd = $('pd'), pdIn = $('pdIn');
+  function goBtn(id, extra) {
+    var p = P[id];
+    return '<button type="button" class="pgo" data-go="' + esc(id) + '"' + (extra || '') + ' style="--c:' + col(id) + '"><b>' + esc(p.n) + '</b>' +
+      (p.line && !p.kid ? '<small>' + lineName(p.line) + '</small>' : '') + '</button>';
+  }
+  function panelHtml(id, line) {
+    var p = P[id], r = rel(id, line), era = ERA[p.era];
+    var sub = [p.s, era.t].filter(Boolean).join(' · ');
+    var h = [];
+    h.push('<div class="pd-h" style="--c:' + col(id) + '">' + avatar(id) + '<div class="pd-t"><h2 id="pdName">' + esc(p.n) + '</h2><span>' + esc(sub) +
+      '</span></div><button type="button" class="ib pd-x" data-close aria-label="Fechar" title="Fechar">' + svg('close') + '</button></div>');
+    if (typeof W.fxBar === 'function') {
+      h.push(W.fxBar({ k: 'genealogia:' + id, g: 'Genealogia', t: p.n, s: sub, href: 'genealogia.html#p/' + id }));
+    }
+    h.push('<div class="pd-b fx-z">');
+    var im = image(id);
+    if (im && im.src) {
+      h.push('<figure class="pd-img"><img src="' + esc(im.src) + '" alt="' + esc(im.t || p.n) + '"><figcaption><b>' + esc(im.t || '') + '</b> ' +
+        esc([im.by, im.lic].filter(Boolean).join(' · ')) +
+        (im.url ? ' · <a href="' + esc(im.url) + '" target="_blank" rel="noopener">Wikimedia Commons</a>' : '') + '</figcaption></figure>');
+    }
+    var facts = [];
+    if (typeof p.b === 'number') {
+      facts.push(['Nasceu', 'ano ' + p.b + ' desde a Criação · c. ' + (AM0 - p.b) + ' a.C.']);
+      facts.push([p.taken ? 'Trasladado' : 'Morreu', 'ano ' + p.d + ' · c. ' + (AM0 - p.d) + ' a.C.']);
+      facts.push(['Viveu', span(p)]);
+    } else if (p.y) facts.push(['Data', p.y]);
+    if (typeof p.age === 'number' && r.kids.length) {
+      facts.push(['Gerou', r.kids.map(function (k) { return P[k].n; }).join(' e ') + ' aos ' + p.age + ' anos']);
+    }
+    facts.push(['Geração', genText(r)]);
+    if (r.lines.length === 1 && p.line) facts.push(['Genealogia', p.line === 'mt' ? 'Mateus 1' : 'Lucas 3']);
+    if (p.sp) facts.push(['Esposa', p.sp]);
+    h.push('<dl class="pd-f">' + facts.map(function (f) { return '<div><dt>' + esc(f[0]) + '</dt><dd>' + esc(f[1]) + '</dd></div>'; }).join('') + '</dl>');
+    if (p.prom) h.push('<div class="pd-p">' + svg('star') + '<div><span class="pd-pl">Promessa</span><p>' + esc(p.prom) + '</p></div></div>');
+    if (p.note) h.push('<p class="pd-n">' + esc(p.note) + '</p>');
+    if (p.review) h.push('<p class="pd-r">Ponto em estudo: as explicações acima são as mais comuns e estão em revisão teológica.</p>');
+    if (p.also && !(p.kids && p.kids.length && !p.kid)) h.push('<p class="pd-a">' + esc(p.also) + '</p>');
+    if (p.hom) {
+      h.push('<h3>Mesmo nome, outra pessoa</h3><p class="pd-hl">' + esc('A Bíblia tem mais de um ' + p.n + '. Não confundir com:') + '</p>');
+      h.push(p.hom.map(function (o) {
+        var q = P[o];
+        var who = q.kid ? q.s : 'Linha de ' + (q.line ? lineName(q.line) : 'Jesus') + ' · ' + ERA[q.era].t;
+        return '<button type="button" class="pd-hom" data-go="' + esc(o) + '" style="--c:' + col(o) + '"><b>' + esc(q.n) + '</b><small>' +
+          esc([who, q.refs[0]].filter(Boolean).join(' · ')) + '</small></button>';
+      }).join(''));
+    }
+    if (!p.kid && p.kids && p.kids.length) {
+      h.push('<h3>Outros filhos</h3><div class="chips">' + p.kids.map(function (k) {
+        var q = P[k];
+        return '<button type="button" class="chip' + (q.g ? ' g' : '') + (q.omit ? ' om' : '') + (q.f ? ' f' : '') + '" data-go="' + esc(k) + '">' + esc(q.n) + '</button>';
+      }).join('') + '</div>');
+    }
+    if (p.refs && p.refs.length) {
+      h.push('<h3>Textos bíblicos</h3>' + (typeof W.textosBiblicos === 'function' ? W.textosBiblicos(p.refs)
+        : '<ul class="refs">' + p.refs.map(function (x) { return '<li class="ref">' + esc(x) + '</li>'; }).join('') + '</ul>'));
+    }
+    if (p.cit) h.push('<h3>Espírito de Profecia</h3><ul class="cit">' + p.cit.map(function (c) { return '<li>' + esc(c) + '</li>'; }).join('') + '</ul>');
+    h.push('<div class="pd-rel"><div><h3>' + svg('up') + 'Pai</h3>' +
+      (r.parents.length ? r.parents.map(function (x, i) { return goBtn(x, i === 0 ? ' data-pnav="prev"' : ''); }).join('') : '<p class="pd-none">Criado por Deus (Lc 3:38)</p>') +
+      '</div><div><h3>' + svg('down') + (p.kid ? 'Filhos' : 'Filho na linhagem') + '</h3>' +
+      (r.kids.length ? r.kids.map(function (x, i) { return goBtn(x, i === 0 ? ' data-pnav="next"' : ''); }).join('')
+        : '<p class="pd-none">' + (p.kid ? 'Nenhum registrado' : '—') + '</p>') + '</div></div>');
+    if (id === 'noe' || id === 'sem' || id === 'noe~0' || id === 'noe~1') {
+      h.push('<button type="button" class="ghost pd-nat" data-fly="nat">' + svg('tree') + 'Ver a Tabela das Nações (Gn 10) ›</button>');
+    }
+    if (p.go) h.push('<a class="pd-go" href="' + esc('diagrama.html#/' + p.go) + '">' + svg('flow') + 'Ver este momento no fluxo Panorama ›</a>');
+    h.push('</div>');
+    return h.join('');
+  }
+  function setHash(h) {
+    try { history.replaceState(history.state, '', h ? '#' + h : location.pathname + location.search); } catch (e) { /* address stays */ }
+  }
+  function markSel(id) {
+    each(layer.querySelectorAll('.pc.sel'), function (c) { c.classList.remove('sel'); });
+    if (id && cardEl[id]) cardEl[id].classList.add('sel');
+  }
+  var ensureTimer = 0;
+  function open(id, line, focus) {
+    if (!P[id]) return;
+    if (focus === undefined) focus = true;
+    line = line || P[id].line || null;
+    var wasHidden = pd.hidden;
+    openId = id; openLine = line;
+    pdIn.innerHTML = panelHtml(id, line);
+    pd.hidden = false;
+    D.body.classList.add('pd-on');
+    pdIn.scrollTop = 0;
+    markSel(null);
+    if (reveal(id)) layout(focus ? undefined : id);
+    markSel(id);
+    clearTimeout(ensureTimer);
+    if (focus) {
+      if (wasHidden) ensureTimer = setTimeout(function () { ensure(id); }, 300);
+      else ensure(id);
+    }
+    setHash('p/' + id);
+  }
+  function close() {
+    if (pd.hidden) return;
+    pd.hidden = true;
+    D.body.classList.remove('pd-on');
+    markSel(null);
+    openId = null; openLine = null;
+    setHash('');
+  }
+  function show(id) {
+    open(id, null, false);
+    setTimeout(function () { center(id, Math.max(vista.get().k, 0.85)); }, 300);
+  }
+  pd.addEventListener('click', function (e) {
+    if (e.target.closest('[data-close]')) { close(); return; }
+    var b = e.target.closest('[data-go]');
+    if (b) { var id = b.getAttribute('data-go'); open(id, P[id] ? P[id].line : null, true); }
+  });
+
+  /* ---------- search ---------- */
+  var q = $('q');
+  var searchText = {};
+  ordered.forEach(function (id) { var p = P[id]; searchText[id] = norm([p.n, p.s, p.sp].filter(Boolean).join(' ')); });
+  function mark() {
+    var s = norm(q.value).trim();
+    cv.classList.toggle('searching', !!s);
+    hits = s ? ordered.filter(function (id) { return searchText[id].indexOf(s) >= 0; }) : [];
+    if (s.length >= 2 && hits.length <= 40) {
+      var changed = false;
+      hits.forEach(function (id) { if (reveal(id)) changed = true; });
+      if (changed) layout();
+    }
+    var set = {};
+    hits.forEach(function (id) { set[id] = 1; });
+    Object.keys(cardEl).forEach(function (id) { cardEl[id].classList.toggle('hit', !!set[id]); });
+  }
+  function clearSearch() { q.value = ''; mark(); }
+  q.addEventListener('input', mark);
+  var hasBusca = !!(W.Busca && typeof W.Busca.ligar === 'function');
+  if (hasBusca) {
+    W.Busca.ligar(q, function (query) {
+      var items = (W.Busca.fontes && W.Busca.fontes.genealogia ? W.Busca.fontes.genealogia() : []).map(function (it) {
+        var id = it.id;
+        var o = {};
+        Object.keys(it).forEach(function (k) { o[k] = it[k]; });
+        o.ir = function () { show(id); };
+        return o;
+      });
+      return W.Busca.filtrar(query, items);
+    }, { vazio: 'Nenhum nome encontrado.' });
+  }
+  // Capture phase on the field: the widget's own Escape (closing its list) runs after this,
+  // so the list's state is still the one the reader saw.
+  q.addEventListener('keydown', function (e) {
+    if (e.key !== 'Escape') return;
+    var list = q.parentNode.querySelector('[role="listbox"]');
+    if (!list || list.hidden || !list.offsetParent) { if (q.value || hits.length) { e.preventDefault(); clearSearch(); } }
+  }, true);
+  q.addEventListener('keydown', function (e) {
+    if (e.key === 'Enter' && !hasBusca) {
+      e.preventDefault();
+      mark();
+      var first = hits.filter(function (id) { return L && L.abs[id]; })[0] || hits[0];
+      if (first) show(first);
+    }
+  });
+  q.addEventListener('search', function () { if (!q.value) mark(); });
+  W.addEventListener('keydown', function (e) {
+    if ((e.ctrlKey || e.metaKey) && (e.key === 'k' || e.key === 'K')) { e.preventDefault(); q.focus(); return; }
+    if (e.key !== 'Escape' || e.defaultPrevented) return;
+    if (e.target === q) return;
+    if (!pd.hidden) { close(); return; }
+    if (q.value) clearSearch();
+  });
+
+  /* ---------- start-up ---------- */
+  fillStats();
+  buildNodes();
+  fillNations();
+  fillAges();
+  fillFacts();
+  paintIcons();
+  if (W.innerWidth <= 900) q.placeholder = 'Buscar…';
+  setTheme(themeNow());
+
+  var hash = location.hash.replace(/^#/, '');
+  var FLY = { nacoes: 'nat', idades: 'ages', comparar: 'cmp', arvore: 'tree' };
+  layout();
+  fly(FLY[hash] || 'intro', false);
+  if (D.fonts && D.fonts.ready) {
+    D.fonts.ready.then(function () { keepCenter(function () { measured = false; layout(); }); });
+  }
+  var m = /^p\/([A-Za-z0-9_~-]+)$/.exec(hash);
+  if (m && P[m[1]]) {
+    open(m[1], null, false);
+    (W.requestAnimationFrame || setTimeout)(function () { center(m[1], 0.9, false); });
+  }
+
+  var TOUR = [
+    { title: 'Bem-vindo ao tour', text: 'Em um minuto você conhece a árvore, o painel da pessoa e os painéis laterais. Use as setas do teclado ou os botões.',
+      before: function () { close(); fly('intro'); return wait(400); } },
+    { el: function () { return panelEls.intro; }, title: 'A abertura', text: 'Aqui estão os números, a legenda das linhas e a chave para mostrar ou esconder os outros filhos.',
+      before: function () { fly('intro'); return wait(500); } },
+    { el: function () { return cardEl.adao; }, title: 'Cada cartão é uma pessoa', text: 'A linha forte é a <b>linha da promessa</b>, de pai para filho. Arraste para descer pelas gerações; use a roda ou a pinça para o zoom.',
+      before: function () { fly('tree'); return wait(500); } },
+    { el: function () { return nodeEl.noe; }, pad: 12, title: 'Os galhos', text: 'O botão + ou − abre e fecha os outros filhos de alguém. Noé teve Sem, Cam e Jafé, e a promessa segue por Sem.',
+      before: function () { center('noe', Math.max(vista.get().k, 0.85)); return wait(500); } },
+    { el: function () { return pdIn; }, pad: 0, title: 'O painel da pessoa', text: 'Um clique num nome abre este painel: quem foi, os textos bíblicos, a idade e as promessas do Messias. As setas ‹ › vão ao pai ou ao filho; no alto dá para aumentar o texto e copiar o link.',
+      before: function () { open('abraao', null, false); center('abraao', Math.max(vista.get().k, 0.85)); return wait(450); }, after: function () { close(); } },
+    { el: function () { return D.querySelector('.goto'); }, title: 'Ir para', text: 'Atalhos para cada parte: a abertura, a árvore, a Tabela das Nações, as idades e Mateus × Lucas.',
+      before: function () { close(); } },
+    { el: function () { return panelEls.ages; }, title: 'As idades', text: 'Cada barra é uma vida, pelas idades de Gênesis 5 e 11. Toque num nome para ver quem conviveu com quem.',
+      before: function () { fly('ages'); return wait(550); } },
+    { el: function () { return D.querySelector('.cbar'); }, title: 'Controles', text: 'Aproximar e afastar, ver tudo, voltar para Adão, abrir ou fechar todos os galhos de uma vez.',
+      before: function () { fly('tree'); return wait(300); } },
+    { el: function () { return D.querySelector('.gsearch'); }, title: 'Busca', text: 'Busque qualquer nome, como Rute ou Ismael: a árvore abre o galho e mostra a pessoa. Atalho: Ctrl + K.' },
+    { el: function () { return D.querySelector('.s-guia'); }, title: 'Pronto!', text: '“Como usar”, no alto, traz de volta este guia, os comandos e os atalhos. Bons estudos!' },
+  ];
+  function wait(ms) { return new Promise(function (r) { setTimeout(r, ms); }); }
+  if (W.Guia && typeof W.Guia.montar === 'function') {
+    W.Guia.montar('genealogia', {
+      tour: TOUR,
+      ir: function (dest) {
+        if (dest && dest.indexOf('p:') === 0) { show(dest.slice(2)); return; }
+        if (dest && dest !== 'app') fly(dest);
+        try { cv.focus({ preventScroll: true }); } catch (e) { cv.focus(); }
+      },
+    });
+  }
+})();
