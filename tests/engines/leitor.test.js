@@ -198,12 +198,14 @@ E.test('the Bible search finds modern spellings in the 1911 text and marks the w
       accents: pick(await window.Leitor.buscar('sem forma e vazia')),
       none: await window.Leitor.buscar('xyzzy'),
       group: (await window.Leitor.buscar('Deus'))[0].g,
+      realce: [window.Leitor.realce('a <b> & c', [[2, 5], [8, 9]]), window.Leitor.realce('abc', [[2, 1], [-4, 99]]), window.Leitor.realce(null)],
     };
   });
   assert.deepStrictEqual(r.gn[0], { t: 'Gênesis 1:1', marked: ['No principio creou'], ler: 'GEN.1.1' });
   assert.deepStrictEqual(r.modern[0], r.gn[0]);
   assert.deepStrictEqual(r.accents[0], { t: 'Gênesis 1:2', marked: ['sem fórma e vasia'], ler: 'GEN.1.2' });
   assert.deepStrictEqual([r.none, r.group], [[], 'Bíblia']);
+  assert.deepStrictEqual(r.realce, ['a <mark>&lt;b&gt;</mark> &amp; <mark>c</mark>', 'ab<mark>c</mark>', '']);
   // Choosing a result opens the reader at its verse.
   await p.eval(async () => { (await window.Leitor.buscar('sem forma e vazia'))[0].ir(); });
   await waitTitle(p, 'Gênesis 1');

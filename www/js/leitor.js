@@ -7,7 +7,9 @@
      Leitor.abrir(passage, opts)  open at a passage code: "DAN.8", "DAN.8.14", "1CO.11.23-26",
                                   "REV.12.6,14"; opts.volta: the element focused again on closing
      Leitor.fechar()
-     Leitor.buscar(query, max)    Promise of search items of the Bible group
+     Leitor.buscar(query, max)    Promise of search items of the Bible group ({ g: "Bíblia", t, s,
+                                  marcas: [start, end] ranges of s, c, href, ir, ler })
+     Leitor.realce(text, ranges)  markup of a text with those ranges in <mark>, all escaped
    The open passage lives in the page's address as the query parameter `ler`, so a link reopens
    it; the page's own fragment is left as it is. */
 (function () {
@@ -289,7 +291,18 @@
     });
   }
 
-  W.Leitor = { abrir: abrir, fechar: fechar, buscar: buscar };
+  // The markup of a result's detail with its matched words in <mark>, every piece escaped.
+  function realce(text, ranges) {
+    var t = String(text == null ? '' : text), out = '', at = 0;
+    (Array.isArray(ranges) ? ranges : []).forEach(function (r) {
+      var a = Math.max(at, Math.min(t.length, +r[0] || 0)), b = Math.max(a, Math.min(t.length, +r[1] || 0));
+      out += esc(t.slice(at, a)) + (b > a ? '<mark>' + esc(t.slice(a, b)) + '</mark>' : '');
+      at = b;
+    });
+    return out + esc(t.slice(at));
+  }
+
+  W.Leitor = { abrir: abrir, fechar: fechar, buscar: buscar, realce: realce };
   // Calls made before this script arrived, then the passage the address carries.
   var l = lerDoEndereco();
   if (stand && stand.length) stand.forEach(function (c) { c.ok(W.Leitor); });
