@@ -5,8 +5,12 @@
 #     and memcpy of the same bytes;
 #   - start-up: process start to the `load` event of index.html, and memory of the host and its
 #     WebKit processes, against a bare WebKitGTK program (interleaved runs).
+#   - the diagram's frame times in the host (as shipped, compositing forced off and on) and in
+#     Chromium, against an idle page of the same engine.
+# Ends with one table, a row per target: figure, floor, ratio, met or not. The store's raw Google
+# Benchmark output goes to $BUILD/bench-logs (text and JSON).
 # BUILD (default build-bench) is the build folder; SITE_OUT where the site is built (default
-# www/dist); STARTUP_RUNS the number of interleaved start-up pairs (default 8).
+# www/dist); STARTUP_RUNS the number of interleaved start-up rounds (default 8).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build-bench}
@@ -14,20 +18,33 @@ SITE_OUT=${SITE_OUT:-$PWD/www/dist}
 bash scripts/deps.sh --test
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DALVORIM_TESTS=OFF -DALVORIM_BENCH=ON \
   -DALVORIM_SITE_OUT="$SITE_OUT" >/dev/null
-cmake --build "$BUILD" -j"$(nproc)" --target alvorim bench_store bare_webkit >/dev/null
+cmake --build "$BUILD" -j"${BENCH_JOBS:-$(nproc)}" --target alvorim bench_store bare_webkit >/dev/null
 
-echo "== armazenamento"
+LOGS=$BUILD/bench-logs
+mkdir -p "$LOGS"
+export ALV_BENCH_TARGETS=$LOGS/targets.jsonl
+: > "$ALV_BENCH_TARGETS"
+BUILD_ABS=$(cd "$BUILD" && pwd)
+export ALV_HOST_BIN=$BUILD_ABS/app/desktop/alvorim ALV_BARE_BIN=$BUILD_ABS/app/desktop/bench/bare_webkit
+export ALV_DIST=$SITE_OUT
+
+echo "== armazenamento (saída do Google Benchmark em $LOGS/bench_store.txt e .json)"
 "$BUILD/app/desktop/bench/bench_store" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_min_time=0.2
+  --benchmark_min_time=0.2 --benchmark_out="$LOGS/bench_store.json" --benchmark_out_format=json \
+  > "$LOGS/bench_store.txt" 2>&1
+sed -n '/^resumo/,$p' "$LOGS/bench_store.txt"
 echo
 echo "== início"
-ALV_HOST_BIN="$BUILD/app/desktop/alvorim" ALV_BARE_BIN="$BUILD/app/desktop/bench/bare_webkit" \
-  ALV_DIST="$SITE_OUT" node app/desktop/bench/startup.js "${STARTUP_RUNS:-8}"
+node app/desktop/bench/startup.js "${STARTUP_RUNS:-8}"
 
 # The site's own benchmarks (each prints its figures against its own floor).
 for b in tests/bench/*.js; do
   [[ -f $b ]] || continue
   echo
   echo "== $(basename "$b" .js)"
-  ALV_DIST="$SITE_OUT" node "$b"
+  node "$b"
 done
+
+echo
+echo "== metas"
+node tests/lib/bench-targets.js "$ALV_BENCH_TARGETS"

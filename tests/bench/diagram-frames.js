@@ -1,31 +1,47 @@
 #!/usr/bin/env node
 'use strict';
-// Frame times of the diagram's canvas in Chromium: pan, wheel zoom and a node drag on the
-// `imperios` flow, and a run of the `2300` flow, with the CPU unthrottled and throttled 4x,
-// each beside the same measure on an empty page (the floor). Frame times are the intervals
-// between requestAnimationFrame timestamps; long tasks (> 50 ms) come from a PerformanceObserver.
-// Usage: node tests/bench/diagram-frames.js [--seconds N]   (ALV_DIST picks the built site)
-// Prints figures and ratios; always exits 0 unless the page cannot be opened.
+// Frame times of the diagram's canvas, in the engine readers run (the real host, WebKitGTK,
+// through WebKitWebDriver under Xvfb: as shipped, which chooses accelerated compositing from the
+// machine, and with compositing forced off and forced on)
+// and in Chromium (unthrottled and with the CPU throttled 4x). In each: pan by dragging the
+// background with real pointer input, wheel zoom about the pointer, FX.zoomAt once per frame,
+// a node drag (pointer input), and a run of the `2300` flow through FX.execute, each beside an
+// idle empty page of the same engine and setting (the floor). Frame times are the intervals
+// between requestAnimationFrame timestamps.
+// Usage: node tests/bench/diagram-frames.js [--seconds N] [--only chromium|webkit]
+//   (ALV_DIST picks the built site for Chromium; ALV_HOST_BIN the host, which embeds its site)
+// Prints one table and the targets; exits 0 unless a page cannot be opened.
+const fs = require('fs');
 const path = require('path');
-const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'browser', 'lib', 'site'));
+const { openEnginePage } = require(path.join(__dirname, '..', 'lib', 'engines'));
+const { startXvfb, killProc } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
+const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
-const secArg = process.argv.indexOf('--seconds');
-const SECONDS = secArg > 0 ? Number(process.argv[secArg + 1]) || 2 : 2;
+const arg = (name) => { const i = process.argv.indexOf(name); return i > 0 ? process.argv[i + 1] : undefined; };
+const SECONDS = Number(arg('--seconds')) || 2;
+const ONLY = arg('--only');
 
-// Installed in every page: records rAF timestamps and long tasks between start() and stop().
-const PROBE = `(() => {
-  const st = { on: false, t: [], long: [] };
+const SETTINGS = [
+  { engine: 'webkit', name: 'host as shipped', env: {}, key: 'auto' },
+  { engine: 'webkit', name: 'host, compositing off', env: { ALVORIM_COMPOSITING: 'off' }, key: 'off' },
+  { engine: 'webkit', name: 'host, compositing on', env: { ALVORIM_COMPOSITING: 'on' }, key: 'on' },
+  { engine: 'chromium', name: 'Chromium', cpu: 1 },
+  { engine: 'chromium', name: 'Chromium, CPU 4x slower', cpu: 4 },
+].filter((s) => !ONLY || s.engine === ONLY);
+
+// Installed in every page: records rAF timestamps and the input events that reached the page
+// between start() and stop().
+function installProbe() {
+  if (window.__bench) return;
+  const st = { on: false, t: [], ev: 0 };
   const tick = (ts) => { if (st.on) st.t.push(ts); requestAnimationFrame(tick); };
   requestAnimationFrame(tick);
-  try {
-    new PerformanceObserver((l) => { if (st.on) for (const e of l.getEntries()) st.long.push(e.duration); })
-      .observe({ type: 'longtask', buffered: false });
-  } catch (e) { /* no long-task timing */ }
+  for (const type of ['pointermove', 'wheel']) addEventListener(type, () => { if (st.on) st.ev++; }, { capture: true, passive: true });
   window.__bench = {
-    start() { st.t = []; st.long = []; st.on = true; },
-    stop() { st.on = false; return { t: st.t.slice(), long: st.long.slice() }; },
+    start() { st.t = []; st.ev = 0; st.on = true; },
+    stop() { st.on = false; return { t: st.t.slice(), ev: st.ev }; },
   };
-})();`;
+}
 
 function stats(ts) {
   const d = [];
@@ -35,36 +51,53 @@ function stats(ts) {
   return { n: d.length, med: q(0.5), p95: q(0.95), max: d.length ? d[d.length - 1] : NaN };
 }
 
-async function measure(page, act) {
-  await page.evaluate(() => window.__bench.start());
+async function measure(p, act) {
+  await p.eval(() => window.__bench.start());
   await act();
-  const r = await page.evaluate(() => window.__bench.stop());
-  return { ...stats(r.t), long: r.long };
+  const r = await p.eval(() => window.__bench.stop());
+  return { ...stats(r.t), ev: r.ev };
 }
 
-async function forSeconds(s, step) {
-  const end = Date.now() + s * 1000;
-  let i = 0;
-  while (Date.now() < end) await step(i++);
-}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const FRAME = 16;  // ms between input steps: one per 60 Hz frame
 
-async function scenarios(page, url) {
+// Moves the pressed (or free) pointer through `pts`, one point per frame. In the host the whole
+// path is one WebDriver action sequence (WebKit paces it itself); in Chromium one move per step.
+async function moveAlong(p, pts) {
+  if (p.engine === 'webkit') {
+    await p.raw.cmd('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+      actions: pts.map(([x, y]) => ({ type: 'pointerMove', x: Math.round(x), y: Math.round(y), duration: FRAME })) }] });
+    p._pos = { x: pts[pts.length - 1][0], y: pts[pts.length - 1][1] };
+  } else {
+    for (const [x, y] of pts) await p.mouse.move(x, y);
+  }
+}
+async function wheelSteps(p, at, deltas) {
+  if (p.engine === 'webkit') {
+    await p.wheelSteps(at, deltas.map((dy) => [0, dy]), FRAME);
+  } else {
+    for (const dy of deltas) await p.mouse.wheel(0, dy);
+  }
+}
+const steps = (fn) => Array.from({ length: Math.round(SECONDS * 1000 / FRAME) }, (_, i) => fn(i));
+
+async function scenarios(p) {
   const out = {};
-  // Floor: an empty page, idle, for the same time.
-  await page.goto(url + '__empty__.html').catch(() => {});
-  await page.setContent('<!doctype html><title>vazio</title><body></body>');
-  await page.evaluate(PROBE);
-  out.floor = await measure(page, () => new Promise((r) => setTimeout(r, SECONDS * 1000)));
+  // Floor: an empty page of the same engine, idle for the same time.
+  await p.openHtml('<!doctype html><html><head><title>vazio</title></head><body></body></html>');
+  await p.eval(installProbe);
+  out.floor = await measure(p, () => sleep(SECONDS * 1000));
 
-  await page.goto(url + 'diagrama.html#/imperios');
-  await page.waitForFunction(() => window.FX && window.FX.flow);
-  await page.evaluate(PROBE);
-  const c = await page.evaluate(() => {
+  await p.setStorage({ 'fx.seen': 'true' });
+  await p.goto('diagrama.html#/imperios');
+  await p.waitFor(() => window.FX && window.FX.flow);
+  await p.eval(installProbe);
+  const c = await p.eval(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return { x: r.left, y: r.top, w: r.width, h: r.height };
   });
   // Pan: drag the background in a slow circle. The start point is checked to be empty.
-  const start = await page.evaluate(() => {
+  const start = await p.eval(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     for (let y = r.top + 30; y < r.bottom - 100; y += 17) {
       for (let x = r.left + 30; x < r.right - 200; x += 23) {
@@ -74,79 +107,110 @@ async function scenarios(page, url) {
     }
     return { x: r.left + 20, y: r.top + 20 };
   });
-  const v0 = await page.evaluate(() => window.FX.view);
-  await page.mouse.move(start.x, start.y);
-  await page.mouse.down();
-  out.pan = await measure(page, () => forSeconds(SECONDS, (i) =>
-    page.mouse.move(start.x + 120 * Math.sin(i / 12), start.y + 80 * (1 - Math.cos(i / 12)))));
-  await page.mouse.up();
-  const v1 = await page.evaluate(() => window.FX.view);
+  const view = () => p.eval(() => ({ ...window.FX.view }));
+  const v0 = await view();
+  await p.mouse.move(start.x, start.y);
+  await p.mouse.down();
+  out.pan = await measure(p, () => moveAlong(p, steps((i) => [start.x + 120 * Math.sin(i / 12), start.y + 80 * (1 - Math.cos(i / 12))])));
+  await p.mouse.up();
+  const v1 = await view();
   // Sanity: the gestures really moved the view and the node (else the figures mean nothing).
   out.check = { pan: v0.x !== v1.x || v0.y !== v1.y };
   // Wheel zoom about the pointer, in and out.
-  await page.mouse.move(c.x + c.w / 2, c.y + c.h / 2);
-  out.zoom = await measure(page, () => forSeconds(SECONDS, (i) => page.mouse.wheel(0, (Math.floor(i / 10) % 2 ? 1 : -1) * 40)));
+  const mid = { x: c.x + c.w / 2, y: c.y + c.h / 2 };
+  await p.mouse.move(mid.x, mid.y);
+  out.wheel = await measure(p, () => wheelSteps(p, mid, steps((i) => (Math.floor(i / 10) % 2 ? 1 : -1) * 40)));
+  out.check.wheel = (await view()).k !== v1.k;
+  // The page's own zoom about the centre, once per frame.
+  out.zoomAt = await measure(p, () => p.eval((s) => new Promise((done) => {
+    const end = performance.now() + s * 1000;
+    let i = 0;
+    const f = () => {
+      if (performance.now() >= end) return done(true);
+      window.FX.zoomAt(Math.floor(i++ / 10) % 2 ? 1 / 1.04 : 1.04);
+      requestAnimationFrame(f);
+    };
+    requestAnimationFrame(f);
+  }), SECONDS));
   // Drag a node around.
-  await page.evaluate(() => window.FX.fit(false));
-  const n = await page.evaluate(() => {
+  await p.eval(() => window.FX.fit(false));
+  const n = await p.eval(() => {
     const b = document.querySelector('.nd[data-id="imp-grecia"] .box').getBoundingClientRect();
     return { x: b.left + b.width / 2, y: b.top + b.height / 2 };
   });
-  await page.mouse.move(n.x, n.y);
-  await page.mouse.down();
-  out.drag = await measure(page, () => forSeconds(SECONDS, (i) =>
-    page.mouse.move(n.x + 90 * Math.sin(i / 10), n.y + 60 * Math.sin(i / 7))));
-  await page.mouse.up();
-  out.check.drag = await page.evaluate(() => document.getElementById('reorg').hidden === false);
-  await page.evaluate(() => window.FX.reorganize());
+  await p.mouse.move(n.x, n.y);
+  await p.mouse.down();
+  out.drag = await measure(p, () => moveAlong(p, steps((i) => [n.x + 90 * Math.sin(i / 10), n.y + 60 * Math.sin(i / 7)])));
+  await p.mouse.up();
+  out.check.drag = await p.eval(() => document.getElementById('reorg').hidden === false);
+  await p.eval(() => window.FX.reorganize());
   // A full run of 2300 (13 steps of 260 ms).
-  await page.evaluate(() => window.FX.openFlow('2300'));
-  out.run = await measure(page, () => page.evaluate(() => window.FX.execute()));
+  await p.eval(() => window.FX.openFlow('2300'));
+  await p.eval(() => new Promise((r) => setTimeout(r, 300)));
+  out.run = await measure(p, () => p.eval(() => window.FX.execute().then(() => true)));
   return out;
 }
 
-function fmt(v) { return Number.isFinite(v) ? v.toFixed(2).padStart(7) : '    n/a'; }
-
-async function main() {
-  const server = await startServer();
-  const browser = await launchBrowser();
-  const results = {};
+async function runSetting(s, xvfb) {
+  const { page, close } = await openEnginePage(s.engine, { env: s.env, xvfb });
   try {
-    for (const rate of [1, 4]) {
-      const ctx = await browser.newContext({ viewport: { width: 1280, height: 820 }, locale: 'pt-BR' });
-      await ctx.addInitScript(() => { try { localStorage.setItem('fx.seen', 'true'); } catch (e) { /* none */ } });
-      const page = await ctx.newPage();
-      const cdp = await ctx.newCDPSession(page);
-      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
-      results[rate] = await scenarios(page, server.url);
-      await ctx.close();
+    if (s.cpu && s.cpu !== 1) {
+      const cdp = await page.raw.context().newCDPSession(page.raw);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: s.cpu });
     }
+    return await scenarios(page);
   } finally {
-    await browser.close();
-    await server.stop();
+    await close();
   }
-  console.log(`diagram frame times (ms, intervals between animation frames; ${SECONDS} s per scenario)`);
-  console.log('cpu  scenario   frames  median     p95     max   p95/floor  long tasks (>50 ms)');
-  for (const rate of [1, 4]) {
-    const r = results[rate];
-    for (const k of ['floor', 'pan', 'zoom', 'drag', 'run']) {
-      const s = r[k];
-      const ratio = k === 'floor' ? '' : (s.p95 / r.floor.p95).toFixed(2);
-      const long = s.long.length ? `${s.long.length}, longest ${Math.max(...s.long).toFixed(0)} ms` : '0';
-      console.log(`${(rate + 'x').padEnd(4)} ${k.padEnd(8)} ${String(s.n).padStart(7)} ${fmt(s.med)} ${fmt(s.p95)} ${fmt(s.max)}   ${ratio.padStart(8)}  ${long}`);
-    }
-  }
-  for (const rate of [1, 4]) {
-    const ck = results[rate].check;
-    if (!ck.pan || !ck.drag) console.log(`warning (${rate}x): the pan or the drag did not move anything; figures are not meaningful`);
-  }
-  const u = results[1];
-  const worst = Math.max(u.pan.p95, u.zoom.p95, u.drag.p95, u.run.p95);
-  // rAF timestamps jitter by about 0.1 ms around the 16.7 ms vsync; a dropped frame shows as 33 ms.
-  const met = worst <= 16.7 + 0.5;
-  console.log(`target: p95 within one 60 Hz frame (16.7 ms, 0.5 ms timer jitter allowed) unthrottled -> worst ${worst.toFixed(2)} ms (${met ? 'met' : 'missed'})`);
-  const panLong = u.pan.long.filter((d) => d > 50).length;
-  console.log(`target: no long task over 50 ms while panning -> ${panLong} unthrottled, ${results[4].pan.long.length} at 4x`);
 }
 
-main().catch((e) => { console.error('diagram-frames: ' + e.message); process.exit(1); });
+const fmt = (v) => (Number.isFinite(v) ? v.toFixed(1).padStart(6) : '   n/a');
+const KINDS = ['floor', 'pan', 'wheel', 'zoomAt', 'drag', 'run'];
+
+async function main() {
+  const needHost = SETTINGS.some((s) => s.engine === 'webkit');
+  const xvfb = needHost ? await startXvfb() : null;
+  const results = [];
+  try {
+    for (const s of SETTINGS) results.push([s, await runSetting(s, xvfb)]);
+  } finally {
+    if (xvfb) await killProc(xvfb.proc);
+  }
+  let renderNode = false;
+  try { renderNode = fs.readdirSync('/dev/dri').some((f) => f.startsWith('renderD')); } catch { /* none */ }
+  console.log(`diagram frame times (ms between animation frames, ${SECONDS} s per scenario; ` +
+    `this machine: ${renderNode ? 'a DRM render node' : 'no DRM render node, software GL'})`);
+  console.log('engine and setting           scenario  frames  events  median    p95    max  p95/floor');
+  for (const [s, r] of results) {
+    for (const k of KINDS) {
+      const m = r[k];
+      const ratio = k === 'floor' ? '' : (m.p95 / r.floor.p95).toFixed(2);
+      console.log(`${s.name.padEnd(28)} ${k.padEnd(8)} ${String(m.n).padStart(7)} ${String(m.ev).padStart(7)} ` +
+        `${fmt(m.med)} ${fmt(m.p95)} ${fmt(m.max)}  ${ratio.padStart(9)}`);
+    }
+    const ck = r.check;
+    if (!ck.pan || !ck.wheel || !ck.drag) {
+      console.log(`  warning (${s.name}): ${['pan', 'wheel', 'drag'].filter((g) => !ck[g]).join(', ')} moved nothing; those figures mean nothing`);
+    }
+  }
+  // Targets, in the host as shipped: pan, zoom and drag p95 within 1.05x the floor; run p95
+  // <= 20 ms; no frame over 50 ms while panning. The other settings are shown beside them.
+  console.log('targets in the host                 figure        target  met');
+  for (const [s, r] of results.filter(([x]) => x.engine === 'webkit')) {
+    const rows = [
+      ...[['pan', 'pan', 'arrastar a tela'], ['wheel', 'wheel zoom', 'zoom pela roda'], ['drag', 'node drag', 'arrastar um nó']]
+        .map(([k, what, pt]) => [`${what} p95/floor`, r[k].p95 / r.floor.p95, 1.05, 'x', r[k].p95, `${pt}, p95`]),
+      ['run 2300 p95', r.run.p95, 20, ' ms', r.run.p95, 'execução de 2300, p95'],
+      ['pan longest frame', r.pan.max, 50, ' ms', r.pan.max, 'arrastar a tela, quadro mais longo'],
+    ];
+    for (const [what, v, lim, unit, fig, pt] of rows) {
+      console.log(`${s.key.padEnd(4)} ${what.padEnd(22)} ${(v.toFixed(2) + unit).padStart(12)} ${('<= ' + lim + unit).padStart(12)}  ${v <= lim ? 'yes' : 'no'}`);
+      if (s.key === 'auto') {
+        target({ name: `quadros no host: ${pt}`, figure: fig, floor: r.floor.p95, unit: 'ms', ratio: fig / r.floor.p95,
+          limit: `<= ${lim}${unit}`, met: v <= lim });
+      }
+    }
+  }
+}
+
+main().catch((e) => { console.error('diagram-frames: ' + (e.stack || e.message)); process.exit(1); });

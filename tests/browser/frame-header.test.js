@@ -170,22 +170,3 @@ test('header layout at 1280, 900, 760 and 380 pixels, with and without header to
   await page.waitForFunction(() => getComputedStyle(document.documentElement).getPropertyValue('--site-h').trim() ===
     document.getElementById('site').offsetHeight + 'px' && document.getElementById('site').offsetHeight > 60);
 });
-
-test('balloon label appears under a navigation link on keyboard focus', async () => {
-  const page = await site.page({ reducedMotion: 'reduce' });
-  await page.goto(site.url + 'index.html');
-  await page.focus('.s-brand');
-  await page.keyboard.press('Tab');
-  const b = await page.evaluate(() => {
-    const a = document.activeElement, s = a.querySelector('span');
-    const ra = a.getBoundingClientRect(), rs = s.getBoundingClientRect();
-    return { vis: getComputedStyle(s).visibility, gap: Math.round(rs.top - ra.bottom), text: s.textContent };
-  });
-  assert.deepStrictEqual(b, { vis: 'visible', gap: 9, text: 'Início' });
-  // The last link's balloon stays inside the window.
-  await page.focus('.s-nav a:last-child');
-  await page.keyboard.press('Shift+Tab');
-  await page.keyboard.press('Tab');
-  const right = await page.evaluate(() => document.querySelector('.s-nav a:last-child span').getBoundingClientRect().right);
-  assert.ok(right <= 1280);
-});

@@ -21,7 +21,14 @@ function recordFirstPaint() {
       obs.disconnect();
     }
   }).observe(document, { childList: true, subtree: true });
-  requestAnimationFrame(() => { window.__paint.atFrame = document.documentElement.getAttribute('data-tema'); });
+  // The first frame that can draw the page: one before the body exists draws none of it (a
+  // document written by script, as the host's fixture is, gets such frames while its style
+  // sheets load; a navigation holds them back).
+  const frame = () => {
+    if (!document.body) return requestAnimationFrame(frame);
+    window.__paint.atFrame = document.documentElement.getAttribute('data-tema');
+  };
+  requestAnimationFrame(frame);
 }
 async function firstPaint(p, stored, page) {
   await p.setStorage(stored === undefined ? {} : { 'fx.theme': stored });
@@ -55,7 +62,10 @@ E.test('the theme button switches, stores JSON, and sets icon and colour hint', 
     icon: document.querySelector('.js-theme .ico svg circle') ? 'sun' : 'moon',
     bg: getComputedStyle(document.body).backgroundColor,
   }));
-  assert.deepStrictEqual(await state(), { tema: 'dark', stored: null, meta: '#141416', icon: 'sun', bg: 'rgb(20, 20, 22)' });
+  // A page's own script may store the theme it starts with (it calls the switch once on load).
+  const first = await state();
+  assert.ok([null, '"dark"'].includes(first.stored), first.stored);
+  assert.deepStrictEqual({ ...first, stored: null }, { tema: 'dark', stored: null, meta: '#141416', icon: 'sun', bg: 'rgb(20, 20, 22)' });
   await p.click('.js-theme');
   await p.waitFor(() => document.documentElement.getAttribute('data-tema') === 'light');
   assert.deepStrictEqual(await state(), { tema: 'light', stored: '"light"', meta: '#f4f4f1', icon: 'moon', bg: 'rgb(244, 244, 241)' });
@@ -267,3 +277,23 @@ E.test('a view script that binds the theme button itself is not overridden by th
   await p.eval(() => new Promise((r) => setTimeout(r, 50)));
   assert.strictEqual(await p.eval(() => document.documentElement.getAttribute('data-tema')), 'light');
 });
+
+E.test('keyboard: Tab reaches the navigation links, whose balloon label shows 9 px below, inside the window', async (p) => {
+  await p.goto('index.html');
+  await p.focus('.s-brand');
+  await p.press('Tab');
+  const b = await p.eval(() => {
+    const a = document.activeElement, s = a.querySelector('span');
+    const ra = a.getBoundingClientRect(), rs = s.getBoundingClientRect();
+    return { nav: !!a.closest('.s-nav'), vis: getComputedStyle(s).visibility, gap: Math.round(rs.top - ra.bottom), text: s.textContent };
+  });
+  assert.deepStrictEqual(b, { nav: true, vis: 'visible', gap: 9, text: 'Início' });
+  // The last link's balloon stays inside the window.
+  await p.focus('.s-nav a:last-child');
+  await p.press('Shift+Tab');
+  await p.press('Tab');
+  const last = await p.eval(() => [document.activeElement === document.querySelector('.s-nav a:last-child'),
+    document.querySelector('.s-nav a:last-child span').getBoundingClientRect().right, innerWidth]);
+  assert.ok(last[0], 'Shift+Tab and Tab come back to the last link');
+  assert.ok(last[1] <= last[2], `balloon ends at ${last[1]} px in a ${last[2]} px window`);
+}, { page: { reducedMotion: true } });

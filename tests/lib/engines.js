@@ -12,35 +12,47 @@
 //   E.test('download', body, { engines: ['chromium'], why: 'downloads go nowhere in the host yet' });
 //
 // `p` is a fresh page with empty storage. E.test(name, body, opts) also takes opts.page:
-// options of the page ({ viewport: { width, height }, reducedMotion: true }); a host is
-// started per distinct set of launch options (reduced motion is a GTK setting of the host).
+// options of the page ({ viewport: { width, height }, reducedMotion: true, downloads: true }); a
+// host is started per distinct set of launch options (reduced motion is a GTK setting of the host).
 // Page methods (the same in both engines):
 //   p.engine                     'chromium' | 'webkit'
 //   p.url(path)                  absolute address of a site path
 //   p.goto(path), p.reload()     navigate and wait for `load`
 //   p.setStorage({ k: v })       clear local and session storage of the site, then set these
-//   p.openHtml(html)             a fixture page of the site's origin (relative URLs resolve
-//                                against the site root; in the host its address is a blob:)
+//   p.openHtml(html)             a fixture page at an address of the site's origin (relative
+//                                URLs resolve against the site root)
 //   p.openWithInit(path, fn, arg) the site page with fn(arg) run before any of its scripts
-//                                (in the host the page is the fetched markup at a blob: address,
-//                                so code that reads location.pathname sees that address)
-//   p.eval(fn, arg)              fn(arg) in the page (awaited), JSON result
+//                                (in the host: the page's markup written into a blank document
+//                                of the origin whose address is set to the page's)
+//   p.eval(fn, arg)              fn(arg) in the page (awaited), JSON result; fn travels as source
+//                                text, so it sees its argument and the page, not the test's variables
 //   p.waitFor(fn, arg, ms)       until fn(arg) is truthy; returns its value
 //   p.click(css), p.focus(css), p.text(css)
+//   p.setInputFiles(css, file)   a file chosen in an <input type=file>, as from the file dialog
 //   p.type(text), p.press('Control+Enter')       keys to the focused element
-//   p.mouse.move(x, y) / down() / up() / click(x, y) / wheel(dx, dy)   viewport pixels
+//   p.mouse.move(x, y) / down() / up() / click(x, y) / wheel(dx, dy)   viewport pixels; the wheel
+//                                turns where the pointer last moved
 //   p.setViewport(w, h)
+//   p.download(action)           runs action() and resolves { name, path } of the file it saved
+//                                (needs the page option downloads: true; in the host that is the
+//                                test build, whose save dialog the test answers with a folder)
 //   p.errors()                   uncaught errors and rejections seen in the page (in the host
 //                                only those after the page's `load`, unless opened with
 //                                openHtml or openWithInit)
 //   p.raw                        the Playwright page or the WebDriver session, for what the
-//                                adapter does not cover
+//                                adapter does not cover (touch: WebKitWebDriver 2.50 delivers
+//                                touch pointers as the mouse, so pinch gestures are Chromium-only)
+// What differs by nature: in the host the pages run inside the application (root class em-app,
+// alvLink and the bridge are there), and one window serves every test of a file (each test
+// starts on a blank page with empty storage; two windows at once are Chromium-only).
 // ALV_ENGINES=chromium or ALV_ENGINES=webkit runs one engine only.
+// Outside node:test (benchmarks): const { page, close } = await openEnginePage('webkit',
+// { env: { ALVORIM_COMPOSITING: 'off' }, xvfb }) gives one page; close() stops what it started.
 const fs = require('fs');
 const path = require('path');
 const { before, after, test } = require('node:test');
 const { startServer, launchBrowser } = require('../browser/lib/site');
-const { launchHost, stopHost } = require('../e2e/lib/host');
+const { launchHost, stopHost, UPDATE_TEST_BIN } = require('../e2e/lib/host');
 
 const ALL = ['chromium', 'webkit'];
 const HOST_ORIGIN = 'alvorim://localhost/';
@@ -117,9 +129,14 @@ class ChromiumPage {
   click(css) { return this.raw.click(css); }
   focus(css) { return this.raw.focus(css); }
   text(css) { return this.raw.textContent(css); }
+  setInputFiles(css, file) { return this.raw.setInputFiles(css, file); }
   type(text) { return this.raw.keyboard.type(text); }
   press(keys) { return this.raw.keyboard.press(keys); }
   setViewport(width, height) { return this.raw.setViewportSize({ width, height }); }
+  async download(action) {
+    const [dl] = await Promise.all([this.raw.waitForEvent('download'), action()]);
+    return { name: dl.suggestedFilename(), path: await dl.path() };
+  }
   errors() { return this._errors.slice(); }
 }
 function setItems(items) {
@@ -144,9 +161,21 @@ class HostPage {
         await this.mouse.move(x, y);
         await this._pointer([{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
       },
-      wheel: (deltaX, deltaY) => this.raw.cmd('POST', '/actions', { actions: [{ type: 'wheel', id: 'wheel', actions: [
-        { type: 'scroll', x: Math.round(this._pos.x), y: Math.round(this._pos.y), deltaX: Math.round(deltaX), deltaY: Math.round(deltaY), origin: 'viewport' }] }] }),
+      wheel: (deltaX, deltaY) => this.wheelSteps(this._pos, [[deltaX, deltaY]]),
     };
+  }
+  // Wheel steps at a viewport point, one per `ms`. WebKitWebDriver (2.50) takes a scroll's
+  // deltas as the wheel source's new total, not as a step: the page receives the difference
+  // from the previous total (and releasing the source scrolls it back to 0). So the steps are
+  // sent as running totals, kept with the session.
+  async wheelSteps(at, deltas, ms = 0) {
+    const sum = this.host.wheelSum || (this.host.wheelSum = { x: 0, y: 0 });
+    const actions = deltas.map(([dx, dy]) => {
+      sum.x += Math.round(dx);
+      sum.y += Math.round(dy);
+      return { type: 'scroll', x: Math.round(at.x), y: Math.round(at.y), deltaX: sum.x, deltaY: sum.y, duration: ms, origin: 'viewport' };
+    });
+    await this.raw.cmd('POST', '/actions', { actions: [{ type: 'wheel', id: 'wheel', actions }] });
   }
   async _pointer(actions, x, y) {
     if (x !== undefined) this._pos = { x, y };
@@ -170,26 +199,29 @@ class HostPage {
     await this.goto('robots.txt');
     await this.eval(setItems, items);
   }
-  // A blob: document made in a page of the application's origin shares that origin (and its
-  // storage); the <base> sends every relative address to the embedded site.
-  async _openBlob(html, base, hash) {
+  // The host shows only the application's own addresses (a blob: one would be saved as a
+  // download), so a fixture is written into a blank document of the application's origin:
+  // document.open() on robots.txt, its address first set to `at`, then the markup, whose
+  // scripts run in order as the parser meets them. The listeners of the blank document (the
+  // bridge's link guard among them) are gone from such a page.
+  async _write(html, at) {
     const id = `engine-doc-${++this._n}`;
-    const head = `<base href="${base}"><meta name="engine-doc" content="${id}"><script>${ERRORS}</script>`;
-    await this.raw.execAsync(`const [html, hash, done] = arguments;
-      const u = URL.createObjectURL(new Blob([html], { type: 'text/html;charset=utf-8' }));
-      setTimeout(() => { location.href = u + hash; }, 0); done(true);`, withHead(html, head), hash || '');
+    await this.goto('robots.txt');
+    const head = `<meta name="engine-doc" content="${id}"><script>${ERRORS}</script>`;
+    await this.raw.execAsync(`const [html, at, done] = arguments;
+      history.replaceState(null, '', at);
+      setTimeout(() => { document.open(); document.write(html); document.close(); }, 0); done(true);`,
+    withHead(html, head), at);
     await this.raw.waitFor(`const m = document.querySelector('meta[name="engine-doc"]');
       return m && m.content === ${JSON.stringify(id)} && document.readyState === 'complete';`, 30000);
   }
   async openHtml(html) {
-    if (!/^alvorim:|^blob:/.test(await this.raw.url())) await this.goto('robots.txt');
-    await this._openBlob(html, HOST_ORIGIN);
+    await this._write(html, `/__engine-fixture-${this._n + 1}.html`);
   }
   async openWithInit(p, fn, arg) {
-    const [file, hash] = p.split('#');
-    if (!/^alvorim:|^blob:/.test(await this.raw.url())) await this.goto('robots.txt');
-    const html = await this.eval((u) => fetch(u).then((r) => r.text()), this.url(file));
-    await this._openBlob(withHead(html, initScript(fn, arg)), this.url(file), hash === undefined ? '' : '#' + hash);
+    await this.goto('robots.txt');
+    const html = await this.eval((u) => fetch(u).then((r) => r.text()), this.url(p.split('#')[0]));
+    await this._write(withHead(html, initScript(fn, arg)), '/' + p.replace(/^\//, ''));
   }
   async eval(fn, arg) {
     const r = await this.raw.execAsync(`const done = arguments[arguments.length - 1];
@@ -217,6 +249,10 @@ class HostPage {
     await this.eval((s) => { document.querySelector(s).focus(); }, css);
   }
   text(css) { return this.eval((s) => { const e = document.querySelector(s); return e && e.textContent; }, css); }
+  // WebDriver's way of choosing a file: the file input takes the path as typed text.
+  async setInputFiles(css, file) {
+    await this.raw.cmd('POST', `/element/${await this._el(css)}/value`, { text: path.resolve(file) });
+  }
   async type(text) {
     const actions = [];
     for (const ch of text) actions.push({ type: 'keyDown', value: ch }, { type: 'keyUp', value: ch });
@@ -235,10 +271,30 @@ class HostPage {
     await this.raw.setWindowRect({ width, height });
     await this.raw.waitFor(`return innerWidth === ${width} && innerHeight === ${height}`, 10000);
   }
+  // The test build's save dialog takes the folder named in the answer file and keeps the
+  // suggested name: the one file that appears there, once its size holds still, is the download.
+  async download(action) {
+    if (!this.host.saveAnswer) throw new Error('download: abra a página com { downloads: true }');
+    const dir = fs.mkdtempSync(path.join(this.host.dataHome, 'baixados-'));
+    fs.writeFileSync(this.host.saveAnswer, dir);
+    await action();
+    let last = -1;
+    for (const end = Date.now() + 15000; Date.now() < end; await new Promise((r) => setTimeout(r, 150))) {
+      const files = fs.readdirSync(dir);
+      if (files.length !== 1) continue;
+      const size = fs.statSync(path.join(dir, files[0])).size;
+      if (size > 0 && size === last) return { name: files[0], path: path.join(dir, files[0]) };
+      last = size;
+    }
+    throw new Error('download: nenhum arquivo salvo em ' + dir);
+  }
   errors() { return this.eval(() => (window.__engErr || []).slice()); }
   // Back to a blank state between tests: no pressed keys or buttons, empty storage.
   async reset(opts) {
+    await this.goto('robots.txt');
+    // Released on a blank page: what the release dispatches (see wheelSteps) reaches no test.
     await this.raw.cmd('DELETE', '/actions').catch(() => {});
+    this.host.wheelSum = { x: 0, y: 0 };
     await this.setStorage({});
     const v = opts.viewport || VIEWPORT;
     const size = await this.eval(() => [innerWidth, innerHeight]);
@@ -252,6 +308,38 @@ function hostHome(dir, opts) {
   const gtk = path.join(dir, 'config', 'gtk-3.0');
   fs.mkdirSync(gtk, { recursive: true });
   fs.writeFileSync(path.join(gtk, 'settings.ini'), '[Settings]\ngtk-enable-animations=false\n');
+}
+
+// One page of one engine, for scripts: Chromium (with the site on its own server) or a host
+// launched with opts.env (and on opts.xvfb when given).
+async function openEnginePage(engine, opts = {}) {
+  if (engine === 'chromium') {
+    const server = await startServer();
+    let browser;
+    try {
+      browser = await launchBrowser();
+      const ctx = await browser.newContext({ viewport: (opts.page && opts.page.viewport) || VIEWPORT, locale: 'pt-BR',
+        serviceWorkers: 'block' });
+      const page = new ChromiumPage(server, await ctx.newPage());
+      return { page, close: async () => { await browser.close().catch(() => {}); await server.stop(); } };
+    } catch (e) {
+      if (browser) await browser.close().catch(() => {});
+      await server.stop();
+      throw e;
+    }
+  }
+  const home = fs.mkdtempSync(path.join(require('os').tmpdir(), 'alv-eng-'));
+  hostHome(home, opts.page || {});
+  const host = await launchHost({ dataHome: home, env: opts.env, xvfb: opts.xvfb });
+  host.ownHome = true;
+  try {
+    const page = new HostPage(host);
+    await page.reset(opts.page || {});
+    return { page, close: () => stopHost(host) };
+  } catch (e) {
+    await stopHost(host);
+    throw e;
+  }
 }
 
 function useEngines(fileOpts = {}) {
@@ -271,19 +359,24 @@ function useEngines(fileOpts = {}) {
   });
 
   async function chromiumPage(opts) {
+    // No offline worker (the host has none): a worker would answer the routed fixtures itself.
     const ctx = await h.browser.newContext({ viewport: opts.viewport || VIEWPORT, locale: 'pt-BR',
-      reducedMotion: opts.reducedMotion ? 'reduce' : 'no-preference' });
+      reducedMotion: opts.reducedMotion ? 'reduce' : 'no-preference', serviceWorkers: 'block' });
     h.contexts.push(ctx);
     return new ChromiumPage(h.server, await ctx.newPage());
   }
   async function hostPage(opts) {
-    const key = opts.reducedMotion ? 'reduced' : 'default';
+    const key = `${opts.reducedMotion ? 'reduced' : 'default'}${opts.downloads ? '+downloads' : ''}`;
     if (!h.hosts.has(key)) {
       h.hosts.set(key, (async () => {
         const home = fs.mkdtempSync(path.join(require('os').tmpdir(), 'alv-eng-'));
         hostHome(home, opts);
-        const host = await launchHost({ dataHome: home });
+        const answer = path.join(home, 'save-answer.txt');
+        const host = await launchHost(opts.downloads
+          ? { dataHome: home, binary: UPDATE_TEST_BIN, env: { ALV_TEST_SAVE_ANSWER: answer } }
+          : { dataHome: home });
         host.ownHome = true;  // stopHost removes it
+        if (opts.downloads) host.saveAnswer = answer;
         return host;
       })());
     }
@@ -311,4 +404,4 @@ function useEngines(fileOpts = {}) {
   };
 }
 
-module.exports = { useEngines, KEYS, HOST_ORIGIN };
+module.exports = { useEngines, openEnginePage, KEYS, HOST_ORIGIN };

@@ -5,6 +5,8 @@
 //    streams into a ready buffer and memcpy of the same decoded bytes.
 // After the Google Benchmark table, a summary prints the ratios and the targets.
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdlib>
 #include <brotli/decode.h>
 
 #include <cstdio>
@@ -142,6 +144,26 @@ class Collector : public benchmark::ConsoleReporter {
   }
 };
 
+// One row of scripts/bench.sh's closing table, appended as a JSON line to $ALV_BENCH_TARGETS
+// (see tests/lib/bench-targets.js). Names and limits are plain text without quotes.
+void record_target(const std::string& name, double figure, double floor, const char* unit, double ratio,
+                   const char* limit, bool met) {
+  const char* file = std::getenv("ALV_BENCH_TARGETS");
+  if (!file) return;
+  auto num = [](double v) {  // JSON has no NaN: a figure that does not apply is null
+    char b[32];
+    if (!std::isfinite(v)) return std::string("null");
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return std::string(b);
+  };
+  if (std::FILE* f = std::fopen(file, "a")) {
+    std::fprintf(f, "{\"name\":\"%s\",\"figure\":%s,\"floor\":%s,\"unit\":\"%s\",\"ratio\":%s,"
+                 "\"limit\":\"%s\",\"met\":%s}\n", name.c_str(), num(figure).c_str(), num(floor).c_str(), unit,
+                 num(ratio).c_str(), limit, met ? "true" : "false");
+    std::fclose(f);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,9 +180,12 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&rep);
 
   std::printf("\nresumo do armazenamento (%zu entradas)\n", site().size());
-  if (rep.rate.count("lookup"))
+  if (rep.rate.count("lookup")) {
     std::printf("  busca: %.1f ns por chave (meta: <= 100 ns: %s)\n", rep.rate["lookup"],
                 rep.rate["lookup"] <= 100 ? "ok" : "FORA");
+    record_target("armazenamento: busca por chave", rep.rate["lookup"], NAN, "ns", NAN, "<= 100 ns",
+                  rep.rate["lookup"] <= 100);
+  }
   std::printf("  %-16s %8s %9s %12s %12s %12s %12s %12s\n", "tipo", "entradas", "MB",
               "resolve MB/s", "brotli MB/s", "memcpy MB/s", "tempo/brotli", "veloc./memcpy");
   for (const auto& [name, k] : kinds()) {
@@ -175,6 +200,12 @@ int main(int argc, char** argv) {
                                                   : "FORA (<= 1.20x brotli)";
     std::printf("  %-16s %8zu %9.2f %12.0f %12.0f %12.0f %11.2fx %11.2fx   %s\n", name.c_str(),
                 k.entries.size(), k.raw / 1e6, res / 1e6, bro / 1e6, mem / 1e6, bro / res, res / mem, goal);
+    if (name == "imagens-geradas")
+      record_target("armazenamento: " + name + " vs memcpy", res / 1e6, mem / 1e6, "MB/s", res / mem, ">= 0.33x",
+                    res / mem >= 1.0 / 3);
+    else if (name != "imagens")
+      record_target("armazenamento: " + name + " vs brotli", res / 1e6, bro / 1e6, "MB/s", res / bro, ">= 0.83x (tempo <= 1.2x)",
+                    bro / res <= 1.2);
   }
   benchmark::Shutdown();
   return 0;

@@ -1,5 +1,7 @@
 #include "gtk_platform.h"
 
+#include "gl_probe.h"
+
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -104,7 +106,12 @@ class GtkPlatform final : public Platform {
       g_signal_connect(content.get(), signal.c_str(), G_CALLBACK(on_script_message), this);
     }
 
-    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
+    // Accelerated compositing only where a GPU serves (or as ALVORIM_COMPOSITING forces). The
+    // view is made with its settings, so that WebKit starts in the chosen mode.
+    GPtr<WebKitSettings> view_settings(webkit_settings_new());
+    if (!choose_compositing().accelerated)
+      webkit_settings_set_hardware_acceleration_policy(view_settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "settings", view_settings.get(), "web-context", context_.get(),
                                          "user-content-manager", content.get(),
                                          "is-controlled-by-automation", automation_, nullptr));
     if (!view_) { error = "não foi possível criar a visão web"; return false; }
@@ -130,13 +137,11 @@ class GtkPlatform final : public Platform {
 
     // The find bar floats over the page's top-right corner: it neither moves the page nor
     // adds to the window's minimum size.
-    auto* overlay = gtk_overlay_new();
-    build_find_bar();
-    gtk_container_add(GTK_CONTAINER(overlay), GTK_WIDGET(view_));
-    gtk_widget_set_halign(find_bar_, GTK_ALIGN_END);
-    gtk_widget_set_valign(find_bar_, GTK_ALIGN_START);
-    gtk_overlay_add_overlay(GTK_OVERLAY(overlay), find_bar_);
-    gtk_container_add(GTK_CONTAINER(window_), overlay);
+    // The bar is made at the first Ctrl+F: its entry and icons would load the icon theme,
+    // the input methods and the fonts of the window at start-up.
+    overlay_ = gtk_overlay_new();
+    gtk_container_add(GTK_CONTAINER(overlay_), GTK_WIDGET(view_));
+    gtk_container_add(GTK_CONTAINER(window_), overlay_);
     // Files dropped onto the window are taken by the host: the view must not navigate to them.
     if (!w.drag_drop_to_page) {
       gtk_drag_dest_unset(GTK_WIDGET(view_));
@@ -219,8 +224,13 @@ class GtkPlatform final : public Platform {
       if (auto* pix = gdk_pixbuf_new_from_file(f.c_str(), nullptr)) list = g_list_append(list, pix);
     if (!list)
       for (const auto& png : embedded_icons()) {
-        GPtr<GInputStream> in(g_memory_input_stream_new_from_data(png.data(), png.size(), nullptr));
-        if (auto* pix = gdk_pixbuf_new_from_stream(in.get(), nullptr, nullptr)) list = g_list_append(list, pix);
+        // Named as PNG: guessing the type would load the MIME database at start-up.
+        GPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("png", nullptr));
+        if (!loader) continue;
+        const bool ok = gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(png.data()),
+                                                png.size(), nullptr);
+        if (gdk_pixbuf_loader_close(loader.get(), nullptr) && ok)
+          if (auto* pix = gdk_pixbuf_loader_get_pixbuf(loader.get())) list = g_list_append(list, g_object_ref(pix));
       }
     if (list) gtk_window_set_icon_list(GTK_WINDOW(window_), list);
     g_list_free_full(list, g_object_unref);
@@ -259,6 +269,13 @@ class GtkPlatform final : public Platform {
   }
 
   void open_find_bar() {
+    if (!find_bar_) {
+      build_find_bar();
+      gtk_widget_set_halign(find_bar_, GTK_ALIGN_END);
+      gtk_widget_set_valign(find_bar_, GTK_ALIGN_START);
+      gtk_overlay_add_overlay(GTK_OVERLAY(overlay_), find_bar_);
+      gtk_widget_show_all(find_bar_);
+    }
     gtk_search_bar_set_search_mode(GTK_SEARCH_BAR(find_bar_), TRUE);
     gtk_widget_grab_focus(find_entry_);
     gtk_editable_select_region(GTK_EDITABLE(find_entry_), 0, -1);
@@ -612,7 +629,8 @@ class GtkPlatform final : public Platform {
   GPtr<JSCContext> reply_context_;  // builds the values of the bridge's replies
   WebKitWebView* view_ = nullptr;  // owned by window_
   GtkWidget* window_ = nullptr;    // owned by GTK until destroyed
-  GtkWidget* find_bar_ = nullptr;  // owned by window_
+  GtkWidget* overlay_ = nullptr;   // owned by window_
+  GtkWidget* find_bar_ = nullptr;  // owned by window_, made at the first Ctrl+F
   GtkWidget* find_entry_ = nullptr;
   bool closing_ = false;  // the window's close was asked; waiting for the page
   bool closed_ = false;

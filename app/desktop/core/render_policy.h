@@ -1,0 +1,38 @@
+// How the web view draws: WebKit's accelerated compositing, or not. On a machine whose GL is
+// software (no DRM render node, or a software renderer such as llvmpipe) compositing costs more
+// than it gives; where a GPU serves, WebKit's default stays. ALVORIM_COMPOSITING forces either
+// way ("on": WebKit's default; "off": compositing off; "auto" or unset: from the machine).
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace alv {
+
+inline constexpr const char* kCompositingEnv = "ALVORIM_COMPOSITING";
+
+enum class CompositingSetting { Auto, On, Off };
+
+// The setting's value (case-insensitive, surrounding blanks ignored). An unknown value counts as
+// Auto and leaves a warning in `warning`.
+CompositingSetting parse_compositing_setting(const char* value, std::string* warning = nullptr);
+
+// What the platform layer found out about the machine's GL.
+struct GlProbe {
+  bool render_node = false;                // a /dev/dri/renderD* node exists
+  std::optional<std::string> gl_renderer;  // GL_RENDERER, when a context could be made on it
+};
+
+// True for the names Mesa and others give their software rasterizers.
+bool is_software_renderer(std::string_view gl_renderer);
+
+struct CompositingDecision {
+  bool accelerated = true;  // true: WebKit's default; false: accelerated compositing off
+  std::string reason;       // a short Portuguese sentence, for the host's debug log
+};
+
+// Decides from the setting and, for Auto, the probe. Callers probe only when needed: for On and
+// Off the probe is not read.
+CompositingDecision decide_compositing(CompositingSetting setting, const GlProbe& probe);
+
+}  // namespace alv

@@ -1,0 +1,52 @@
+'use strict';
+// The host's choice of accelerated compositing, read from its debug log: from the machine
+// unless ALVORIM_COMPOSITING forces it. (The figures behind the choice come from
+// tests/bench/diagram-frames.js, which runs the host both ways.)
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { spawn } = require('child_process');
+const { startXvfb, killProc, hostEnv, removeDir, xwindow, HOST_BIN } = require('./lib/host');
+
+// The host with its log (GLib writes debug lines to the standard output, warnings to the error).
+function logged(display, env) {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-e2e-'));
+  const proc = spawn(HOST_BIN, [], { env: hostEnv(display, home, env), stdio: ['ignore', 'pipe', 'pipe'] });
+  let log = '';
+  proc.stdout.on('data', (d) => { log += d; });
+  proc.stderr.on('data', (d) => { log += d; });
+  return { proc, home, log: () => log };
+}
+
+let renderNode = false;
+try { renderNode = fs.readdirSync('/dev/dri').some((f) => f.startsWith('renderD')); } catch { /* no /dev/dri */ }
+
+test('compositing: off without a render node or when forced off, WebKit\'s default when forced on', async (t) => {
+  const x = await startXvfb();
+  t.after(() => killProc(x.proc));
+  const cases = [
+    // [ALVORIM_COMPOSITING, expected log line, expected warning]
+    [undefined, renderNode ? /composição acelerada: (padrão do WebKit \(GPU: |desligada \(GL por software: )/
+      : /composição acelerada: desligada \(sem nó de renderização DRM/, null],
+    ['off', /composição acelerada: desligada \(ALVORIM_COMPOSITING=off\)/, null],
+    ['on', /composição acelerada: padrão do WebKit \(ALVORIM_COMPOSITING=on\)/, null],
+    ['GPU!', renderNode ? /composição acelerada: / : /desligada \(sem nó de renderização DRM/,
+      /ALVORIM_COMPOSITING=GPU! não é on, off nem auto/],
+  ];
+  for (const [value, line, warning] of cases) {
+    const host = logged(x.display, { G_MESSAGES_DEBUG: 'alvorim', ALVORIM_COMPOSITING: value });
+    try {
+      await xwindow(x.display, 'wait', 'Alvorim');
+      const err = host.log();
+      assert.match(err, line, String(value));
+      if (warning) assert.match(err, warning, String(value));
+      else assert.doesNotMatch(err, /ALVORIM_COMPOSITING=.* não é/, String(value));
+      assert.strictEqual(err.match(/composição acelerada:/g).length, 1, 'decided once');
+    } finally {
+      await killProc(host.proc);
+      removeDir(host.home);
+    }
+  }
+});
