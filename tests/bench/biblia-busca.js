@@ -14,6 +14,7 @@ const path = require('path');
 const zlib = require('zlib');
 const { startServer, launchBrowser, DIST, ROOT } = require(path.join(__dirname, '..', 'browser', 'lib', 'site'));
 const { launchHost, stopHost } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
+const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
 const rArg = process.argv.indexOf('--rounds');
 const ROUNDS = rArg > 0 ? Number(process.argv[rArg + 1]) || 5 : 5;
@@ -62,6 +63,9 @@ function report(name, r) {
   console.log(`  busca da Bíblia  mediana ${f2(q(b, 0.5))} ms  p95 ${f2(q(b, 0.95))} ms  máx ${f2(q(b, 1))} ms  (meta p95 ≤ 16 ms)`);
   console.log(`  piso (indexOf)   mediana ${f2(q(f, 0.5))} ms  p95 ${f2(q(f, 0.95))} ms`);
   console.log(`  razão p95 busca/piso ${(q(b, 0.95) / q(f, 0.95)).toFixed(2)}x`);
+  const p95 = q(b, 0.95), floor = q(f, 0.95);
+  target({ name: `busca na Bíblia por tecla, p95 (${name})`, figure: p95, floor, unit: 'ms',
+    ratio: p95 / floor, limit: '<= 16 ms', met: p95 <= 16 });
 }
 
 function sizes(dist) {
