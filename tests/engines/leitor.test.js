@@ -94,6 +94,19 @@ E.test('the diagram card\'s verse block opens the reader over the card; Escape c
   assert.deepStrictEqual(await p.errors(), []);
 });
 
+E.test('on the genealogy page Escape closes the reader and leaves the person panel open', async (p) => {
+  await p.goto('genealogia.html#p/adao');
+  await p.waitFor(() => { const b = document.querySelector('#pd .vr-ler'); return b && b.offsetParent !== null; });
+  // (a programmatic click: the first visit's guide may lie over the panel)
+  await p.eval(() => document.querySelector('#pd .vr-ler').click());
+  await waitTitle(p, 'Gênesis 2');
+  assert.deepStrictEqual((await p.eval(shown)).marked, [7]);
+  await p.press('Escape');
+  await p.waitFor(() => !document.querySelector('.lt-dlg').open);
+  assert.deepStrictEqual(await p.eval(() => [document.getElementById('pd').hidden, location.hash, location.search,
+    document.activeElement.getAttribute('data-ler')]), [false, '#p/adao', '', 'GEN.2.7']);
+});
+
 E.test('chapters follow across books with the buttons and the arrow keys, and the marks stay with the cited chapter', async (p) => {
   await p.goto('index.html?ler=MAL.4.5,6#x');
   await waitTitle(p, 'Malaquias 4');

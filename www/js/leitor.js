@@ -124,6 +124,8 @@
     dlg.addEventListener('close', fechado);
     // Tab and Shift+Tab go round the dialog's controls (browsers may otherwise leave the page).
     dlg.addEventListener('keydown', function (e) {
+      // Escape closes the reader alone: the page's own Escape (closing its panel) never sees it.
+      if (e.key === 'Escape') { e.preventDefault(); e.stopPropagation(); fechar(); return; }
       if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
       var all = Array.prototype.filter.call(dlg.querySelectorAll('button, a[href], textarea, input, [tabindex="0"]'), function (el) {
         return !el.disabled && el.offsetParent !== null;
