@@ -4,14 +4,21 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { useSite } = require('./lib/site');
-const { META } = require('./frame-fixture');
+const { META, framePage, serve } = require('./frame-fixture');
+
+// A plain page of the site's frame at the genealogy page's address (its meta names that page).
+async function plainPage(ctx) {
+  const c = ctx || await site.context();
+  await serve(c, site.url + 'genealogia.html', framePage({ pg: 'genealogia', title: 'Alvorim · Genealogia de Adão a Jesus' }));
+  return site.page({}, c);
+}
 
 const site = useSite();
 const EVA = { k: 'genealogia:eva', g: 'Genealogia', t: 'Eva', s: '', href: 'genealogia.html#p/eva' };
 
 // A page with two panels' toolbars, and a panel handler that must not see the bar's clicks.
 async function panelPage(ctx) {
-  const page = await site.page({}, ctx);
+  const page = await plainPage(ctx);
   await page.goto(site.url + 'genealogia.html');
   await page.evaluate(([a, b]) => {
     window.__panel = 0;
@@ -28,7 +35,7 @@ const state = (page) => page.evaluate(() => ({
 }));
 
 test('the bar markup carries its meta and shows the stored state', async () => {
-  const page = await site.page();
+  const page = await plainPage();
   await page.addInitScript((m) => localStorage.setItem('alv.estudos',
     JSON.stringify({ v: 1, itens: { [m.k]: { ...m, fav: true, nota: 'x', at: 1, criado: 1 } } })), META);
   await page.goto(site.url + 'genealogia.html');
@@ -83,7 +90,7 @@ test('two windows of one profile see each other\'s changes without reloading', a
 
 test('a hostile backup file renders inert in bars, dialog, badge and notices', async () => {
   const X = '"><img src=x onerror="window.__pwned=1"><script>window.__pwned=2</script>\'';
-  const page = await site.page();
+  const page = await plainPage();
   await page.goto(site.url + 'genealogia.html');
   const r = await page.evaluate((x) => {
     const n = Estudos.importar(JSON.stringify({ app: x, tipo: x, v: x, em: x, itens: [

@@ -17,8 +17,13 @@ const SERVICES = [
   ['colaboradores.html', 'Equipe: Colaboradores', 'Colaboradores', 'Equipe'],
 ];
 
+// The genealogy page's frame alone: the header as that page id draws it, without the page's tools.
+const PLAIN_GENEALOGY = framePage({ pg: 'genealogia', title: 'Alvorim · Genealogia de Adão a Jesus' });
+
 test('header markup: brand, navigation of seven services, studies link, theme button', async () => {
-  const page = await site.page();
+  const ctx = await site.context();
+  await serve(ctx, site.url + 'genealogia.html', PLAIN_GENEALOGY);
+  const page = await site.page({}, ctx);
   await page.goto(site.url + 'genealogia.html');
   const h = await page.evaluate(() => {
     const hd = document.getElementById('site');
@@ -123,6 +128,7 @@ test('header layout at 1280, 900, 760 and 380 pixels, with and without header to
   const ctx = await site.context();
   await serve(ctx, site.url + 'x-tools.html', framePage({ pg: 'profecias',
     tools: '<input type="search" aria-label="Buscar" style="width:100%;min-width:80px;height:36px">' }));
+  await serve(ctx, site.url + 'genealogia.html', PLAIN_GENEALOGY);
   const page = await site.page({}, ctx);
   const at = async (w, url) => { await page.setViewportSize({ width: w, height: 700 }); await page.goto(site.url + url); return layout(page); };
 

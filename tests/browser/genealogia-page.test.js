@@ -19,7 +19,14 @@ async function ready(p) {
   // the page lays out again once the fonts are in
   await p.eval(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
-async function open(p, path = 'genealogia.html') { await p.goto(path); await ready(p); }
+// The page as a returning reader sees it: the first-visit guide already seen (other stored
+// values of the test stay).
+async function open(p, path = 'genealogia.html') {
+  await p.goto('robots.txt');
+  await p.eval(() => localStorage.setItem('fx.guia.genealogia', '1'));
+  await p.goto(path);
+  await ready(p);
+}
 // Waits until the camera has stopped moving (the world's transform unchanged for 600 ms; a
 // slow engine may take longer than one read interval between animation frames).
 // Waits for the flight to the tree's top to land: Adam's column at mid-width and the first era
