@@ -149,7 +149,8 @@ test('picture from the illustration table, else the drawing made from the node',
   });
   assert.deepStrictEqual(photo, { photo: true, alt: 'A arca da aliança', pos: '50% 30%', decoding: 'async',
     cap: 'A arca da aliançaGravura antiga · Domínio público · Wikimedia Commons', link: 'Wikimedia Commons', target: '_blank' });
-  await page.evaluate(() => window.FX.openNDV('p-2300'));
+  // A node without a record in the table.
+  await page.evaluate(() => { delete window.IMAGES['p-2300']; window.FX.openNDV('p-2300'); });
   const drawn = await page.evaluate(() => {
     const f = document.getElementById('ndvArt'), s = f.querySelector('svg.art-svg');
     return { photo: f.classList.contains('photo'), label: s.getAttribute('aria-label'), role: s.getAttribute('role'),

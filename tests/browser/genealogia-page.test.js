@@ -238,10 +238,11 @@ E.test('the person panel: facts, relations and links', async (p) => {
 
 E.test('illustrations: the gen- entry first, then the diagram\'s, else the initial', async (p) => {
   await p.openWithInit('genealogia.html#p/adao', () => {
-    window.IMAGES = {
+    // The test's own table, frozen so the site's tables add nothing to it.
+    window.IMAGES = Object.freeze({
       'ev-queda': { src: 'img/x.jpg', t: 'A queda', by: 'Gravura', lic: 'Domínio público', url: 'https://commons.wikimedia.org/' },
-      'gen-isaque': { src: 'img/gen/isaque.jpg', th: 'img/gen/mini/isaque.jpg', t: 'Isaque, o filho da promessa', by: 'Gerada', lic: 'Ilustração', pos: '50% 35%' },
-    };
+      'gen-isaque': { src: 'img/gen/isaque.jpg', th: 'img/gen/mini/isaque.jpg', t: 'Isaque, o filho da promessa', by: 'Desenhada', lic: 'Ilustração', pos: '50% 35%' },
+    });
   });
   await ready(p);
   let pn = await panel(p);

@@ -14,7 +14,9 @@ const PARTS = [['ouro', 'Cabeça de ouro', 'babilonia'], ['prata', 'Peito e bra�
   ['pes', 'Pés de ferro e barro', 'divididos'], ['pedra', 'A pedra cortada sem mãos', 'reino']];
 
 async function open(opts = {}, hash = '') {
-  const page = await site.page({ viewport: opts.viewport || WIDE, reducedMotion: opts.motion || 'reduce' });
+  // A test that answers requests itself blocks the offline worker, whose requests routes do not see.
+  const page = await site.page({ viewport: opts.viewport || WIDE, reducedMotion: opts.motion || 'reduce', ...(opts.before ? { serviceWorkers: 'block' } : {}) });
+  if (opts.before) await opts.before(page);
   await page.goto(site.url + 'imperios.html' + hash);
   await page.waitForFunction(() => document.querySelector('#ipRows li'));
   return page;
@@ -215,7 +217,8 @@ test('favourites: kingdom and beast bars carry their item meta', async () => {
 });
 
 test('missing pictures leave the site\'s drawings: the statue, the crops and the cards; no broken image', async () => {
-  const page = await open();
+  // The site's pictures answered 404, as on a site without them.
+  const page = await open({ before: (p) => p.route(/img\/(imp|pro|dg)\/[a-z-]+\.jpg$/, (r) => r.fulfill({ status: 404, body: '' })) });
   await page.waitForFunction(() => !document.querySelector('#ipSvg image.ip-pic'));
   assert.strictEqual(await page.getAttribute('#ipSvg image', 'href'), 'img/imp/estatua.svg');
   const ok = await page.evaluate(() => fetch('img/imp/estatua.svg').then((r) => r.ok && r.headers.get('content-type')));

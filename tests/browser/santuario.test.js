@@ -18,7 +18,8 @@ const WIDE = { width: 1280, height: 820 };
 const PHONE = { width: 400, height: 800 };
 
 async function open(opts = {}, hash = '') {
-  const page = await site.page({ viewport: opts.viewport || WIDE, reducedMotion: opts.motion || 'reduce' });
+  // A test that answers requests itself blocks the offline worker, whose requests routes do not see.
+  const page = await site.page({ viewport: opts.viewport || WIDE, reducedMotion: opts.motion || 'reduce', ...(opts.before ? { serviceWorkers: 'block' } : {}) });
   if (opts.before) await opts.before(page);
   await page.goto(site.url + 'santuario.html' + hash);
   await page.waitForFunction(() => document.querySelector('#saSvg .hs'));
@@ -310,9 +311,12 @@ async function until(page, fn, arg) {
 }
 
 test('pictures of the painted views are fetched 1.5 s after load; missing pictures leave the drawings, never a broken image', async () => {
-  const page = await site.page({ viewport: WIDE });
+  // Routes do not see the offline worker's requests: no worker here.
+  const page = await site.page({ viewport: WIDE, serviceWorkers: 'block' });
   const asked = [];
   page.on('request', (r) => { const m = /img\/imp\/(vista-[a-z]+|planta)\.jpg$/.exec(r.url()); if (m) asked.push(m[1]); });
+  // The pictures are missing here: answered 404, as on a site without them.
+  await page.route(/img\/imp\/(vista-[a-z]+|planta|obj-[a-z]+)\.jpg$/, (r) => r.fulfill({ status: 404, body: '' }));
   // Time stands still between steps, so only runFor moves it.
   await page.clock.install({ time: 0 });
   await page.clock.pauseAt(1000);
@@ -323,7 +327,7 @@ test('pictures of the painted views are fetched 1.5 s after load; missing pictur
   await page.clock.runFor(200);
   for (let i = 0; i < 100 && new Set(asked).size < 4; i++) await new Promise((r) => setTimeout(r, 50));
   assert.deepStrictEqual([...new Set(asked)].sort(), ['planta', 'vista-dentro', 'vista-frente', 'vista-iso']);
-  // The site carries none of these pictures yet: every view still shows a drawing.
+  // Every view still shows a drawing.
   for (const v of ['cima', 'iso', 'frente', 'dentro']) {
     await page.click(`.sa-vbar [data-v=${v}]`);
     await until(page, () => !document.querySelector('#saSvg image.sa-pic'));
@@ -344,7 +348,7 @@ test('a picture that exists covers the drawing', async () => {
   const png = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==', 'base64');
   const page = await open({ before: (p) => p.route(/img\/imp\/(santuario|obj-arca)\.jpg$/, (r) => r.fulfill({ status: 200, contentType: 'image/png', body: png })) });
   await page.waitForFunction(() => document.querySelector('#saCapa.tem-foto'));
-  assert.strictEqual(await page.textContent('#saCapaCr'), 'Ilustração gerada por IA.');
+  assert.strictEqual(await page.textContent('#saCapaCr'), 'Ilustração desenhada para o site.');
   await page.locator('#saSvg .hs[data-it=arca]').click();
   await page.waitForFunction(() => document.querySelector('#saPop .sa-pop-f.tem-foto'));
   assert.strictEqual(await page.getAttribute('#saPop img', 'alt'), 'A arca da aliança, como seria na época (reconstituição)');

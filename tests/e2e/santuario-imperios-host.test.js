@@ -1,7 +1,7 @@
 'use strict';
 // The sanctuary and empires pages inside the real host (WebKitGTK): the SVG hotspots and bands
-// take real pointer clicks, keys and hovers, missing pictures are removed rather than shown
-// broken, and the addresses at load open what they name.
+// take real pointer clicks, keys and hovers, the pictures load from the store and stay, and the
+// addresses at load open what they name.
 const test = require('node:test');
 const assert = require('node:assert');
 const { launchHost, stopHost } = require('./lib/host');
@@ -34,7 +34,7 @@ async function open(s, page, ready) {
   await s.waitFor(`return document.readyState === 'complete' && !!document.querySelector(${JSON.stringify(ready)})`, 20000);
 }
 
-test('sanctuary: hotspots of the technical plan by pointer and by keyboard; missing pictures removed', async () => {
+test('sanctuary: hotspots of the technical plan by pointer and by keyboard; the painted view shown', async () => {
   const s = h.session;
   await open(s, 'santuario.html', '#saSvg .hs');
   await click(s, '.sa-vbar [data-v=baixa]');
@@ -49,10 +49,12 @@ test('sanctuary: hotspots of the technical plan by pointer and by keyboard; miss
   await s.exec('document.querySelector("#saSvg .hs[data-it=arca]").focus()');
   await key(s, '\uE007'); // Enter
   assert.strictEqual(await s.exec('return location.hash'), '#arca');
-  // The painted view's picture does not exist: WebKit reports the failure and the page removes it.
+  // The painted view's picture is drawn over the view and stays: WebKit loads it from the store.
   await click(s, '.sa-vbar [data-v=iso]');
-  await s.waitFor('return !document.querySelector("#saSvg image.sa-pic") && !!document.querySelector("#saSvg g.cn")', 10000);
+  await s.waitFor('return !!document.querySelector("#saSvg image.sa-pic")', 10000);
   await s.waitFor('return [...document.images].every((i) => i.complete)', 10000);
+  await new Promise((r) => setTimeout(r, 500));
+  assert.ok(await s.exec('return !!document.querySelector("#saSvg image.sa-pic")'), 'the painting stays');
   assert.strictEqual(await s.exec('return [...document.images].filter((i) => !i.naturalWidth).length'), 0);
   // A marker of the priest's figure opens its garment.
   await click(s, '#saPriest .vm[data-v=sinos] .vm-c');
@@ -75,5 +77,7 @@ test('empires: an address at load opens its row at the top; bands take clicks an
   assert.deepStrictEqual(lit, [true, ['medopersia']]);
   await click(s, "#ipSvg .pedra .ip-pedra");
   assert.strictEqual(await s.exec('return location.hash'), '#reino');
-  await s.waitFor('return !document.querySelector("#ipSvg image.ip-pic")', 10000);
+  // The statue's painting loads from the store and stays over the drawing.
+  await new Promise((r) => setTimeout(r, 500));
+  assert.ok(await s.exec('return !!document.querySelector("#ipSvg image.ip-pic")'), 'the painting stays');
 });

@@ -13,7 +13,8 @@ const EVA = { k: 'genealogia:eva', g: 'Genealogia', t: 'Eva', s: '', href: 'gene
 
 // A page with two panels' toolbars, and a panel handler that must not see the bar's clicks.
 async function panelPage(p) {
-  await p.goto('genealogia.html');
+  // The site's frame alone, as on the genealogy page (whose own canvas and tools would cover the bars).
+  await p.openHtml(framePage({ pg: 'genealogia', title: 'Alvorim · Genealogia de Adão a Jesus' }));
   await p.eval(([a, b]) => {
     window.__panel = 0;
     const main = document.querySelector('main');

@@ -265,7 +265,8 @@ E.test('the site\'s own Inter and JetBrains Mono are the fonts drawn', async (p)
 });
 
 E.test('a view script that binds the theme button itself is not overridden by the header', async (p) => {
-  await p.goto('genealogia.html');
+  // The frame alone: the test binds the button as a view script would.
+  await p.openHtml(framePage({ pg: 'genealogia' }));
   // What a view script does: its own switch on the button.
   await p.eval(() => {
     document.querySelector('.js-theme').addEventListener('click', () => {
@@ -280,7 +281,8 @@ E.test('a view script that binds the theme button itself is not overridden by th
 
 E.test('keyboard: Tab reaches the navigation links, whose balloon label shows 9 px below, inside the window', async (p) => {
   await p.goto('index.html');
-  await p.focus('.s-brand');
+  // The welcome page's search field stands between the brand and the navigation.
+  await p.focus(await p.eval(() => (document.querySelector('.s-tools input') ? '.s-tools input' : '.s-brand')));
   await p.press('Tab');
   const b = await p.eval(() => {
     const a = document.activeElement, s = a.querySelector('span');

@@ -211,7 +211,9 @@ class HostPage {
     await this.raw.execAsync(`const [html, at, done] = arguments;
       history.replaceState(null, '', at);
       setTimeout(() => { document.open(); document.write(html); document.close(); }, 0); done(true);`,
-    withHead(html, head), at);
+    // The blank document keeps robots.txt's encoding (no charset is declared for it), so the
+    // fixture's scripts are told they are UTF-8, as the site's pages are.
+    withHead(html, head).replace(/<script(?=[^>]*\ssrc=)(?![^>]*\scharset=)/g, '<script charset="utf-8"'), at);
     await this.raw.waitFor(`const m = document.querySelector('meta[name="engine-doc"]');
       return m && m.content === ${JSON.stringify(id)} && document.readyState === 'complete';`, 30000);
   }

@@ -192,10 +192,10 @@ int main(int argc, char** argv) {
     double res = rep.rate["resolve/" + name], bro = rep.rate["brotli/" + name],
            mem = rep.rate["memcpy/" + name];
     if (!res || !bro || !mem) continue;
-    // Text is held to Brotli's own decode; the generated photographs, stored as uncompressed
-    // meta-blocks, to memcpy. The site's own images today are only favicon.ico.
-    const char* goal = name == "imagens-geradas"  ? (res / mem >= 1.0 / 3 ? "ok (>= 0.33x memcpy)" : "FORA (>= 0.33x memcpy)")
-                       : name == "imagens"        ? "(só favicon.ico)"
+    // Text is held to Brotli's own decode; pictures (the site's own and the generated ones),
+    // stored as uncompressed meta-blocks, to memcpy.
+    const bool picture = name == "imagens-geradas" || name == "imagens";
+    const char* goal = picture                    ? (res / mem >= 1.0 / 3 ? "ok (>= 0.33x memcpy)" : "FORA (>= 0.33x memcpy)")
                        : bro / res <= 1.2         ? "ok (<= 1.20x brotli)"
                                                   : "FORA (<= 1.20x brotli)";
     std::printf("  %-16s %8zu %9.2f %12.0f %12.0f %12.0f %11.2fx %11.2fx   %s\n", name.c_str(),

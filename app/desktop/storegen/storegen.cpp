@@ -33,13 +33,53 @@ bool already_compressed(const std::string& b) {
          (has("RIFF") && b.size() > 12 && b.compare(8, 4, "WEBP") == 0) || has("PK\x03\x04");
 }
 
+// A Brotli stream made only of uncompressed meta-blocks (RFC 7932, 9.2): decoding it is a plain
+// copy. The encoder, even at its fastest setting, still compresses JPEG and PNG files by a few
+// per cent when it can, which makes serving them a full Brotli decode for almost no saving.
+std::string stored(const std::string& raw) {
+  std::string out;
+  std::uint64_t bits = 0;
+  int nbits = 0;
+  auto put = [&](std::uint64_t v, int n) {
+    bits |= v << nbits;
+    nbits += n;
+    while (nbits >= 8) { out.push_back(static_cast<char>(bits & 0xFF)); bits >>= 8; nbits -= 8; }
+  };
+  auto flush = [&]() { if (nbits) put(0, 8 - nbits); };
+  // The smallest window that holds the file (16 to 24 bits), so the decoder's ring buffer is no
+  // larger than the picture it copies.
+  int wbits = 16;
+  while (wbits < 24 && (std::size_t{1} << wbits) - 16 < raw.size()) ++wbits;
+  if (wbits == 16) {
+    put(0, 1);
+  } else if (wbits == 17) {
+    put(1, 1); put(0, 3); put(0, 3);
+  } else {
+    put(1, 1); put(static_cast<std::uint64_t>(wbits - 17), 3);
+  }
+  constexpr std::size_t kBlock = std::size_t{1} << 20;
+  for (std::size_t at = 0; at < raw.size(); at += kBlock) {
+    const std::size_t len = std::min(kBlock, raw.size() - at);
+    const std::uint64_t m = len - 1;
+    const int nibbles = m < (1u << 16) ? 4 : m < (1u << 20) ? 5 : 6;  // the fewest that hold MLEN - 1
+    put(0, 1);                 // ISLAST
+    put(nibbles - 4, 2);       // MNIBBLES
+    put(m, nibbles * 4);       // MLEN - 1
+    put(1, 1);                 // ISUNCOMPRESSED
+    flush();
+    out.append(raw, at, len);
+  }
+  put(1, 1);  // ISLAST
+  put(1, 1);  // ISLASTEMPTY
+  flush();
+  return out;
+}
+
 std::string compress(const std::string& raw) {
-  // Already-compressed formats get the fast encoder, which stores them as uncompressed
-  // meta-blocks: decoding those is a plain copy.
-  const int quality = already_compressed(raw) ? 1 : BROTLI_MAX_QUALITY;
+  if (already_compressed(raw)) return stored(raw);
   std::string out(BrotliEncoderMaxCompressedSize(raw.size()) + 16, '\0');
   std::size_t n = out.size();
-  if (!BrotliEncoderCompress(quality, BROTLI_MAX_WINDOW_BITS, BROTLI_MODE_GENERIC, raw.size(),
+  if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_MAX_WINDOW_BITS, BROTLI_MODE_GENERIC, raw.size(),
                              reinterpret_cast<const std::uint8_t*>(raw.data()), &n,
                              reinterpret_cast<std::uint8_t*>(out.data()))) {
     throw std::runtime_error("a compressão Brotli falhou");

@@ -2,6 +2,7 @@
 // tests/fixture-sem-index (a site whose index.html is missing).
 #include <gtest/gtest.h>
 
+#include <brotli/decode.h>
 #include <brotli/encode.h>
 
 #include <filesystem>
@@ -212,6 +213,29 @@ TEST(Resolve, CorruptEntryIsAnErrorAnswer) {
   }
 }
 
+// A stream of stored blocks is copied out as it is; one whose lengths disagree with the entry,
+// or cut short, is still a corrupt entry. The hand-made stream is checked against Brotli's own
+// decoder first.
+TEST(Store, StoredBlocksAreCopiedOrReportedCorrupt) {
+  const std::string stream("\x20\x00\x10" "abc" "\x03", 7);
+  std::uint8_t dec[8];
+  std::size_t n = sizeof dec;
+  ASSERT_EQ(BrotliDecoderDecompress(stream.size(), reinterpret_cast<const std::uint8_t*>(stream.data()), &n, dec),
+            BROTLI_DECODER_RESULT_SUCCESS);
+  ASSERT_EQ(std::string(reinterpret_cast<char*>(dec), n), "abc");
+  struct C { std::size_t size; std::uint32_t raw; bool ok; };
+  for (auto c : {C{7, 3, true}, C{7, 2, false}, C{7, 4, false}, C{6, 3, false}, C{4, 3, false}}) {
+    const alv::StoreEntry e{"/x.jpg", 6, 0, static_cast<std::uint32_t>(c.size), c.raw};
+    const std::uint32_t slots[1] = {1};
+    alv::StoreData data{&e, 1, slots, 1, reinterpret_cast<const unsigned char*>(stream.data())};
+    alv::Store st(data);
+    std::string body, error;
+    EXPECT_EQ(st.decompress(e, body, error), c.ok) << c.size << " " << c.raw;
+    if (c.ok) EXPECT_EQ(body, "abc");
+    else EXPECT_NE(error.find("/x.jpg"), std::string::npos) << error;
+  }
+}
+
 // Every file of the fixture is an entry, found by its own key with its own bytes.
 TEST(Store, EveryFileIsFoundByItsKey) {
   namespace fs = std::filesystem;
@@ -232,6 +256,17 @@ TEST(Store, EveryFileIsFoundByItsKey) {
   EXPECT_EQ(store().size(), files);
   EXPECT_EQ(store().find(""), nullptr);
   EXPECT_EQ(store().find("index.html"), nullptr);  // keys start with "/"
+}
+
+// Pictures are packed as stored (uncompressed) blocks, so serving them is a copy: a few bytes of
+// framing over their own size, whatever the bytes look like.
+TEST(Store, PicturesAreStoredUncompressed) {
+  for (const char* key : {"/img/gen/mini/juda-l.jpg", "/img/ponto.png"}) {
+    const auto* e = store().find(key);
+    ASSERT_NE(e, nullptr) << key;
+    EXPECT_GE(e->size, e->raw_size) << key;
+    EXPECT_LE(e->size, e->raw_size + 8) << key;
+  }
 }
 
 TEST(Resolve, RequestPath) {
