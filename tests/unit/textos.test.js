@@ -34,9 +34,10 @@ const blocks = (html) => html.match(/<li class="vr">.*?<\/li>/g) || [];
 
 test('a block holds the tag, the link to the reader and the numbered text', () => {
   assert.strictEqual(render(['Dn 8:14']),
-    '<ul class="vrs"><li class="vr"><div class="vr-h"><span class="ref">Dn 8:14</span>' +
+    '<ul class="vrs"><li class="vr"><div class="vr-h"><span class="ref">Dn 8:14</span><span class="vr-acts">' +
+    '<button type="button" class="vr-ler" data-ler="DAN.8.14" title="Ler o capítulo de Dn 8:14 aqui, na Almeida 1911">Ler o capítulo</button>' +
     '<a class="vr-a" href="https://www.bible.com/pt/bible/1608/DAN.8.14.ARA" target="_blank" rel="noopener noreferrer"' +
-    ' title="Abrir Dn 8:14 na Almeida Revista e Atualizada">Ler na ARA ↗</a></div>' +
+    ' title="Abrir Dn 8:14 na Almeida Revista e Atualizada">Ler na ARA ↗</a></span></div>' +
     '<p class="vr-t"><sup>8:14</sup>texto de 8:14</p></li></ul>' +
     '<p class="vr-src">' + FONTE + '</p>');
 });
@@ -62,6 +63,27 @@ test('a verse carries its chapter only when the chapter changes', () => {
   }
   assert.match(render(['Ap 12:6, 14']), /<sup>12:6<\/sup>a <sup>14<\/sup>b<\/p>/);
   assert.match(render(['Gn 1–2']), /href="https:\/\/www\.bible\.com\/pt\/bible\/1608\/GEN\.1\.ARA"/);
+});
+
+test('"Ler o capítulo" opens the chapter of the first part with the verses given there marked', () => {
+  const ler = (ref, vers) => (/data-ler="([^"]*)"/.exec(render([ref], vers)) || [])[1];
+  for (const [ref, code] of [
+    ['Dn 8:14', 'DAN.8.14'],
+    ['Ap 12:6, 14', 'REV.12.6,14'],
+    // Verses of another chapter or another book are not marked in this chapter.
+    ['1Sm 14:49; 31:2', '1SA.14.49'],
+    ['Dn 12:7; Ap 12:14', 'DAN.12.7'],
+    ['Ap 1:7; Dn 7:13', 'REV.1.7'],
+    ['Dn 7:13-14; Ap 1:7', 'DAN.7.13,14'],
+    ['Gn 1–2', 'GEN.1'],
+    ['Dn 2; 7', 'DAN.2'],
+  ]) assert.strictEqual(ler(ref), code, ref);
+  // Verses inside the code's own range are not repeated.
+  assert.strictEqual(ler('1Co 11:23-26', { '1Co 11:23-26': { l: '1CO.11.23-26', v: [['11:23', 'a'], ['11:24', 'b']] } }), '1CO.11.23-26');
+  // A code the reader cannot read gives no button, the online link stays.
+  const odd = render(['X'], { X: { l: 'not a code', v: [['1:1', 'a']] } });
+  assert.doesNotMatch(odd, /vr-ler/);
+  assert.match(odd, /class="vr-a"/);
 });
 
 test('a reference without an entry is only a tag, and the source line needs one text', () => {

@@ -85,7 +85,8 @@
           var v = ready();
           if (v) resolve(v); else reject(new Error('dados bíblicos inválidos em ' + el.src));
         };
-        el.onerror = function () { reject(new Error('não foi possível carregar ' + el.src)); };
+        // A failed request is forgotten, so that the reader's next attempt asks again.
+        el.onerror = function () { delete loads[name]; el.remove(); reject(new Error('não foi possível carregar ' + el.src)); };
         D.head.appendChild(el);
       });
     }

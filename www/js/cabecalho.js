@@ -289,8 +289,9 @@
     return tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT' || el.isContentEditable;
   }
   // A modal dialog (the note dialog) makes the page behind it inert: its controls are out of reach.
+  // With dialogs over dialogs (the note over the chapter reader), the last one opened is on top.
   function modalDialog() {
-    try { return document.querySelector('dialog:modal'); } catch (e) { return null; }
+    try { var all = document.querySelectorAll('dialog:modal'); return all.length ? all[all.length - 1] : null; } catch (e) { return null; }
   }
   // On the window, in the capture phase: a handled key reaches no other listener.
   window.addEventListener('keydown', function (e) {
@@ -312,6 +313,40 @@
 
   window.fxBar = fxBar;
   window.fxToast = fxToast;
+
+  // ---- Chapter reader, on demand ----
+  // A stand-in for `Leitor` (js/leitor.js) that loads the reader on its first use, or at once
+  // when the address carries a passage (?ler=…); the reader replaces it and answers the calls
+  // made meanwhile. No page loads the reader or the Bible before that.
+  if (!window.Leitor) {
+    var espera = [], lendo = false;
+    var carregarLeitor = function () {
+      if (lendo) return;
+      lendo = true;
+      var s = document.createElement('script');
+      s.src = 'js/leitor.js';
+      s.onerror = function () {
+        lendo = false;
+        var fila = espera.splice(0);
+        if (fila.length) fxToast('Não foi possível abrir o leitor da Bíblia');
+        fila.forEach(function (c) { c.fail(new Error('não foi possível carregar js/leitor.js')); });
+      };
+      document.head.appendChild(s);
+    };
+    var pedir = function (fn) {
+      return new Promise(function (ok, fail) {
+        espera.push({ ok: function (L) { try { Promise.resolve(fn(L)).then(ok, fail); } catch (e) { fail(e); } }, fail: fail });
+        carregarLeitor();
+      });
+    };
+    window.Leitor = {
+      __espera: espera,
+      abrir: function (code, opts) { return pedir(function (L) { return L.abrir(code, opts); }); },
+      buscar: function (q, max) { return pedir(function (L) { return L.buscar(q, max); }); },
+      fechar: function () {},
+    };
+    if (/[?&]ler=/.test(location.search)) carregarLeitor();
+  }
 
   var HOST = window.__HOST__;
 

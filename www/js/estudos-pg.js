@@ -58,7 +58,8 @@
     { g: 'Genealogia', c: 'var(--k-biblia)' },
     { g: 'Daniel e Apocalipse', c: 'var(--k-profecia)' },
     { g: 'Impérios', c: '#c9a227' },
-    { g: 'Santuário', c: '#b8733a' }
+    { g: 'Santuário', c: '#b8733a' },
+    { g: 'Bíblia', c: 'var(--k-biblia)' }
   ];
   function groupOf(name) {
     for (var i = 0; i < GROUPS.length; i++) if (GROUPS[i].g === name) return { o: i, c: GROUPS[i].c };

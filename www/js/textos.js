@@ -70,17 +70,55 @@
     return '<p class="vr-t">' + out.join(' ') + (e.m ? '<span class="vr-m"> …</span>' : '') + '</p>';
   }
 
+  // The reader's passage: the entry's code, with the verses given that stand in its chapter of
+  // its book added ("Ap 12:6, 14" opens Revelation 12 with 6 and 14 marked).
+  function passage(e, r) {
+    var l = typeof e.l === 'string' ? e.l : '';
+    var m = /^([1-3]?[A-Z]{2,3})\.(\d+)(?:\.([\d,-]+))?$/.exec(l);
+    if (!m) return '';
+    if (!m[3]) return m[1] + '.' + m[2];
+    var vs = m[3].split(','), ps = parts(r), first = ps.length ? ps[0].book : '';
+    var list = Array.isArray(e.v) ? e.v : [], at = 0;
+    for (var i = 0; i < list.length; i++) {
+      var id = Array.isArray(list[i]) ? String(list[i][0]) : '';
+      for (var j = at + 1; j < ps.length; j++) if (ps[j].start === id) { at = j; break; }
+      var cv = id.split(':');
+      if (cv.length !== 2 || cv[0] !== m[2] || (ps.length && ps[at].book !== first)) continue;
+      var n = +cv[1], inside = false;
+      for (var k = 0; k < vs.length; k++) {
+        var ab = vs[k].split('-');
+        if (n >= +ab[0] && n <= +(ab[1] || ab[0])) inside = true;
+      }
+      if (!inside) vs.push(String(n));
+    }
+    return m[1] + '.' + m[2] + '.' + vs.join(',');
+  }
+
   function block(r) {
     var e = lookup(r);
     var h = '<span class="ref">' + esc(r) + '</span>';
     if (e) {
+      var code = passage(e, r);
+      h += '<span class="vr-acts">';
+      if (code) {
+        h += '<button type="button" class="vr-ler" data-ler="' + esc(code) + '"' +
+          ' title="' + esc('Ler o capítulo de ' + r + ' aqui, na Almeida 1911') + '">Ler o capítulo</button>';
+      }
       h += '<a class="vr-a" href="' + esc(LEITOR_BIBLIA + '/pt/bible/1608/' + e.l + '.ARA') + '"' +
         ' target="_blank" rel="noopener noreferrer"' +
-        ' title="' + esc('Abrir ' + r + ' na Almeida Revista e Atualizada') + '">Ler na ARA ↗</a>';
+        ' title="' + esc('Abrir ' + r + ' na Almeida Revista e Atualizada') + '">Ler na ARA ↗</a></span>';
     }
     var t = e ? text(e, r) : '';
     return { html: '<li class="vr"><div class="vr-h">' + h + '</div>' + t + '</li>', hasText: t !== '' };
   }
+
+  // "Ler o capítulo" opens the shared reader (the header script's Leitor loads it on demand).
+  if (typeof document !== 'undefined') document.addEventListener('click', function (ev) {
+    var b = ev.target && ev.target.closest ? ev.target.closest('.vr-ler') : null;
+    if (!b || !window.Leitor || typeof window.Leitor.abrir !== 'function') return;
+    ev.preventDefault();
+    window.Leitor.abrir(b.getAttribute('data-ler'), { volta: b }).catch(function () { /* noticed by the loader */ });
+  });
 
   window.textosBiblicos = function (refs) {
     var list = Array.isArray(refs) ? refs : [];
