@@ -106,8 +106,9 @@ test('reduced motion stops the flowing line of the diagram preview', async () =>
 test('the six moments open the diagram and show their illustration when it exists', async () => {
   const page = await site.page();
   await open(page, () => {
-    window.IMAGES = { 'ev-queda': { src: 'img/teste/queda.jpg', t: 'A queda "no Éden"', pos: '20% 30%' },
-      'ev-1844': { src: 'img/teste/arca.jpg', t: 'A arca' } };
+    // Only these two: frozen, so the site's own table adds none of its pictures to it.
+    window.IMAGES = Object.freeze({ 'ev-queda': { src: 'img/teste/queda.jpg', t: 'A queda "no Éden"', pos: '20% 30%' },
+      'ev-1844': { src: 'img/teste/arca.jpg', t: 'A arca' } });
   });
   const m = await page.$$eval('#fio a', (as) => as.map((a) => [a.getAttribute('href'), a.querySelector('.fio-y').textContent,
     a.querySelector('b').textContent, a.querySelector('img') ? [a.querySelector('img').getAttribute('src'),

@@ -266,6 +266,18 @@
     };
   }
 
+  // A detail with the ranges its source matched ([start, end] pairs, as the Bible's results
+  // carry them) in <mark>; every piece escaped.
+  function marked(text, ranges) {
+    var t = String(text), out = '', at = 0;
+    (Array.isArray(ranges) ? ranges : []).forEach(function (r) {
+      var a = Math.max(at, Math.min(t.length, +r[0] || 0)), b = Math.max(a, Math.min(t.length, +r[1] || 0));
+      out += esc(t.slice(at, a)) + (b > a ? '<mark>' + esc(t.slice(a, b)) + '</mark>' : '');
+      at = b;
+    });
+    return out + esc(t.slice(at));
+  }
+
   // ---- The list under a header field ----
   var KEYHINT = false;
   var fields = [];
@@ -317,7 +329,7 @@
         html += '<a class="sres-i" role="option" tabindex="-1" id="' + esc(res.id + '-' + i) + '" data-i="' + i +
           '" href="' + esc(it.href || '#') + '" aria-selected="' + (i === st.cur) + '">' +
           '<span class="sres-d" aria-hidden="true"' + (it.c ? ' style="--c:' + esc(it.c) + '"' : '') + '></span>' +
-          '<span class="sres-x"><b>' + esc(it.t) + '</b>' + (it.s ? '<small>' + esc(it.s) + '</small>' : '') + '</span></a>';
+          '<span class="sres-x"><b>' + esc(it.t) + '</b>' + (it.s ? '<small>' + marked(it.s, it.marcas) + '</small>' : '') + '</span></a>';
       }
       if (g !== null) html += '</div>';
       // The empty text is the list's one, unselectable, option: a listbox holds options only.

@@ -12,8 +12,28 @@
       return quiet(B.carregar(s));
     })).then(function () { return quiet(B.carregar('js/flows.js')); });
   }
+  // The sixth group, words of the Bible, over the whole Almeida 1911 (js/leitor.js and
+  // js/biblia.js, loaded at the first search). Its own fold knows the 1911 spellings, so its
+  // results carry their score; until the books are in, the other groups are not kept waiting:
+  // the list is searched again once they arrive.
+  var handle = null, bibliaPronta = false;
+  function biblia(q) {
+    var L = window.Leitor;
+    if (!L || typeof L.buscar !== 'function') return [];
+    var p = L.buscar(q, 8).then(function (items) {
+      (items || []).forEach(function (it) { it.nota = 1; });
+      return items || [];
+    });
+    if (bibliaPronta) return p;
+    p.then(function () {
+      if (bibliaPronta) return;
+      bibliaPronta = true;
+      if (handle) handle.buscar();
+    }, function () { /* the Bible stays out of the results */ });
+    return [];
+  }
   var F = B.fontes;
-  B.ligar(input, B.juntar([
-    F.diagrama, F.genealogia, function () { return F.profecias(false); }, F.imperios, F.santuario
+  handle = B.ligar(input, B.juntar([
+    F.diagrama, F.genealogia, function () { return F.profecias(false); }, F.imperios, F.santuario, biblia
   ], dados), { vazio: 'Nada encontrado no site.' });
 })();
