@@ -6,7 +6,9 @@
 //    animation frame; a task over 50 ms counts as long;
 //  - pan and wheel zoom with every branch open (all 543 records placed): intervals between
 //    animation frames while a pointer drag or Ctrl + wheel drives the view once per frame,
-//    each beside an idle page of the same engine (the floor); Chromium also at 4x CPU throttle.
+//    each beside an idle page of the same engine (the floor), first at a readable scale, then
+//    from the fit of the whole tree (its lowest scale; the zoom then runs between it and about
+//    0.6); Chromium also at 4x CPU throttle.
 // Usage: node tests/bench/genealogia.js [--seconds N] [--engines chromium,webkit]
 // (the site served is www/dist or ALV_DIST; the host is build/app/desktop/alvorim or ALV_HOST_BIN)
 // Prints figures and ratios; exits 0 unless a page cannot be opened.
@@ -81,7 +83,28 @@ function inPage(what, seconds, done) {
       cv.dispatchEvent(new WheelEvent('wheel', { bubbles: true, cancelable: true, ctrlKey: true, clientX: cx, clientY: cy,
         deltaY: (Math.floor(i / 20) % 2 ? 1 : -1) * 40, deltaMode: 0 }));
     });
-    return { placed, moved, pan, zoom, long };
+    // The same gestures over the whole tree, fitted at the lowest scale, where every card is
+    // on screen at once.
+    // The "0" key fits (a click on the fit button would be swallowed as the end of the drag).
+    cv.dispatchEvent(new KeyboardEvent('keydown', { key: '0', bubbles: true, cancelable: true }));
+    // until the flight has landed: the transform unchanged for 10 frames (at most 8 s)
+    for (let same = 0, last = '', until = now() + 8000; same < 10 && now() < until;) {
+      await frame();
+      const t = document.getElementById('cvW').style.transform;
+      same = t === last ? same + 1 : 0;
+      last = t;
+    }
+    const k0 = document.getElementById('cvZ').textContent;
+    cv.dispatchEvent(ev('pointerdown', cx, cy));
+    const panFit = await frames(seconds * 1000, (i) => {
+      cv.dispatchEvent(ev('pointermove', cx + 160 * Math.sin(i / 15), cy + 100 * (1 - Math.cos(i / 15))));
+    });
+    cv.dispatchEvent(ev('pointerup', cx, cy));
+    const zoomFit = await frames(seconds * 1000, (i) => {
+      cv.dispatchEvent(new WheelEvent('wheel', { bubbles: true, cancelable: true, ctrlKey: true, clientX: cx, clientY: cy,
+        deltaY: (Math.floor(i / 20) % 2 ? 1 : -1) * 40, deltaMode: 0 }));
+    });
+    return { placed, moved, pan, zoom, fitScale: k0, panFit, zoomFit, long };
   }
   run().then(done, (e) => done({ error: String(e && e.message || e) }));
 }
@@ -144,9 +167,10 @@ function report(name, r) {
     `  -> target 16 ms: ${q(L.handler, 0.95) <= 16 ? 'met' : 'missed'}`);
   const floor = q(r.idle, 0.95);
   const G = r.gest;
-  for (const k of ['pan', 'zoom']) {
+  for (const k of ['pan', 'zoom', 'panFit', 'zoomFit']) {
     const p95 = q(G[k], 0.95);
-    console.log(`${name}  ${k.padEnd(4)} (${G.placed} records placed): frames ${String(G[k].length).padStart(4)}, median ${f(q(G[k], 0.5))},` +
+    const label = k.endsWith('Fit') ? `${k.slice(0, -3)} from the fit at ${G.fitScale}` : k.padEnd(4);
+    console.log(`${name}  ${label} (${G.placed} records placed): frames ${String(G[k].length).padStart(4)}, median ${f(q(G[k], 0.5))},` +
       ` p95 ${f(p95)} ms; idle floor p95 ${f(floor)} ms; ratio ${(p95 / floor).toFixed(3)}  -> target 1.05: ${p95 / floor <= 1.05 ? 'met' : 'missed'}`);
   }
   if (!G.moved) console.log(`${name}  warning: the drag did not move the view; the pan figures mean nothing`);

@@ -19,11 +19,10 @@ async function ready(p) {
   // the page lays out again once the fonts are in
   await p.eval(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
-// The page as a returning reader sees it: the first-visit guide already seen (other stored
-// values of the test stay).
-async function open(p, path = 'genealogia.html') {
-  await p.goto('robots.txt');
-  await p.eval(() => localStorage.setItem('fx.guia.genealogia', '1'));
+// The guide opens by itself on a first visit: these tests start as a reader who has seen it
+// (`store`: more storage for the page).
+async function open(p, path = 'genealogia.html', store = {}) {
+  await p.setStorage({ 'fx.guia.genealogia': '1', ...store });
   await p.goto(path);
   await ready(p);
 }
@@ -117,8 +116,7 @@ E.test('open all and close all', async (p) => {
 });
 
 E.test('the address opens a deep record with its ancestors, even with the other children switched off', async (p) => {
-  await p.setStorage({ 'fx.kids': 'false' });
-  await open(p, 'genealogia.html#p/jaco~10~1~4');
+  await open(p, 'genealogia.html#p/jaco~10~1~4', { 'fx.kids': 'false' });
   const pn = await panel(p);
   assert.strictEqual(pn.name, 'Refa');
   assert.strictEqual(pn.hash, '#p/jaco~10~1~4');
@@ -340,8 +338,7 @@ E.test('reduced motion: flights land at once and the panel does not slide', asyn
 E.test('both themes pass axe-core with a person open', async (p) => {
   const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
   for (const theme of ['dark', 'light']) {
-    await p.setStorage({ 'fx.theme': JSON.stringify(theme) });
-    await open(p, 'genealogia.html#p/abraao');
+    await open(p, 'genealogia.html#p/abraao', { 'fx.theme': JSON.stringify(theme) });
     await p.raw.addScriptTag({ content: axe });
     const bad = await p.eval(async () => {
       const r = await window.axe.run(document, { resultTypes: ['violations'] });
