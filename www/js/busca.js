@@ -301,6 +301,7 @@
     input.setAttribute('aria-expanded', 'false');
 
     var st = { items: [], cur: 0, req: 0, q: '' };
+    var pressed = false, pending = null;  // a mouse press on the list; an answer held until its release
     var blurTimer = 0;
 
     function close() {
@@ -354,14 +355,19 @@
     function search() {
       var q = norm(input.value).trim();
       var my = ++st.req;
+      // The same text searched again (a source's data has arrived): the row the reader chose stays.
+      var keep = q === st.q ? st.cur : 0;
       st.q = q;
       if (!q) { st.items = []; st.cur = 0; close(); return Promise.resolve(); }
       var answer;
       try { answer = source(q, nota); } catch (e) { answer = []; }
       return Promise.resolve(answer).then(null, function () { return []; }).then(function (items) {
         if (my !== st.req) return;
-        st.items = Array.isArray(items) ? items.filter(function (x) { return x && typeof x === 'object'; }).slice(0, max) : [];
-        st.cur = 0;
+        var next = Array.isArray(items) ? items.filter(function (x) { return x && typeof x === 'object'; }).slice(0, max) : [];
+        // A list redrawn under a press would lose its click: the answer waits for the release.
+        if (pressed) { pending = next; return; }
+        st.items = next;
+        st.cur = keep < next.length ? keep : 0;
         draw();
       });
     }
@@ -407,7 +413,19 @@
       }
     });
     // Pressing on the list keeps the focus in the field, so the list stays open.
-    res.addEventListener('mousedown', function (e) { e.preventDefault(); });
+    res.addEventListener('mousedown', function (e) { e.preventDefault(); pressed = true; });
+    W.addEventListener('mouseup', function () {
+      if (!pressed) return;
+      pressed = false;
+      // After the click the press belonged to (mouseup comes first, then click).
+      setTimeout(function () {
+        if (!pending) return;
+        st.items = pending;
+        pending = null;
+        st.cur = 0;
+        if (!res.hidden) draw();
+      }, 0);
+    }, true);
     res.addEventListener('click', function (e) {
       var a = e.target.closest && e.target.closest('.sres-i');
       if (!a) return;
