@@ -11,7 +11,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launchHost, stopHost, startXvfb, killProc, removeDir, runningAppImage, HOST_BIN } = require('./lib/host');
+const { launchHost, stopHost, startXvfb, killProc, removeDir, runningAppImage, until, HOST_BIN } = require('./lib/host');
 const minisign = require('./lib/minisign');
 const { installRecordingHandler } = require('./lib/bridge-handler');
 const { makePki } = require('./lib/tls-pki');
@@ -26,20 +26,7 @@ const INSTALLING = 'Instalando… o app vai reabrir sozinho.';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ---- page helpers (WebDriver) ----
-const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
-async function click(s, css) {
-  const el = await s.cmd('POST', '/element', { using: 'css selector', value: css });
-  await s.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
-}
-async function until(what, fn, ms = 15000) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const v = await fn();
-    if (v) return v;
-    if (Date.now() > end) throw new Error('condição não atingida: ' + what);
-    await sleep(50);
-  }
-}
+const click = (s, css) => s.click(css);
 
 // Installed in each document as soon as the test reaches it (well before the 2.5 s of the
 // update offer): records uncaught errors, when the banner appeared (page clock) and every text

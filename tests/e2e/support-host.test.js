@@ -8,27 +8,15 @@ const assert = require('node:assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { launchHost, stopHost, startXvfb, killProc, removeDir } = require('./lib/host');
+const { launchHost, stopHost, startXvfb, killProc, removeDir, until } = require('./lib/host');
 const { installRecordingHandler } = require('./lib/bridge-handler');
 const { settings } = require('../../tools/lib/site-settings');
 
 const CONF = settings();
-const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // The page scrolls smoothly; the driver's own scrolling would click before it arrives.
 async function click(s, css) {
   await s.exec('document.querySelector(arguments[0]).scrollIntoView({ block: "center", behavior: "instant" })', css);
-  const el = await s.cmd('POST', '/element', { using: 'css selector', value: css });
-  await s.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
-}
-async function until(what, fn, ms = 15000) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const v = await fn();
-    if (v) return v;
-    if (Date.now() > end) throw new Error('condição não atingida: ' + what);
-    await sleep(50);
-  }
+  await s.click(css);
 }
 
 test('the support page inside the desktop application', { timeout: 180000 }, async (t) => {

@@ -12,4 +12,18 @@ function freePort() {
   });
 }
 
-module.exports = { freePort };
+// Resolves once something listens on 127.0.0.1:port; fails after `ms` naming `what`.
+async function waitForPort(port, what = 'o servidor', ms = 10000) {
+  const end = Date.now() + ms;
+  while (Date.now() < end) {
+    const ok = await new Promise((r) => {
+      const c = net.connect(port, '127.0.0.1', () => { c.end(); r(true); });
+      c.on('error', () => r(false));
+    });
+    if (ok) return;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`${what} não abriu a porta ${port}`);
+}
+
+module.exports = { freePort, waitForPort };

@@ -4,10 +4,9 @@
 // by the `after` hook, whatever the tests did.
 const { spawn, execFileSync } = require('child_process');
 const fs = require('fs');
-const net = require('net');
 const os = require('os');
 const path = require('path');
-const { freePort } = require('../../lib/net');
+const { freePort, waitForPort } = require('../../lib/net');
 const { before, after } = require('node:test');
 const { chromium } = require('playwright-core');
 
@@ -26,18 +25,6 @@ function findChromium() {
 }
 
 
-async function waitForPort(port, ms = 10000) {
-  const end = Date.now() + ms;
-  while (Date.now() < end) {
-    const ok = await new Promise((r) => {
-      const c = net.connect(port, '127.0.0.1', () => { c.end(); r(true); });
-      c.on('error', () => r(false));
-    });
-    if (ok) return;
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  throw new Error(`o servidor não abriu a porta ${port}`);
-}
 
 // PHP's built-in server over DIST (it also runs contato.php). `router` is an optional script.
 async function startServer({ dist = DIST, router } = {}) {

@@ -77,6 +77,20 @@ function hostEnv(display, home, extra = {}) {
   return env;
 }
 
+// The key under which WebDriver returns an element reference.
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+
+// Polls fn() every 50 ms until it returns something truthy (returned); fails after `ms` naming `what`.
+async function until(what, fn, ms = 15000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const v = await fn();
+    if (v) return v;
+    if (Date.now() > end) throw new Error('condição não atingida: ' + what);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
 class Session {
   constructor(base, id) { this.base = base; this.id = id; }
   async cmd(method, p, body) {
@@ -106,6 +120,11 @@ class Session {
     }
   }
   screenshot() { return this.cmd('GET', '/screenshot'); }
+  // Clicks the first element matching a CSS selector, as the driver's pointer does.
+  async click(css) {
+    const el = await this.cmd('POST', '/element', { using: 'css selector', value: css });
+    await this.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
+  }
   windowRect() { return this.cmd('GET', '/window/rect'); }
   setWindowRect(rect) { return this.cmd('POST', '/window/rect', rect); }
   // WebDriver's "close window" only asks the view to close, which the host refuses as it
@@ -240,6 +259,6 @@ function removeDir(dir) {
 
 module.exports = {
   launchHost, stopHost, startXvfb, killProc, freePort, spawnHost, xwindow, hostEnv, browserPids, removeDir,
-  runningAppImage, RUNNING_APPIMAGE_HEAD,
+  runningAppImage, RUNNING_APPIMAGE_HEAD, until, ELEMENT,
   HOST_BIN, XWINDOW_BIN, UPDATE_TEST_BIN, DIST, ROOT,
 };

@@ -6,27 +6,14 @@
 const { spawn } = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
-const net = require('net');
 const os = require('os');
 const path = require('path');
-const { freePort } = require('../../lib/net');
+const { freePort, waitForPort } = require('../../lib/net');
 const { fill, settings } = require('../../../tools/lib/site-settings');
 
 const WWW = path.resolve(__dirname, '..', '..', '..', 'www');
 const CAPTURE = path.join(__dirname, 'capture-mail.sh');
 
-async function waitForPort(port, ms = 10000) {
-  const end = Date.now() + ms;
-  while (Date.now() < end) {
-    const ok = await new Promise((r) => {
-      const c = net.connect(port, '127.0.0.1', () => { c.end(); r(true); });
-      c.on('error', () => r(false));
-    });
-    if (ok) return;
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  throw new Error(`php -S não abriu a porta ${port}`);
-}
 
 // start({ tmp }) -> a running endpoint. `tmp` replaces the temporary folder (to point it at
 // something that cannot be written); `workers` > 1 lets PHP answer requests in parallel.
@@ -47,7 +34,7 @@ async function start({ tmp, workers = 8 } = {}) {
   let log = '';
   proc.stderr.on('data', (d) => { log = (log + d).slice(-8000); });
   const kill = (sig) => { try { process.kill(-proc.pid, sig); } catch { /* already gone */ } };
-  try { await waitForPort(port); } catch (e) { kill('SIGKILL'); throw new Error(e.message + '\n' + log); }
+  try { await waitForPort(port, 'php -S'); } catch (e) { kill('SIGKILL'); throw new Error(e.message + '\n' + log); }
   const url = `http://127.0.0.1:${port}/contato.php`;
   const ep = {
     url, dir, mailDir: mail, tempDir, settings: settings(), log: () => log,
