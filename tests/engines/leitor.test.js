@@ -35,7 +35,8 @@ const waitTitle = (p, t) => p.waitFor((x) => {
 
 E.test('"Ler o capítulo" in a panel opens the chapter on demand, marks the cited verses and Escape gives the focus back', async (p) => {
   await p.goto('santuario.html#altar');
-  await p.waitFor(() => document.querySelector('#saDet .vr-ler'));
+  // The detail first drawn may be the page's default object's; the address's object follows.
+  await p.waitFor(() => { const b = document.querySelector('#saDet .vr-ler'); return b && b.getAttribute('data-ler') === 'EXO.27.1-8'; });
   // Nothing of the reader or of the Bible is loaded before it is asked for.
   assert.deepStrictEqual(await p.eval(() => [typeof window.Biblia, !!document.querySelector('script[src*="leitor"], script[src*="biblia"]'),
     performance.getEntriesByType('resource').filter((r) => /leitor|biblia/.test(r.name)).length]), ['undefined', false, 0]);
@@ -48,6 +49,11 @@ E.test('"Ler o capítulo" in a panel opens the chapter on demand, marks the cite
   await p.click('#saDet summary');
   await p.waitFor(() => { const b = document.querySelector('#saDet .vr-ler'); return b.getBoundingClientRect().height > 0; });
   await into('#saDet .vr-ler');
+  // The opened texts may still be moving the panel's layout: click once the button stays put.
+  await p.waitFor(() => new Promise((res) => {
+    const b = document.querySelector('#saDet .vr-ler'), y = b.getBoundingClientRect().top;
+    setTimeout(() => res(Math.abs(b.getBoundingClientRect().top - y) < 0.5), 150);
+  }));
   await p.click('#saDet .vr-ler');
   await waitTitle(p, 'Êxodo 27');
   const r = await p.eval(shown);
