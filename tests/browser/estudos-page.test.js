@@ -410,6 +410,9 @@ test('the note dialog keeps what is typed when the page is hidden or left; "Canc
   await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
   assert.strictEqual((await stored(page))['imperios:roma'].nota, 'Ferro');
   await page.keyboard.press('Escape');
+  // The dialog's close event is a task of its own: it runs after the key.
+  await page.waitForFunction(() => !(JSON.parse(localStorage.getItem('alv.estudos') || '{"itens":{}}').itens['imperios:roma']),
+    null, { timeout: 5000 }).catch(() => {});
   assert.ok(!('imperios:roma' in (await stored(page))), 'cancelled: the item that only the draft made is gone again');
   assert.deepStrictEqual(page.errors, []);
 });
