@@ -49,12 +49,31 @@ CompositingDecision decide_compositing(CompositingSetting setting, const GlProbe
       break;
   }
   if (!probe.render_node)
-    return {false, "composição acelerada: desligada (sem nó de renderização DRM: o GL seria por software)"};
+    return {false, "composição acelerada: desligada (sem nó de renderização DRM: o GL seria por software)", true};
   if (!probe.gl_renderer)
     return {false, "composição acelerada: desligada (não foi possível criar um contexto GL)"};
   if (is_software_renderer(*probe.gl_renderer))
-    return {false, "composição acelerada: desligada (GL por software: " + *probe.gl_renderer + ")"};
+    return {false, "composição acelerada: desligada (GL por software: " + *probe.gl_renderer + ")", true};
   return {true, "composição acelerada: padrão do WebKit (GPU: " + *probe.gl_renderer + ")"};
+}
+
+std::string_view page_name(std::string_view url) {
+  url = url.substr(0, url.find_first_of("?#"));
+  const auto scheme = url.find("://");
+  if (scheme != std::string_view::npos) {
+    url.remove_prefix(scheme + 3);
+    const auto slash = url.find('/');
+    url.remove_prefix(slash == std::string_view::npos ? url.size() : slash);
+  }
+  const auto last = url.rfind('/');
+  return last == std::string_view::npos ? url : url.substr(last + 1);
+}
+
+bool page_takes_compositing(const CompositingDecision& decision, std::string_view url) {
+  if (decision.accelerated || !decision.software_gl) return decision.accelerated;
+  static constexpr std::array<std::string_view, 1> kComposedPages{"profecias.html"};
+  const std::string_view page = page_name(url);
+  return std::find(kComposedPages.begin(), kComposedPages.end(), page) != kComposedPages.end();
 }
 
 }  // namespace alv

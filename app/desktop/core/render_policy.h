@@ -29,10 +29,21 @@ bool is_software_renderer(std::string_view gl_renderer);
 struct CompositingDecision {
   bool accelerated = true;  // true: WebKit's default; false: accelerated compositing off
   std::string reason;       // a short Portuguese sentence, for the host's debug log
+  bool software_gl = false; // off because the machine's GL is software (not forced): the pages of
+                            // page_takes_compositing still take it
 };
 
 // Decides from the setting and, for Auto, the probe. Callers probe only when needed: for On and
 // Off the probe is not read.
 CompositingDecision decide_compositing(CompositingSetting setting, const GlProbe& probe);
+
+// Whether the page at `url` is drawn with compositing. A forced setting or a GPU holds for every
+// page. On software GL compositing stays off, except on the prophecy canvas: its world is one
+// composited layer moved whole, where painting its text-heavy panels again on each frame of a pan
+// costs about three frames; the other canvases repaint cheaply and lose far more by compositing.
+bool page_takes_compositing(const CompositingDecision& decision, std::string_view url);
+
+// The page's file name in an address: "alvorim://localhost/profecias.html?x#l/a" -> "profecias.html".
+std::string_view page_name(std::string_view url);
 
 }  // namespace alv

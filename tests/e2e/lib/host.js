@@ -145,6 +145,7 @@ class Session {
 // opts.binary: another executable to drive instead of the host (benchmarks drive a bare one).
 // opts.xvfb: a display from startXvfb() to share between launches (its caller stops it).
 // opts.screen: the size of the screen of the display started here ("1024x600").
+// opts.output: keep what the driver and the host it starts print (h.output(), the last 64 KB).
 async function launchHost(opts = {}) {
   const bin = opts.binary || HOST_BIN;
   if (!fs.existsSync(bin)) throw new Error(`executável não encontrado: ${bin} (compile o host)`);
@@ -158,9 +159,14 @@ async function launchHost(opts = {}) {
     h.display = x.display;
     const port = await freePort();
     const env = hostEnv(x.display, home, opts.env);
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
+      { env, stdio: ['ignore', opts.output ? 'pipe' : 'ignore', 'pipe'] });
     h.driverLog = '';
-    driver.stderr.on('data', (d) => { h.driverLog = (h.driverLog + d).slice(-8000); });
+    let out = '';
+    h.output = () => out;
+    const keep = (d) => { out = (out + d).slice(-65536); };
+    driver.stderr.on('data', (d) => { h.driverLog = (h.driverLog + d).slice(-8000); if (opts.output) keep(d); });
+    if (opts.output) driver.stdout.on('data', keep);
     h.procs.push(driver);
     h.driver = driver;
     h.base = `http://127.0.0.1:${port}`;

@@ -107,9 +107,12 @@ class GtkPlatform final : public Platform {
     }
 
     // Accelerated compositing only where a GPU serves (or as ALVORIM_COMPOSITING forces). The
-    // view is made with its settings, so that WebKit starts in the chosen mode.
+    // view is made with its settings, so that WebKit starts in the chosen mode; on software GL
+    // each navigation may change it for the page it goes to (page_takes_compositing).
     GPtr<WebKitSettings> view_settings(webkit_settings_new());
-    if (!choose_compositing().accelerated)
+    compositing_ = choose_compositing();
+    composited_ = compositing_.accelerated;
+    if (!composited_)
       webkit_settings_set_hardware_acceleration_policy(view_settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "settings", view_settings.get(), "web-context", context_.get(),
                                          "user-content-manager", content.get(),
@@ -400,6 +403,7 @@ class GtkPlatform final : public Platform {
       verdict = NavVerdict::Allow;
     switch (verdict) {
       case NavVerdict::Allow:
+        if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) me->composite_for(r.target);
         webkit_policy_decision_use(decision);
         break;
       case NavVerdict::Download:
@@ -621,10 +625,24 @@ class GtkPlatform final : public Platform {
     return TRUE;
   }
 
+  // Switches the view's compositing before it loads `url`, when that page is drawn the other way.
+  void composite_for(const std::string& url) {
+    const bool on = page_takes_compositing(compositing_, url);
+    if (on == composited_) return;
+    composited_ = on;
+    webkit_settings_set_hardware_acceleration_policy(
+        webkit_web_view_get_settings(view_),
+        on ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    const std::string page(page_name(url));
+    g_log("alvorim", G_LOG_LEVEL_DEBUG, "página %s: composição %s", page.empty() ? "inicial" : page.c_str(), on ? "ligada" : "desligada");
+  }
+
   int* argc_;
   char*** argv_;
   WindowSpec spec_;
   bool automation_ = false;
+  CompositingDecision compositing_;  // what the machine or the setting chose at start
+  bool composited_ = true;           // the view's compositing now
   GPtr<WebKitWebContext> context_;
   GPtr<JSCContext> reply_context_;  // builds the values of the bridge's replies
   WebKitWebView* view_ = nullptr;  // owned by window_
