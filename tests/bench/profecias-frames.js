@@ -1,9 +1,11 @@
 #!/usr/bin/env node
 'use strict';
 // Frame times of the Daniel-and-Revelation canvas while panning and zooming the whole world,
-// in Chromium and in the host's WebKitGTK, beside the same page idle (the floor). The gestures
-// are the page's own handlers fed with one pointer move or one Ctrl + wheel step per frame; frame
-// times are the intervals between requestAnimationFrame timestamps (median and 95th percentile).
+// in Chromium and in the host's WebKitGTK as shipped (on software GL this page alone is drawn
+// with compositing; ALVORIM_COMPOSITING=off shows it without), beside the same page idle (the
+// floor). The gestures are the page's own handlers fed with one pointer move or one Ctrl + wheel
+// step per frame; frame times are the intervals between requestAnimationFrame timestamps (median
+// and 95th percentile).
 // Usage: node tests/bench/profecias-frames.js [--seconds N] [--engines chromium,webkit]
 // (ALV_DIST picks the built site for Chromium, ALV_HOST_BIN the host.) Target: pan and zoom p95
 // within 1.05 × the idle p95. Prints figures and ratios; exits 0 unless a page cannot be opened.
