@@ -2,8 +2,9 @@
 'use strict';
 // The genealogy page's speed in Chromium and in the real host (WebKitGTK under Xvfb):
 //  - layout: 20 clicks that open and close every branch at once; each click's handler time
-//    (the new layout plus the forced style and layout of the nodes) and its time to the next
-//    animation frame; a task over 50 ms counts as long;
+//    (the new layout plus the forced style and layout of the nodes it moves at once) and its time
+//    to the next animation frame; a task over 50 ms counts as long; then the time until every
+//    node stands in place (those away from the view follow in slices, a frame each);
 //  - pan and wheel zoom with every branch open (all 543 records placed): intervals between
 //    animation frames while a pointer drag or Ctrl + wheel drives the view once per frame,
 //    each beside an idle page of the same engine (the floor), first at a readable scale, then
@@ -62,12 +63,30 @@ function inPage(what, seconds, done) {
         toFrame.push(now() - t0);
         handler.push(t1 - t0);
       }
-      return { handler, toFrame, long };
+      // Nodes away from the view follow in slices over the next frames: the time from one more
+      // "open all" until every node stands in place (the count of placed cards at rest).
+      const count = () => [...document.querySelectorAll('.gn.gk, .gn.gl')].filter((e) => !e.hasAttribute('aria-hidden')).length;
+      await new Promise((res) => setTimeout(res, 600));
+      const c0 = now();
+      document.querySelector('.cbar [data-all="open"]').click();
+      let allPlaced = NaN;
+      for (let last = -1, same = 0, until = now() + 3000; same < 3 && now() < until;) {
+        await frame();
+        const n = count();
+        if (n === last) same++; else { same = 0; last = n; allPlaced = now() - c0; }
+      }
+      return { handler, toFrame, long, allPlaced };
     }
     // Every branch open, then the view at a readable scale over the middle of the tree.
     document.querySelector('.cbar [data-all="open"]').click();
-    await frame();
-    const placed = [...document.querySelectorAll('.gn.gk, .gn.gl')].filter((e) => !e.hasAttribute('aria-hidden')).length;
+    const count = () => [...document.querySelectorAll('.gn.gk, .gn.gl')].filter((e) => !e.hasAttribute('aria-hidden')).length;
+    let placed = 0;
+    for (let same = 0, until = now() + 3000; same < 3 && now() < until;) {
+      await frame();
+      const n = count();
+      same = n === placed ? same + 1 : 0;
+      placed = n;
+    }
     document.querySelector('.cbar [data-z="in"]').click();
     await new Promise((res) => setTimeout(res, 600));
     const cx = r.left + r.width / 2, cy = r.top + r.height / 2;
@@ -163,7 +182,7 @@ function report(name, r) {
   const L = r.layout;
   const longs = L.long.filter((d) => d > 50).length + (L.long.length ? 0 : L.toFrame.filter((d) => d > 50).length);
   console.log(`${name}  layout of all branches (${L.handler.length} clicks): handler p95 ${f(q(L.handler, 0.95))} ms, max ${f(Math.max(...L.handler))} ms;` +
-    ` click to frame p95 ${f(q(L.toFrame, 0.95))} ms; long tasks over 50 ms: ${longs}` +
+    ` click to frame p95 ${f(q(L.toFrame, 0.95))} ms; every node placed after ${f(L.allPlaced)} ms; long tasks over 50 ms: ${longs}` +
     `  -> target 16 ms: ${q(L.handler, 0.95) <= 16 ? 'met' : 'missed'}`);
   const floor = q(r.idle, 0.95);
   const G = r.gest;

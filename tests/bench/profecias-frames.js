@@ -8,7 +8,8 @@
 // and 95th percentile).
 // Usage: node tests/bench/profecias-frames.js [--seconds N] [--engines chromium,webkit]
 // (ALV_DIST picks the built site for Chromium, ALV_HOST_BIN the host.) Target: pan and zoom p95
-// within 1.05 × the idle p95. Prints figures and ratios; exits 0 unless a page cannot be opened.
+// within 1.05 × the idle p95. Rows marked * repeat the gestures with the world hidden: the cost of
+// moving the view with nothing to draw. Prints figures and ratios; exits 0 unless a page cannot be opened.
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -62,6 +63,17 @@ function inPage(ms) {
     out.zoom = await frames((i) => cv.dispatchEvent(new WheelEvent('wheel', { bubbles: true, cancelable: true, ctrlKey: true,
       deltaMode: 0, deltaY: Math.floor(i / 40) % 2 ? 12 : -12, clientX: cx, clientY: cy })));
     const z = document.getElementById('cvZ').textContent;
+    // The same gestures with the world hidden: what moving the view costs this engine and mode
+    // with nothing to draw (with compositing, each frame is composited all the same).
+    const w = document.getElementById('cvW');
+    w.style.visibility = 'hidden';
+    ptr('pointerdown', cx, cy);
+    out.panEmpty = await frames((i) => ptr('pointermove', cx + 240 * Math.sin(i / 12), cy + 120 * Math.cos(i / 17)));
+    ptr('pointerup', cx, cy);
+    await wait(200);
+    out.zoomEmpty = await frames((i) => cv.dispatchEvent(new WheelEvent('wheel', { bubbles: true, cancelable: true, ctrlKey: true,
+      deltaMode: 0, deltaY: Math.floor(i / 40) % 2 ? 12 : -12, clientX: cx, clientY: cy })));
+    w.style.visibility = '';
     return { ...out, zoomLabel: z };
   })();
 }
@@ -92,7 +104,7 @@ async function webkit() {
     await s.exec(`(${SEEN})()`);
     await s.go('alvorim://localhost/profecias.html');
     await s.waitFor("return document.querySelectorAll('#brSvg g.lk').length === 59", 20000);
-    await s.cmd('POST', '/timeouts', { script: (SECONDS * 3 + 30) * 1000 });
+    await s.cmd('POST', '/timeouts', { script: (SECONDS * 5 + 30) * 1000 });
     return await s.execAsync(`const done = arguments[arguments.length - 1];
       (${inPage})(${SECONDS * 1000}).then(done, (e) => done({ error: String(e) }));`);
   } finally {
@@ -122,6 +134,10 @@ function line(name, r) {
     for (const k of ['pan', 'zoom']) {
       const ratio = r[k].p95 / r.idle.p95;
       console.log('  ' + line(k, r[k]) + `  p95/idle ${ratio.toFixed(3)}  (meta ≤ 1.05: ${ratio <= 1.05 ? 'ok' : 'acima'})`);
+    }
+    for (const k of ['pan', 'zoom']) {
+      const e = r[k + 'Empty'];
+      console.log('  ' + line(k + ' *', e) + `  p95/idle ${(e.p95 / r.idle.p95).toFixed(3)}  (the same gesture with the world hidden)`);
     }
     console.log(`  zoom ao fim: ${r.zoomLabel}`);
   }

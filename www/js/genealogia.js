@@ -206,11 +206,69 @@
     if (el._y !== t) { el._y = t; el.style.top = t; }
   }
 
+  // One record's node and branch toggle as the current layout has them: placed where it stands,
+  // or parked outside the world, out of the tab order and of the accessibility tree (hiding it
+  // by style would restyle its whole card on every toggle).
+  function applyNode(id) {
+    var a = L.abs[id], el = nodeEl[id], on = !!a;
+    if (placed[id] !== on) {
+      placed[id] = on;
+      if (on) el.removeAttribute('aria-hidden'); else el.setAttribute('aria-hidden', 'true');
+      cardEl[id].tabIndex = on ? 0 : -1;
+      if (toggleEl[id]) toggleEl[id].tabIndex = on ? 0 : -1;
+      if (!on) place(el, OFF, OFF);
+    }
+    if (on) place(el, a.x - sizes[id].w / 2, a.y - sizes[id].h / 2);
+    updateToggle(id);
+  }
+  function nodeStale(id) {
+    var a = L.abs[id], el = nodeEl[id];
+    if (placed[id] !== !!a || toggleStale(id)) return true;
+    return !!a && (el._x !== Math.round(a.x - sizes[id].w / 2) + 'px' || el._y !== Math.round(a.y - sizes[id].h / 2) + 'px');
+  }
+  // WebKit's style and layout cost about 30 µs for each node that moves: after a large change
+  // (opening or closing every branch moves some 500) the nodes on screen, where they stand or
+  // where they go, move at once and the others follow in slices, one per frame, nearest first.
+  var SLICE = 150, later = [], laterFrame = 0;
+  function onScreen(id, r) {
+    var el = nodeEl[id], a = L.abs[id], s = sizes[id];
+    function meets(x, y) { return x + s.w > r.a && x < r.c && y + s.h > r.b && y < r.d; }
+    return (placed[id] && el._x && meets(parseFloat(el._x), parseFloat(el._y))) ||
+      (!!a && meets(a.x - s.w / 2, a.y - s.h / 2));
+  }
+  function applyNodes(first) {
+    var stale = ordered.filter(nodeStale);
+    later = [];
+    if (first || stale.length <= SLICE) { stale.forEach(applyNode); return; }
+    var v = vista.get(), c = sizeNow(), m = 160 / v.k;
+    var r = { a: -v.x / v.k - m, b: -v.y / v.k - m, c: (c.w - v.x) / v.k + m, d: (c.h - v.y) / v.k + m };
+    var mx = (r.a + r.c) / 2, my = (r.b + r.d) / 2;
+    stale.forEach(function (id) { if (onScreen(id, r)) applyNode(id); else later.push(id); });
+    function far(id) {
+      var a = L.abs[id] || { x: parseFloat(nodeEl[id]._x) || 0, y: parseFloat(nodeEl[id]._y) || 0 };
+      return Math.abs(a.x - mx) + Math.abs(a.y - my);
+    }
+    later.sort(function (p, q) { return far(p) - far(q); });
+    if (later.length && !laterFrame) laterFrame = W.requestAnimationFrame(applyLater);
+  }
+  function applyLater() {
+    laterFrame = 0;
+    later.splice(0, SLICE).forEach(function (id) { if (nodeStale(id)) applyNode(id); });
+    if (later.length) laterFrame = W.requestAnimationFrame(applyLater);
+  }
+
+  // Edges and bands are kept as elements and only their changed attributes are written: making
+  // the layer anew on every layout costs WebKit several milliseconds of style and layout.
+  var edgeEls = {};
+  function svgAttr(el, k, v) {
+    v = String(v);
+    if (el.getAttribute(k) !== v) el.setAttribute(k, v);
+  }
   function drawEdges() {
     var E = A.edges(M, L, sizes, state);
-    var out = [];
+    var want = [];
     L.eras.forEach(function (e) {
-      if (e.band) out.push('<rect class="band" x="0" y="' + e.top + '" width="' + L.W + '" height="' + (e.bottom - e.top) + '" style="fill:var(--k-' + e.c + ')"/>');
+      if (e.band) want.push(['band:' + e.id, 'rect', { 'class': 'band', x: 0, y: e.top, width: L.W, height: e.bottom - e.top, style: 'fill:var(--k-' + e.c + ')' }]);
     });
     // One path per era colour keeps the layer small.
     var byEra = {};
@@ -219,30 +277,43 @@
       (byEra[era] = byEra[era] || []).push(e[2]);
     });
     Object.keys(byEra).forEach(function (era) {
-      out.push('<path class="eb" style="stroke:color-mix(in srgb, var(--k-' + ERA[era].c + ') 50%, var(--line-3))" d="' + byEra[era].join('') + '"/>');
+      want.push(['eb:' + era, 'path', { 'class': 'eb', style: 'stroke:color-mix(in srgb, var(--k-' + ERA[era].c + ') 50%, var(--line-3))', d: byEra[era].join('') }]);
     });
     var line = E.line.map(function (e) { return e[2]; }).join('');
-    out.push('<path class="el-g" d="' + line + '"/><path class="el" d="' + line + '"/>');
-    edgesEl.setAttribute('width', L.W);
-    edgesEl.setAttribute('height', L.H);
-    edgesEl.setAttribute('viewBox', '0 0 ' + L.W + ' ' + L.H);
-    edgesEl.innerHTML = out.join('');
+    want.push(['el-g', 'path', { 'class': 'el-g', d: line }], ['el', 'path', { 'class': 'el', d: line }]);
+    svgAttr(edgesEl, 'width', L.W);
+    svgAttr(edgesEl, 'height', L.H);
+    svgAttr(edgesEl, 'viewBox', '0 0 ' + L.W + ' ' + L.H);
+    var keep = {}, prev = null;
+    want.forEach(function (w) {
+      var el = edgeEls[w[0]];
+      if (!el) { el = edgeEls[w[0]] = D.createElementNS('http://www.w3.org/2000/svg', w[1]); }
+      Object.keys(w[2]).forEach(function (k) { svgAttr(el, k, w[2][k]); });
+      keep[w[0]] = true;
+      // in the order wanted; moved only when out of place (a move makes it anew)
+      if (el.parentNode !== edgesEl || el.previousSibling !== prev) edgesEl.insertBefore(el, prev ? prev.nextSibling : edgesEl.firstChild);
+      prev = el;
+    });
+    Object.keys(edgeEls).forEach(function (k) {
+      if (!keep[k]) { edgeEls[k].remove(); delete edgeEls[k]; }
+    });
   }
 
-  function updateToggles() {
-    Object.keys(toggleEl).forEach(function (id) {
-      var t = toggleEl[id];
-      if (!t) return;
-      var p = P[id];
-      if (!p.kid && t.hidden !== !state.showKids) t.hidden = !state.showKids;
-      var open = A.isOpen(M, state, id);
-      if (t._open === open) return;
-      t._open = open;
-      t.textContent = open ? '−' : '+' + M.count[id];
-      t.title = open ? 'Fechar o ramo' : 'Mostrar os ' + M.count[id] + ' descendentes';
-      t.setAttribute('aria-expanded', open ? 'true' : 'false');
-      t.classList.toggle('on', open);
-    });
+  function toggleStale(id) {
+    var t = toggleEl[id];
+    return !!t && ((!P[id].kid && t.hidden !== !state.showKids) || t._open !== A.isOpen(M, state, id));
+  }
+  function updateToggle(id) {
+    var t = toggleEl[id];
+    if (!t) return;
+    if (!P[id].kid && t.hidden !== !state.showKids) t.hidden = !state.showKids;
+    var open = A.isOpen(M, state, id);
+    if (t._open === open) return;
+    t._open = open;
+    t.textContent = open ? '−' : '+' + M.count[id];
+    t.title = open ? 'Fechar o ramo' : 'Mostrar os ' + M.count[id] + ' descendentes';
+    t.setAttribute('aria-expanded', open ? 'true' : 'false');
+    t.classList.toggle('on', open);
   }
 
   var vista;
@@ -253,20 +324,9 @@
       var s = sizes['pn:' + pn.key];
       return { key: pn.key, side: pn.side, row: pn.row, below: pn.below, w: s.w, h: s.h };
     });
+    var first = !L;
     L = A.layout(M, { sizes: sizes, ROW: ROW, state: state, panels: panels });
-    for (var i = 0; i < ordered.length; i++) {
-      var id = ordered[i], a = L.abs[id], el = nodeEl[id], on = !!a;
-      // An unplaced node is parked outside the world, out of the tab order and of the
-      // accessibility tree: hiding it by style would restyle its whole card on every toggle.
-      if (placed[id] !== on) {
-        placed[id] = on;
-        if (on) el.removeAttribute('aria-hidden'); else el.setAttribute('aria-hidden', 'true');
-        cardEl[id].tabIndex = on ? 0 : -1;
-        if (toggleEl[id]) toggleEl[id].tabIndex = on ? 0 : -1;
-        if (!on) place(el, OFF, OFF);
-      }
-      if (on) place(el, a.x - sizes[id].w / 2, a.y - sizes[id].h / 2);
-    }
+    applyNodes(first);
     L.eras.forEach(function (e) {
       var el = nodeEl['era:' + e.id], s = sizes['era:' + e.id];
       place(el, L.ox - s.w / 2, e.top - s.h / 2);
@@ -275,10 +335,9 @@
       var b = L.panels[k];
       place(panelEls[k], L.ox + b.x, L.OY + b.y);
     });
-    world.style.width = L.W + 'px';
-    world.style.height = L.H + 'px';
+    if (world._w !== L.W) { world._w = L.W; world.style.width = L.W + 'px'; }
+    if (world._h !== L.H) { world._h = L.H; world.style.height = L.H + 'px'; }
     drawEdges();
-    updateToggles();
     if (before && L.abs[anchor]) {
       var v = vista.get(), a = L.abs[anchor];
       vista.set(before.x - a.x * v.k, before.y - a.y * v.k, v.k);
@@ -323,6 +382,7 @@
   }
   function center(id, k, animated) {
     if (!L || !L.abs[id]) return Promise.resolve(false);
+    if (nodeStale(id)) applyNode(id);   // the record a flight goes to stands in place at once
     var c = sizeNow();
     return go(A.centerView(L, id, k == null ? vista.get().k : k, c.w, c.h), animated);
   }
