@@ -364,7 +364,8 @@
     ignore: function (e) { return !!(e.target.closest && e.target.closest('.cbar, .goto, input, textarea, select')); },
     onChange: function (v) {
       var z = Math.round(v.k * 100) + '%';
-      if (zoomText !== z) { zoomText = z; $('cvZ').textContent = z; }
+      // The text node's data changes in place: a new node would be laid out anew on every step.
+      if (zoomText !== z) { zoomText = z; var b = $('cvZ'); if (b.firstChild) b.firstChild.nodeValue = z; else b.textContent = z; }
     },
   });
   function used() { cv.classList.add('used'); }
