@@ -115,6 +115,26 @@ E.test('open all and close all', async (p) => {
   assert.deepStrictEqual((await shown(p)).sort(), firstLevel.sort());
 });
 
+// Nodes away from the view follow a large change a slice per frame: a layout that comes before
+// the slices are done must still leave every node where it puts it.
+E.test('a layout that replaces one still settling leaves every node where the last one puts it', async (p) => {
+  const where = () => p.eval(() => Object.fromEntries([...document.querySelectorAll('.gn[data-n]')].map((e) =>
+    [e.getAttribute('data-n'), [e.style.left, e.style.top, e.hasAttribute('aria-hidden'), (e.querySelector('.tg') || {}).textContent || '']])));
+  const rest = () => p.eval(() => new Promise((r) => { let n = 0; const f = () => (++n < 20 ? requestAnimationFrame(f) : r()); requestAnimationFrame(f); }));
+  await open(p);
+  await p.click('.cbar [data-all="open"]');
+  await rest();
+  await p.click('.cbar [data-all="close"]');
+  await rest();
+  const calm = await where();
+  await open(p);
+  await p.eval(() => { document.querySelector('.cbar [data-all="open"]').click(); document.querySelector('.cbar [data-all="close"]').click(); });
+  await rest();
+  const hurried = await where();
+  const differ = Object.keys(calm).filter((id) => JSON.stringify(calm[id]) !== JSON.stringify(hurried[id]));
+  assert.deepStrictEqual(differ.map((id) => [id, calm[id], hurried[id]]).slice(0, 5), []);
+});
+
 E.test('the address opens a deep record with its ancestors, even with the other children switched off', async (p) => {
   await open(p, 'genealogia.html#p/jaco~10~1~4', { 'fx.kids': 'false' });
   const pn = await panel(p);
