@@ -128,7 +128,7 @@ const FIXTURE = framePage({
   tools: '<div class="gsearch"><input id="q" type="search" aria-label="Buscar"></div>',
   body: '<script src="/js/busca.js"></script><script>' +
     'window.delays = {}; window.calls = [];' +
-    'Busca.ligar(document.getElementById("q"), function (q, nota) {' +
+    'window.ligado = Busca.ligar(document.getElementById("q"), function (q, nota) {' +
     '  calls.push(q); var items = [{ g: "Teste", t: "Resposta " + q, href: "#" + q }];' +
     '  return new Promise(function (r) { setTimeout(function () { r(Busca.filtrar(q, items)); }, delays[q] || 0); });' +
     '}, { vazio: "Nada aqui.", max: 3 });</script>',
@@ -153,6 +153,34 @@ test('the last query wins, whatever order the answers arrive in', async () => {
   await page.waitForTimeout(450);
   assert.strictEqual(await page.$eval('#qRes', (e) => e.hidden), true);
   assert.strictEqual(await page.getAttribute('#q', 'aria-expanded'), 'false');
+});
+
+test('a list the reader closed stays closed when an answer or a source\'s data comes later', async () => {
+  const context = await site.context();
+  await serve(context, site.url + 'fixture-busca.html', FIXTURE);
+  const page = await site.page({}, context);
+  await page.goto(site.url + 'fixture-busca.html');
+  const shown = () => page.$eval('#qRes', (e) => !e.hidden);
+  // Left while the answer is on its way.
+  await page.evaluate(() => { window.delays = { tarde: 400 }; });
+  await page.focus('#q');
+  await page.keyboard.type('tarde');
+  await page.evaluate(() => document.getElementById('q').blur());
+  await page.waitForTimeout(700);
+  assert.strictEqual(await shown(), false, 'left the field');
+  // Closed with Escape, then searched again as when a source's data arrives.
+  await page.focus('#q');
+  await page.waitForFunction(() => !document.getElementById('qRes').hidden);
+  await page.keyboard.press('Escape');
+  await page.evaluate(() => window.ligado.buscar());
+  await page.waitForTimeout(500);
+  assert.strictEqual(await shown(), false, 'closed with Escape');
+  assert.strictEqual(await page.getAttribute('#q', 'aria-expanded'), 'false');
+  // An arrow key opens it again, with the newest answer.
+  await page.keyboard.press('ArrowDown');
+  assert.strictEqual(await shown(), true);
+  assert.deepStrictEqual((await rows(page)).map((x) => x.t), ['Resposta tarde']);
+  assert.deepStrictEqual(page.errors, []);
 });
 
 test('the list: roles, names, ids and the empty text; max rows in all', async () => {

@@ -300,11 +300,14 @@
     input.setAttribute('aria-controls', res.id);
     input.setAttribute('aria-expanded', 'false');
 
-    var st = { items: [], cur: 0, req: 0, q: '' };
+    // shut: the reader closed the list (left the field, Escape, a choice); an answer that comes
+    // later keeps its items but does not open the list again.
+    var st = { items: [], cur: 0, req: 0, q: '', shut: true };
     var pressed = false, pending = null;  // a mouse press on the list; an answer held until its release
     var blurTimer = 0;
 
     function close() {
+      st.shut = true;
       res.hidden = true;
       input.setAttribute('aria-expanded', 'false');
       input.setAttribute('aria-activedescendant', '');
@@ -368,7 +371,7 @@
         if (pressed) { pending = next; return; }
         st.items = next;
         st.cur = keep < next.length ? keep : 0;
-        draw();
+        if (!st.shut) draw();
       });
     }
     function choose(i) {
@@ -381,10 +384,11 @@
       else W.location.href = it.href || '#';
     }
 
-    input.addEventListener('input', search);
+    function asked() { st.shut = false; return search(); }
+    input.addEventListener('input', asked);
     input.addEventListener('focus', function () {
       clearTimeout(blurTimer);
-      if (norm(input.value).trim()) search();
+      if (norm(input.value).trim()) asked();
     });
     input.addEventListener('blur', function () {
       clearTimeout(blurTimer);
@@ -396,7 +400,7 @@
       if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
         if (!st.items.length) return;
         e.preventDefault();
-        if (!shown) { draw(); return; }
+        if (!shown) { st.shut = false; draw(); return; }
         move(st.cur + (e.key === 'ArrowDown' ? 1 : -1));
       } else if (e.key === 'Enter') {
         e.preventDefault();
