@@ -395,6 +395,8 @@ test('the note dialog keeps what is typed when the page is hidden or left; "Canc
     await page.evaluate(leave);
     assert.strictEqual(await note(), 'Rascunho ' + name, name);
     await page.click('.es-dlg .es-cancel');
+    // The dialog puts the old note back when its close event runs, a task after the click.
+    for (let i = 0; i < 40 && (await note()) !== 'Primeiro homem'; i++) await page.waitForTimeout(50);
     assert.strictEqual(await note(), 'Primeiro homem', name + ': cancelled, the earlier note is back');
   }
   // Kept, then saved: the notice is the saved one; a new note on an item without one is kept too.

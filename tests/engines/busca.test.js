@@ -16,12 +16,22 @@ const state = () => ({
   sel: [...document.querySelectorAll('#qRes [aria-selected="true"]')].map((a) => a.id),
   n: document.querySelectorAll('#qRes .sres-i').length,
 });
+// Types into the field and waits for the list, and for it to stay as it is for half a second: the
+// page's data scripts and the Bible answer at the first search, and the list is searched again
+// when each arrives.
 async function typed(p, text) {
   await p.type(text);
   await p.waitFor((t) => {
     const r = document.getElementById('qRes');
     return document.getElementById('q').value === t && !r.hidden && r.querySelector('.sres-i, .sres-n');
   }, text);
+  let last = null;
+  for (let same = 0, i = 0; same < 5 && i < 100; i++) {
+    const now = await p.eval(() => document.getElementById('qRes').innerHTML);
+    same = now === last ? same + 1 : 0;
+    last = now;
+    await new Promise((r) => setTimeout(r, 100));
+  }
 }
 
 E.test('keyboard only: Ctrl+K, arrows that wrap, Enter follows the current row', async (p) => {
