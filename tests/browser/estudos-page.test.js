@@ -405,6 +405,9 @@ test('the note dialog keeps what is typed when the page is hidden or left; "Canc
   await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
   await page.click('.es-dlg .es-ok');
   assert.strictEqual(await note(), 'Pai de todos');
+  // The notice comes with the dialog's close event, a task after the click.
+  await page.waitForFunction(() => (document.getElementById('fxToast') || {}).textContent === 'Nota salva em Meus estudos',
+    null, { timeout: 5000 }).catch(() => {});
   assert.strictEqual(await toast(page), 'Nota salva em Meus estudos');
   const novo = { k: 'imperios:roma', g: 'Impérios', t: 'Roma', s: '', href: 'imperios.html#roma' };
   await page.evaluate((m) => Estudos.abrirNota(m), novo);

@@ -38,7 +38,9 @@ test('a book that cannot be loaded leaves a message in the open reader, which st
   assert.strictEqual(await page.textContent('.lt-msg'), 'Não foi possível carregar o texto bíblico. Tente de novo.');
   assert.deepStrictEqual(await page.evaluate(() => [document.querySelector('.lt-ant').disabled, document.querySelector('.lt-prox').disabled]), [true, true]);
   await page.keyboard.press('Escape');
-  await page.waitForFunction(() => !document.querySelector('.lt-dlg').open);
+  // Focus goes back when the dialog's close event runs, a task after the key.
+  await page.waitForFunction(() => !document.querySelector('.lt-dlg').open && document.activeElement.classList.contains('vr-ler'),
+    null, { timeout: 5000 }).catch(() => {});
   assert.strictEqual(await page.evaluate(() => document.activeElement.classList.contains('vr-ler')), true);
   // The book is asked for again on the next opening.
   refuse = false;

@@ -33,6 +33,12 @@ const waitTitle = (p, t) => p.waitFor((x) => {
   return d && d.open && d.hasAttribute('data-pronto') && d.querySelector('#ltT').textContent === x;
 }, t);
 
+// The reader has closed and its close event has run (a task after the key or click): the
+// address has lost its passage. A fault that leaves it there fails the assertion that follows.
+async function closed(p) {
+  await p.waitFor(() => !document.querySelector('.lt-dlg').open && !/[?&]ler=/.test(location.search)).catch(() => {});
+}
+
 E.test('"Ler o capítulo" in a panel opens the chapter on demand, marks the cited verses and Escape gives the focus back', async (p) => {
   await p.goto('santuario.html#altar');
   // The detail first drawn may be the page's default object's; the address's object follows.
@@ -64,7 +70,7 @@ E.test('"Ler o capítulo" in a panel opens the chapter on demand, marks the cite
   assert.deepStrictEqual(await p.eval(() => [...document.querySelectorAll('script[src]')].map((x) => x.getAttribute('src'))
     .filter((n) => /leitor|biblia/.test(n)).sort()), ['js/biblia.js', 'js/biblia/EXO.js', 'js/biblia/livros.js', 'js/leitor.js']);
   await p.press('Escape');
-  await p.waitFor(() => !document.querySelector('.lt-dlg').open);
+  await closed(p);
   assert.deepStrictEqual(await p.eval(() => [location.search, location.hash, document.activeElement.classList.contains('vr-ler'),
     document.documentElement.classList.contains('lt-aberto')]), ['', '#altar', true, false]);
   assert.deepStrictEqual(await p.errors(), []);
@@ -89,7 +95,7 @@ E.test('the diagram card\'s verse block opens the reader over the card; Escape c
   const r = await p.eval(shown);
   assert.deepStrictEqual([r.marked, r.ler, r.hash, r.same], [[14], 'DAN.8.14', '#/2300/ev-1844', true]);
   await p.press('Escape');
-  await p.waitFor(() => !document.querySelector('.lt-dlg').open);
+  await closed(p);
   assert.deepStrictEqual(await p.eval(() => [document.getElementById('ndv').hidden, location.search, location.hash,
     document.activeElement.getAttribute('data-ler')]), [false, '', '#/2300/ev-1844', 'DAN.8.14']);
   // The address with the passage reopens both, the card under the reader.
@@ -108,7 +114,7 @@ E.test('on the genealogy page Escape closes the reader and leaves the person pan
   await waitTitle(p, 'Gênesis 2');
   assert.deepStrictEqual((await p.eval(shown)).marked, [7]);
   await p.press('Escape');
-  await p.waitFor(() => !document.querySelector('.lt-dlg').open);
+  await closed(p);
   assert.deepStrictEqual(await p.eval(() => [document.getElementById('pd').hidden, location.hash, location.search,
     document.activeElement.getAttribute('data-ler')]), [false, '#p/adao', '', 'GEN.2.7']);
 });
@@ -145,7 +151,7 @@ E.test('passages that do not exist say so, and the reader still closes', async (
     await p.waitFor(() => { const m = document.querySelector('.lt-dlg[open] .lt-msg'); return m && m.textContent !== 'Carregando…'; });
     assert.strictEqual(await p.text('.lt-msg'), 'Esta passagem não existe na Bíblia.', code);
     await p.click('.lt-fecha');
-    await p.waitFor(() => !document.querySelector('.lt-dlg').open);
+    await closed(p);
     assert.strictEqual(await p.eval(() => location.search), '', code);
   }
 });
