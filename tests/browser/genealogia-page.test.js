@@ -135,6 +135,19 @@ E.test('a layout that replaces one still settling leaves every node where the la
   assert.deepStrictEqual(differ.map((id) => [id, calm[id], hurried[id]]).slice(0, 5), []);
 });
 
+// Opening a panel centres its card after a short wait: a flight the reader asks for meanwhile
+// must not be pulled back to the card.
+E.test('a flight asked for right after a panel opens is not pulled back to its card', async (p) => {
+  await open(p);
+  await p.click('.goto [data-fly="nat"]');
+  await atPanel(p, 'nat');
+  await p.eval(() => { document.querySelector('.nc-go[data-go="noe~1"]').click(); document.querySelector('.goto [data-fly="ages"]').click(); });
+  await atPanel(p, 'ages');
+  await new Promise((r) => setTimeout(r, 700));
+  await atPanel(p, 'ages');
+  assert.strictEqual(await p.eval(() => location.hash), '#p/noe~1');
+});
+
 E.test('the address opens a deep record with its ancestors, even with the other children switched off', async (p) => {
   await open(p, 'genealogia.html#p/jaco~10~1~4', { 'fx.kids': 'false' });
   const pn = await panel(p);

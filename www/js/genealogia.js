@@ -372,7 +372,8 @@
   ['pointerdown', 'wheel', 'keydown'].forEach(function (t) { cv.addEventListener(t, used, { passive: true }); });
   cv.addEventListener('pointermove', function () { if (cv.classList.contains('dragging')) used(); });
 
-  function go(v, animated) { return vista.to(v, animated === false ? 0 : ANIM); }
+  // A flight asked for replaces one still waiting to start (the short wait after a panel opens).
+  function go(v, animated) { clearTimeout(ensureTimer); return vista.to(v, animated === false ? 0 : ANIM); }
   function fly(key, animated) {
     if (!L) return Promise.resolve(false);
     var c = sizeNow();
@@ -700,7 +701,7 @@
   }
   function show(id) {
     open(id, null, false);
-    setTimeout(function () { center(id, Math.max(vista.get().k, 0.85)); }, 300);
+    ensureTimer = setTimeout(function () { center(id, Math.max(vista.get().k, 0.85)); }, 300);
   }
   pd.addEventListener('click', function (e) {
     if (e.target.closest('[data-close]')) { close(); return; }
