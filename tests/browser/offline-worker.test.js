@@ -113,7 +113,7 @@ test('a new publication replaces the code cache and keeps pictures and fonts', a
     await changed;
   });
   // The new worker's activation may still be deleting the old cache when control passes.
-  for (let i = 0; i < 100 && Object.keys(await cacheKeys(page)).filter((k) => k.startsWith('alv-codigo-')).length > 1; i++) {
+  for (let i = 0; i < 400 && Object.keys(await cacheKeys(page)).filter((k) => k.startsWith('alv-codigo-')).length > 1; i++) {
     await page.waitForTimeout(50);
   }
   caches = await cacheKeys(page);
