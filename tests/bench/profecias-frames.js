@@ -49,30 +49,31 @@ function inPage(ms) {
   const ptr = (type, x, y) => cv.dispatchEvent(new PointerEvent(type, { bubbles: true, cancelable: true, pointerId: 7,
     pointerType: 'mouse', isPrimary: true, button: type === 'pointermove' ? -1 : 0, buttons: type === 'pointerup' ? 0 : 1, clientX: x, clientY: y }));
   const wait = (t) => new Promise((d) => setTimeout(d, t));
+  // A drag along a loop, then Ctrl + wheel steps in and out: { pan, zoom }.
+  async function gestures() {
+    ptr('pointerdown', cx, cy);
+    const pan = await frames((i) => ptr('pointermove', cx + 240 * Math.sin(i / 12), cy + 120 * Math.cos(i / 17)));
+    ptr('pointerup', cx, cy);
+    await wait(200);
+    const zoom = await frames((i) => cv.dispatchEvent(new WheelEvent('wheel', { bubbles: true, cancelable: true, ctrlKey: true,
+      deltaMode: 0, deltaY: Math.floor(i / 40) % 2 ? 12 : -12, clientX: cx, clientY: cy })));
+    return { pan, zoom };
+  }
   return (async () => {
     // The whole world on screen: "0" fits it.
     cv.focus();
     cv.dispatchEvent(new KeyboardEvent('keydown', { key: '0', bubbles: true, cancelable: true }));
     await wait(800);
-    const out = {};
-    out.idle = await frames(null);
-    ptr('pointerdown', cx, cy);
-    out.pan = await frames((i) => ptr('pointermove', cx + 240 * Math.sin(i / 12), cy + 120 * Math.cos(i / 17)));
-    ptr('pointerup', cx, cy);
-    await wait(200);
-    out.zoom = await frames((i) => cv.dispatchEvent(new WheelEvent('wheel', { bubbles: true, cancelable: true, ctrlKey: true,
-      deltaMode: 0, deltaY: Math.floor(i / 40) % 2 ? 12 : -12, clientX: cx, clientY: cy })));
+    const out = { idle: await frames(null) };
+    Object.assign(out, await gestures());
     const z = document.getElementById('cvZ').textContent;
     // The same gestures with the world hidden: what moving the view costs this engine and mode
     // with nothing to draw (with compositing, each frame is composited all the same).
     const w = document.getElementById('cvW');
     w.style.visibility = 'hidden';
-    ptr('pointerdown', cx, cy);
-    out.panEmpty = await frames((i) => ptr('pointermove', cx + 240 * Math.sin(i / 12), cy + 120 * Math.cos(i / 17)));
-    ptr('pointerup', cx, cy);
-    await wait(200);
-    out.zoomEmpty = await frames((i) => cv.dispatchEvent(new WheelEvent('wheel', { bubbles: true, cancelable: true, ctrlKey: true,
-      deltaMode: 0, deltaY: Math.floor(i / 40) % 2 ? 12 : -12, clientX: cx, clientY: cy })));
+    const empty = await gestures();
+    out.panEmpty = empty.pan;
+    out.zoomEmpty = empty.zoom;
     w.style.visibility = '';
     return { ...out, zoomLabel: z };
   })();
