@@ -209,8 +209,13 @@
   // One record's node and branch toggle as the current layout has them: placed where it stands,
   // or parked outside the world, out of the tab order and of the accessibility tree (hiding it
   // by style would restyle its whole card on every toggle).
+  // Where a placed node's top-left corner goes: its centre in the layout, less half its size.
+  function spot(id) {
+    var a = L.abs[id];
+    return a ? { x: Math.round(a.x - sizes[id].w / 2), y: Math.round(a.y - sizes[id].h / 2) } : null;
+  }
   function applyNode(id) {
-    var a = L.abs[id], el = nodeEl[id], on = !!a;
+    var at = spot(id), el = nodeEl[id], on = !!at;
     if (placed[id] !== on) {
       placed[id] = on;
       if (on) el.removeAttribute('aria-hidden'); else el.setAttribute('aria-hidden', 'true');
@@ -218,23 +223,22 @@
       if (toggleEl[id]) toggleEl[id].tabIndex = on ? 0 : -1;
       if (!on) place(el, OFF, OFF);
     }
-    if (on) place(el, a.x - sizes[id].w / 2, a.y - sizes[id].h / 2);
+    if (on) place(el, at.x, at.y);
     updateToggle(id);
   }
   function nodeStale(id) {
-    var a = L.abs[id], el = nodeEl[id];
-    if (placed[id] !== !!a || toggleStale(id)) return true;
-    return !!a && (el._x !== Math.round(a.x - sizes[id].w / 2) + 'px' || el._y !== Math.round(a.y - sizes[id].h / 2) + 'px');
+    var at = spot(id), el = nodeEl[id];
+    if (placed[id] !== !!at || toggleStale(id)) return true;
+    return !!at && (el._x !== at.x + 'px' || el._y !== at.y + 'px');
   }
   // WebKit's style and layout cost about 30 µs for each node that moves: after a large change
   // (opening or closing every branch moves some 500) the nodes on screen, where they stand or
   // where they go, move at once and the others follow in slices, one per frame, nearest first.
   var SLICE = 150, later = [], laterFrame = 0;
   function onScreen(id, r) {
-    var el = nodeEl[id], a = L.abs[id], s = sizes[id];
+    var el = nodeEl[id], at = spot(id), s = sizes[id];
     function meets(x, y) { return x + s.w > r.a && x < r.c && y + s.h > r.b && y < r.d; }
-    return (placed[id] && el._x && meets(parseFloat(el._x), parseFloat(el._y))) ||
-      (!!a && meets(a.x - s.w / 2, a.y - s.h / 2));
+    return (placed[id] && el._x && meets(parseFloat(el._x), parseFloat(el._y))) || (!!at && meets(at.x, at.y));
   }
   function applyNodes(first) {
     var stale = ordered.filter(nodeStale);
