@@ -83,21 +83,27 @@ test('the genealogy guide: its content, legend, nine commands and seven cards', 
     localStorage.getItem('fx.guia.profecias'), location.hash]), [['p:davi'], '1', null, '']);
 });
 
+// The window's resize event, which measures the guide's chips, may come after the call returns:
+// wait for it before reading.
+async function resized(page, width) {
+  await page.evaluate(() => { window.__resized = false; window.addEventListener('resize', () => { window.__resized = true; }, { once: true }); });
+  await page.setViewportSize({ width, height: 800 });
+  await page.waitForFunction(() => window.__resized);
+  await page.clock.runFor(50);
+}
+
 test('the example chips drop their suffix when they do not fit, only while the guide is shown', async () => {
   // At 800 px the example spans the whole width (one column) and its chips fit; at 330 they do not.
   const page = await open({ viewport: { width: 800, height: 800 } });
   const curto = () => page.evaluate(() => document.querySelector('#guia .demo').classList.contains('curto'));
   assert.strictEqual(await curto(), false);
-  await page.setViewportSize({ width: 330, height: 800 });
-  await page.clock.runFor(50);
+  await resized(page, 330);
   assert.strictEqual(await curto(), true);
-  await page.setViewportSize({ width: 800, height: 800 });
-  await page.clock.runFor(50);
+  await resized(page, 800);
   assert.strictEqual(await curto(), false);
   // Hidden, the guide is left alone; shown again, it is measured again.
   await page.keyboard.press('Escape');
-  await page.setViewportSize({ width: 330, height: 800 });
-  await page.clock.runFor(50);
+  await resized(page, 330);
   assert.strictEqual(await curto(), false);
   await page.evaluate(() => document.querySelector('#site .s-guia').click()); // the bare header crowds at 330 px
   assert.strictEqual(await curto(), true);
