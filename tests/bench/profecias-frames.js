@@ -9,7 +9,9 @@
 // Usage: node tests/bench/profecias-frames.js [--seconds N] [--engines chromium,webkit]
 // (ALV_DIST picks the built site for Chromium, ALV_HOST_BIN the host.) Target: pan and zoom p95
 // within 1.05 × the idle p95. Rows marked * repeat the gestures with the world hidden: the cost of
-// moving the view with nothing to draw. Prints figures and ratios; exits 0 unless a page cannot be opened.
+// moving the view with nothing to draw; the row "layer*" moves one 10 px layer of its own instead:
+// the engine's own floor for a frame in which anything moves. Prints figures and ratios; exits 0
+// unless a page cannot be opened.
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -33,16 +35,16 @@ function inPage(ms) {
     for (let i = 1; i < t.length; i++) d.push(t[i] - t[i - 1]);
     d.sort((a, b) => a - b);
     const q = (p) => d[Math.min(d.length - 1, Math.floor(p * d.length))];
-    return { n: d.length, med: q(0.5), p95: q(0.95) };
+    return { n: d.length, med: q(0.5), p95: q(0.95), max: d[d.length - 1] };
   };
-  const frames = (step) => new Promise((done) => {
+  const frames = (step, span = ms) => new Promise((done) => {
     const t = [];
     let t0 = null;
     const f = (ts) => {
       if (t0 === null) t0 = ts;
       t.push(ts);
       if (step) step(t.length, ts - t0);
-      if (ts - t0 < ms) requestAnimationFrame(f); else done(stats(t));
+      if (ts - t0 < span) requestAnimationFrame(f); else done(stats(t));
     };
     requestAnimationFrame(f);
   });
@@ -62,9 +64,14 @@ function inPage(ms) {
   return (async () => {
     // The whole world on screen: "0" fits it.
     cv.focus();
+    // The first fit from the opening view paints the whole world: its longest frame is the stall
+    // a reader sees on pressing "0" (after the page's first paint has settled; the frames of that
+    // second and a half, then a rest).
+    await wait(1000);
     cv.dispatchEvent(new KeyboardEvent('keydown', { key: '0', bubbles: true, cancelable: true }));
-    await wait(800);
-    const out = { idle: await frames(null) };
+    const fitRun = await frames(null, 1500);
+    await wait(500);
+    const out = { idle: await frames(null), fit: fitRun };
     Object.assign(out, await gestures());
     const z = document.getElementById('cvZ').textContent;
     // The same gestures with the world hidden: what moving the view costs this engine and mode
@@ -74,6 +81,14 @@ function inPage(ms) {
     const empty = await gestures();
     out.panEmpty = empty.pan;
     out.zoomEmpty = empty.zoom;
+    // A 10 px square of its own layer moved on every frame, with the world still hidden: what the
+    // engine's frame pacing gives when anything at all moves (with compositing, this alone is above
+    // the idle floor on software GL, so no page can do better).
+    const sq = document.createElement('div');
+    sq.style.cssText = 'position:absolute;left:0;top:0;width:10px;height:10px;background:#c84;will-change:transform';
+    cv.appendChild(sq);
+    out.layer = await frames((i) => { sq.style.transform = 'translate(' + ((i * 7) % 300) + 'px,' + ((i * 3) % 200) + 'px)'; });
+    sq.remove();
     w.style.visibility = '';
     return { ...out, zoomLabel: z };
   })();
@@ -132,6 +147,7 @@ function line(name, r) {
     if (r.error) { console.log(`${e}: falhou (${r.error})`); continue; }
     console.log(`profecias-frames [${e}] ${SECONDS} s por medida, tela de 1280 × 820`);
     console.log('  ' + line('idle', r.idle));
+    console.log('  ' + line('fit', r.fit) + `  longest ${r.fit.max.toFixed(1)} ms = ${(r.fit.max / r.idle.p95).toFixed(2)} × idle p95  (the first "0" from the opening view)`);
     for (const k of ['pan', 'zoom']) {
       const ratio = r[k].p95 / r.idle.p95;
       console.log('  ' + line(k, r[k]) + `  p95/idle ${ratio.toFixed(3)}  (meta ≤ 1.05: ${ratio <= 1.05 ? 'ok' : 'acima'})`);
@@ -140,6 +156,9 @@ function line(name, r) {
       const e = r[k + 'Empty'];
       console.log('  ' + line(k + ' *', e) + `  p95/idle ${(e.p95 / r.idle.p95).toFixed(3)}  (the same gesture with the world hidden)`);
     }
+    console.log('  ' + line('layer*', r.layer) + `  p95/idle ${(r.layer.p95 / r.idle.p95).toFixed(3)}  (a 10 px layer moved each frame, nothing else)`);
+    for (const k of ['pan', 'zoom'])
+      console.log(`  ${k} p95 / moving-layer p95 ${(r[k].p95 / r.layer.p95).toFixed(3)}`);
     console.log(`  zoom ao fim: ${r.zoomLabel}`);
   }
 })();

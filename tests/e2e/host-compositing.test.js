@@ -20,6 +20,19 @@ function logged(display, env) {
   return { proc, home, log: () => log };
 }
 
+// The environment of the host's web process (a child of the host), once it runs.
+function webProcessEnv(hostPid) {
+  let kids = [];
+  try { kids = fs.readFileSync(`/proc/${hostPid}/task/${hostPid}/children`, 'utf8').trim().split(/\s+/).filter(Boolean); } catch { return null; }
+  for (const pid of kids) {
+    try {
+      if (!/WebKitWebProcess/.test(fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8'))) continue;
+      return fs.readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0');
+    } catch { /* gone meanwhile */ }
+  }
+  return null;
+}
+
 let renderNode = false;
 try { renderNode = fs.readdirSync('/dev/dri').some((f) => f.startsWith('renderD')); } catch { /* no /dev/dri */ }
 
@@ -44,6 +57,11 @@ test('compositing: off without a render node or when forced off, WebKit\'s defau
       if (warning) assert.match(err, warning, String(value));
       else assert.doesNotMatch(err, /ALVORIM_COMPOSITING=.* não é/, String(value));
       assert.strictEqual(err.match(/composição acelerada:/g).length, 1, 'decided once');
+      // On software GL (not forced) the web process paints composited tiles on the CPU.
+      const cpu = !renderNode && (value === undefined || value === 'GPU!');
+      assert.strictEqual(/camadas compostas pintadas na CPU/.test(err), cpu, `${value}: the log says where tiles are painted`);
+      const web = await until('the web process', () => webProcessEnv(host.proc.pid));
+      assert.strictEqual(web.includes('WEBKIT_SKIA_ENABLE_CPU_RENDERING=1'), cpu, `${value}: the web process's environment`);
     } finally {
       await killProc(host.proc);
       removeDir(host.home);

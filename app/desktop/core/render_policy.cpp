@@ -69,6 +69,8 @@ std::string_view page_name(std::string_view url) {
   return last == std::string_view::npos ? url : url.substr(last + 1);
 }
 
+bool paints_on_cpu(const CompositingDecision& decision) { return !decision.accelerated && decision.software_gl; }
+
 bool page_takes_compositing(const CompositingDecision& decision, std::string_view url) {
   if (decision.accelerated || !decision.software_gl) return decision.accelerated;
   static constexpr std::array<std::string_view, 1> kComposedPages{"profecias.html"};

@@ -10,6 +10,8 @@
 namespace alv {
 
 inline constexpr const char* kCompositingEnv = "ALVORIM_COMPOSITING";
+// WebKit's switch for painting the tiles of composited layers on the CPU instead of through GL.
+inline constexpr const char* kCpuPaintingEnv = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
 
 enum class CompositingSetting { Auto, On, Off };
 
@@ -42,6 +44,12 @@ CompositingDecision decide_compositing(CompositingSetting setting, const GlProbe
 // composited layer moved whole, where painting its text-heavy panels again on each frame of a pan
 // costs about three frames; the other canvases repaint cheaply and lose far more by compositing.
 bool page_takes_compositing(const CompositingDecision& decision, std::string_view url);
+
+// Whether WebKit paints the tiles of composited pages on the CPU: yes on software GL, where its GL
+// painting runs through the same software rasterizer (fitting the whole prophecy canvas on screen
+// kept the page busy for 1.5 s that way, against about 30 ms on the CPU). A forced setting or a
+// GPU keeps WebKit's default.
+bool paints_on_cpu(const CompositingDecision& decision);
 
 // The page's file name in an address: "alvorim://localhost/profecias.html?x#l/a" -> "profecias.html".
 std::string_view page_name(std::string_view url);

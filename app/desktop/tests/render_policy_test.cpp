@@ -77,6 +77,22 @@ TEST(RenderPolicy, OnSoftwareGlOnlyTheProphecyCanvasIsComposited) {
     EXPECT_TRUE(alv::page_takes_compositing(d, "alvorim://localhost/diagrama.html"));
 }
 
+// Tiles are painted on the CPU exactly when the machine's GL is software and nothing forced the mode.
+TEST(RenderPolicy, PaintsOnTheCpuOnSoftwareGlOnly) {
+  using alv::GlProbe;
+  const GlProbe none{false, std::nullopt}, broken{true, std::nullopt};
+  const GlProbe llvmpipe{true, std::string("llvmpipe (LLVM 15.0.6, 256 bits)")};
+  const GlProbe gpu{true, std::string("Mesa Intel(R) UHD Graphics 620")};
+  struct Case { CompositingSetting setting; GlProbe probe; bool cpu; const char* why; };
+  for (const auto& c : {Case{CompositingSetting::Auto, llvmpipe, true, "software renderer"},
+                        Case{CompositingSetting::Auto, none, true, "no render node"},
+                        Case{CompositingSetting::Auto, gpu, false, "a GPU"},
+                        Case{CompositingSetting::Auto, broken, false, "no GL context: nothing is composited"},
+                        Case{CompositingSetting::On, llvmpipe, false, "forced on: WebKit's default"},
+                        Case{CompositingSetting::Off, llvmpipe, false, "forced off: nothing is composited"}})
+    EXPECT_EQ(alv::paints_on_cpu(alv::decide_compositing(c.setting, c.probe)), c.cpu) << c.why;
+}
+
 TEST(RenderPolicy, NamesThePageOfAnAddress) {
   struct Case { const char* url; const char* page; };
   for (auto c : {Case{"alvorim://localhost/profecias.html?x#l/a", "profecias.html"},

@@ -68,6 +68,14 @@ class GtkPlatform final : public Platform {
     // Automation (WebDriver) is allowed only when the driver started us.
     automation_ = std::getenv("WEBKIT_INSPECTOR_SERVER") != nullptr;
 
+    // Decided before the web process starts: it inherits the painting switch from our environment.
+    compositing_ = choose_compositing();
+    composited_ = compositing_.accelerated;
+    if (paints_on_cpu(compositing_) && !g_getenv(kCpuPaintingEnv)) {
+      g_setenv(kCpuPaintingEnv, "1", FALSE);
+      g_log("alvorim", G_LOG_LEVEL_DEBUG, "camadas compostas pintadas na CPU (%s=1)", kCpuPaintingEnv);
+    }
+
     GPtr<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
         "base-data-directory", spec.profile_dir.c_str(), "base-cache-directory",
         spec.cache_dir.c_str(), nullptr));
@@ -110,8 +118,6 @@ class GtkPlatform final : public Platform {
     // view is made with its settings, so that WebKit starts in the chosen mode; on software GL
     // each navigation may change it for the page it goes to (page_takes_compositing).
     GPtr<WebKitSettings> view_settings(webkit_settings_new());
-    compositing_ = choose_compositing();
-    composited_ = compositing_.accelerated;
     if (!composited_)
       webkit_settings_set_hardware_acceleration_policy(view_settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "settings", view_settings.get(), "web-context", context_.get(),
