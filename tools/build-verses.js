@@ -6,12 +6,12 @@
 //   node tools/build-verses.js [--bible DIR]
 //
 // DIR (or the environment variable ALV_BIBLE) is the folder of per-book JSON files; by
-// default ../shared/biblia/ALM1911 next to the project.
+// default the project's data/biblia/ALM1911.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const { collect } = require('./lib/data-refs');
-const { openBible } = require('./lib/bible');
+const { openBible, bibleDir } = require('./lib/bible');
 const { build, render } = require('./lib/verses');
 
 const root = path.resolve(__dirname, '..');
@@ -23,9 +23,8 @@ function option(name) {
 
 // run({ src, bible, out }) -> { count, written } ; throws with every bad reference listed.
 function run({ src = path.join(root, 'www'), bible, out } = {}) {
-  // An explicit folder is taken from the working directory; the default from the project root.
-  const given = bible || process.env.ALV_BIBLE;
-  const dir = given ? path.resolve(given) : path.resolve(root, '..', 'shared', 'biblia', 'ALM1911');
+  // An explicit folder is taken from the working directory.
+  const dir = bible ? path.resolve(bible) : bibleDir();
   const target = out || path.join(src, 'js', 'versiculos.js');
   const text = openBible(dir);
   const { refs } = collect(src);

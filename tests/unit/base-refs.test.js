@@ -8,11 +8,10 @@ const path = require('path');
 const { load, evalIn } = require('./lib/load');
 const { parse, ONE_CHAPTER } = require('../../tools/lib/refs');
 const { entry } = require('../../tools/lib/verses');
-const { openBible } = require('../../tools/lib/bible');
+const { openBible, bibleDir } = require('../../tools/lib/bible');
 
 const H = evalIn(load(['js/base.js']), 'HR_DATA');
-const BIBLE = path.resolve(__dirname, '..', '..', '..', 'shared', 'biblia', 'ALM1911');
-const noBible = fs.existsSync(BIBLE) ? false : `texto bíblico ausente em ${BIBLE}`;
+const BIBLE = bibleDir();
 
 // The site's Portuguese abbreviations of the verse table.
 const ABBR = new Set(('Gn Êx Lv Nm Dt Js Jz Rt 1Sm 2Sm 1Rs 2Rs 1Cr 2Cr Ed Ne Et Jó Sl Pv Is Jr Ez Dn Daniel Os Jl ' +
@@ -47,7 +46,7 @@ test('every reference parses as a passage in the key form of the verse table', (
   }
 });
 
-test('every reference names verses that the Bible text has', { skip: noBible }, () => {
+test('every reference names verses that the Bible text has', () => {
   const bible = openBible(BIBLE);
   const bad = [];
   for (const [r, at] of REFS) {

@@ -10,10 +10,10 @@ const path = require('path');
 const vm = require('vm');
 const { load, WWW } = require('./lib/load');
 const { write } = require('../../tools/build-steps/08-bible');
-const { cleanText } = require('../../tools/lib/bible');
+const { cleanText, bibleDir } = require('../../tools/lib/bible');
 
 const ROOT = path.resolve(WWW, '..');
-const SOURCE = process.env.ALV_BIBLE || path.resolve(ROOT, '..', 'shared', 'biblia', 'ALM1911');
+const SOURCE = bibleDir();
 let dist, ctx, summary;
 
 // A page context whose <script> elements run the built files at once.

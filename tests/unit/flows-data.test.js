@@ -9,7 +9,7 @@ const path = require('path');
 const { load, WWW } = require('./lib/load.js');
 const { parse, BOOKS } = require('../../tools/lib/refs.js');
 const { entry } = require('../../tools/lib/verses.js');
-const { openBible } = require('../../tools/lib/bible.js');
+const { openBible, bibleDir } = require('../../tools/lib/bible.js');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const ctx = load(['js/flows.js'], { innerWidth: 1280 });
@@ -232,7 +232,7 @@ function prose() {
 }
 
 test('verse references in the flows use the keys of the verse table and cite verses that exist', (t) => {
-  const dir = process.env.ALV_BIBLE || path.resolve(ROOT, '..', 'shared', 'biblia', 'ALM1911');
+  const dir = bibleDir();
   const refs = [];
   for (const f of FLOWS) for (const n of f.nodes) for (const r of n.refs || []) refs.push([`${f.id}/${n.id}`, r]);
   for (const [where, text] of prose()) {
@@ -241,7 +241,6 @@ test('verse references in the flows use the keys of the verse table and cite ver
   }
   assert.ok(refs.length > 10, 'references found in the flows');
   for (const [where, r] of refs) assert.doesNotThrow(() => parse(r), `${where}: "${r}"`);
-  if (!fs.existsSync(dir)) return t.skip(`texto bíblico ausente em ${dir}`);
   const bible = openBible(dir);
   for (const [where, r] of refs) assert.ok(entry(r, bible), `${where}: "${r}" cites no verse`);
 });

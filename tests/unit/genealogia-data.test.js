@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const path = require('path');
 const { load, evalIn } = require('./lib/load.js');
-const { openBible } = require('../../tools/lib/bible.js');
+const { openBible, bibleDir } = require('../../tools/lib/bible.js');
 const { entry } = require('../../tools/lib/verses.js');
 
 const warnings = [];
@@ -17,7 +17,7 @@ const { P, ERAS, LINES, AM0, NATIONS } = GEN;
 const ids = Object.keys(P);
 const line = ids.filter((id) => !P[id].kid);
 const branch = ids.filter((id) => P[id].kid);
-const bible = openBible(path.resolve(__dirname, '..', '..', '..', 'shared', 'biblia', 'ALM1911'));
+const bible = openBible(bibleDir());
 
 const TREE = [
   [['adao'],

@@ -6,11 +6,10 @@ const fs = require('fs');
 const path = require('path');
 const { parse, RefError } = require('../../tools/lib/refs');
 const { entry } = require('../../tools/lib/verses');
-const { openBible, cleanText } = require('../../tools/lib/bible');
+const { openBible, cleanText, bibleDir } = require('../../tools/lib/bible');
 
-const BIBLE = path.resolve(__dirname, '..', '..', '..', 'shared', 'biblia', 'ALM1911');
-const skip = fs.existsSync(BIBLE) ? false : `texto bíblico ausente em ${BIBLE}: testes contra o texto real pulados`;
-const bible = skip ? null : openBible(BIBLE);
+const BIBLE = bibleDir();
+const bible = openBible(BIBLE);
 
 function source(code, c, v) {
   const book = JSON.parse(fs.readFileSync(path.join(BIBLE, `${code}.json`), 'utf8'));
@@ -47,7 +46,7 @@ const FORMS = [
   ['Jo 3:16', 'JHN.3.16', ['3:16'], false],
 ];
 
-test('every key form gives its passage code, its verses and the mark for more', { skip }, () => {
+test('every key form gives its passage code, its verses and the mark for more', () => {
   for (const [ref, l, ids, more] of FORMS) {
     const e = entry(ref, bible);
     assert.strictEqual(e.l, l, ref);
@@ -57,7 +56,7 @@ test('every key form gives its passage code, its verses and the mark for more', 
   }
 });
 
-test('verse texts come from the source, with split-word marks joined', { skip }, () => {
+test('verse texts come from the source, with split-word marks joined', () => {
   const e = entry('1Sm 16:6; 1Cr 2:13', bible);
   assert.strictEqual(e.v[0][1], source('1SA', 16, 6));
   assert.strictEqual(e.v[1][1], source('1CH', 2, 13));
@@ -66,7 +65,7 @@ test('verse texts come from the source, with split-word marks joined', { skip },
   assert.ok(!entry('2Rs 19:7', bible).v[0][1].includes('*'));
 });
 
-test('whole books and spans across books have no entry', { skip }, () => {
+test('whole books and spans across books have no entry', () => {
   for (const ref of ['Atos', 'Rute', 'Daniel', 'Apocalipse', '1 Samuel', 'Gn', '1Sm 9 – 1Rs 11', 'Gn 12 – Êx 12']) {
     assert.strictEqual(entry(ref, bible), null, ref);
   }
@@ -106,7 +105,7 @@ test('malformed references and unknown abbreviations are errors that name the re
   }
 });
 
-test('chapters and verses missing from the text are errors', { skip }, () => {
+test('chapters and verses missing from the text are errors', () => {
   for (const [ref, re] of [
     ['Gn 51', /capítulo 51 não existe em GEN/],
     ['Gn 50:27', /versículo 50:27 não existe em GEN/],

@@ -11,10 +11,10 @@ const { load } = require('./lib/load');
 const { parse, link, compare } = require('../../tools/lib/refs');
 const { run } = require('../../tools/build-verses');
 const { check } = require('../../tools/build-steps/10-verses-check');
+const { bibleDir } = require('../../tools/lib/bible');
 
 const ROOT = path.resolve(__dirname, '..', '..');
-const BIBLE = path.resolve(ROOT, '..', 'shared', 'biblia', 'ALM1911');
-const skip = fs.existsSync(BIBLE) ? false : `texto bíblico ausente em ${BIBLE}: testes do gerador pulados`;
+const BIBLE = bibleDir();
 
 test('every entry of the committed table keeps the shape of the table', () => {
   const { VERS } = load(['js/versiculos.js']);
@@ -64,7 +64,7 @@ const SITE = {
     "  add('adao', 'Gn 5:1-5'); add('x', null); add('jaco', 'Gn 1–2'); return { P: P }; })();\n",
 };
 
-test('the tool writes the table from every data script, in canonical order, and the check accepts it', { skip }, () => {
+test('the tool writes the table from every data script, in canonical order, and the check accepts it', () => {
   const src = fixture(SITE);
   try {
     const r = run({ src, bible: BIBLE });
@@ -81,7 +81,7 @@ test('the tool writes the table from every data script, in canonical order, and 
   }
 });
 
-test('the check names what the table lacks and what it has too much, without the Bible text', { skip }, () => {
+test('the check names what the table lacks and what it has too much, without the Bible text', () => {
   const src = fixture(SITE);
   try {
     run({ src, bible: BIBLE });
@@ -101,7 +101,7 @@ test('the check names what the table lacks and what it has too much, without the
   }
 });
 
-test('bad references fail the tool and the check, naming the reference and the data file', { skip }, () => {
+test('bad references fail the tool and the check, naming the reference and the data file', () => {
   const src = fixture({ ...SITE,
     'santuario-data.js': "var SANTUARIO = { itens: [{ id: 'arca', refs: ['Êx 25:10', 'Xy 1:1'] }],\n" +
       "  vestes: [{ refs: ['Gn 50:27'] }] };\n" });

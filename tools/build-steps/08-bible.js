@@ -5,11 +5,11 @@
 //   js/biblia/<CODE>.js   BIBLIA.t[CODE] = { n, a, c: [[verse text, …] per chapter], f }
 // where `f` is the book's search form (Biblia.fold of every verse, one verse a line), the index
 // that word search scans. The text is the source's after the clean-up the verse table applies.
-// The Bible folder is ../shared/biblia/ALM1911 beside the project (or ALV_BIBLE).
+// The Bible folder is the project's data/biblia/ALM1911 (or ALV_BIBLE).
 const fs = require('fs');
 const path = require('path');
 const vm = require('vm');
-const { openBibleBooks } = require('../lib/bible');
+const { openBibleBooks, bibleDir } = require('../lib/bible');
 const { BOOKS } = require('../lib/refs');
 
 function siteFold(src) {
@@ -19,12 +19,8 @@ function siteFold(src) {
   return ctx.window.Biblia.fold;
 }
 
-function bibleDir(root) {
-  return process.env.ALV_BIBLE || path.resolve(root, '..', 'shared', 'biblia', 'ALM1911');
-}
-
 // write({ root, src, dist }) -> { books, verses, bytes }
-function write({ root, src, dist, bible = bibleDir(root) }) {
+function write({ root, src, dist, bible = bibleDir() }) {
   const fold = siteFold(src);
   const read = openBibleBooks(bible);
   const out = path.join(dist, 'js', 'biblia');

@@ -15,6 +15,12 @@ function cleanText(t) {
     .trim();
 }
 
+// The project's own copy of the Almeida 1911; ALV_BIBLE names another folder.
+const DEFAULT_DIR = path.resolve(__dirname, '..', '..', 'data', 'biblia', 'ALM1911');
+function bibleDir() {
+  return process.env.ALV_BIBLE ? path.resolve(process.env.ALV_BIBLE) : DEFAULT_DIR;
+}
+
 function openBible(dir) {
   if (!fs.existsSync(dir) || !fs.statSync(dir).isDirectory()) {
     throw new Error(`texto bíblico não encontrado em ${dir} (indique a pasta com --bible DIR ou ALV_BIBLE)`);
@@ -71,4 +77,4 @@ function openBibleBooks(dir) {
   };
 }
 
-module.exports = { openBible, openBibleBooks, cleanText };
+module.exports = { bibleDir, openBible, openBibleBooks, cleanText };
