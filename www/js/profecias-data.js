@@ -14,11 +14,11 @@ var DANAP = {
     [3, 'A imagem de ouro', 'Os três amigos não se prostram diante da imagem de ouro e são guardados na fornalha ardente.'],
     [4, 'A grande árvore', 'O rei sonha com uma árvore cortada, perde o juízo por sete tempos e reconhece que o Altíssimo domina sobre os reinos.'],
     [5, 'O banquete de Belsazar', 'Belsazar profana os vasos do templo, uma mão escreve na parede e naquela mesma noite Babilônia cai diante dos medos e persas.'],
-    [6, 'A cova dos leões', 'Um decreto proíbe orar a qualquer deus por trinta dias; Daniel continua orando e é livrado da boca dos leões.'],
+    [6, 'A cova dos leões', 'Um decreto proíbe, por trinta dias, fazer petição a qualquer deus ou homem senão ao rei; Daniel continua orando e é livrado do poder dos leões.'],
     [7, 'Quatro animais e o juízo', 'Quatro animais sobem do mar, um chifre pequeno fala contra o Altíssimo, o juízo se assenta e o reino é dado aos santos.'],
-    [8, 'Carneiro, bode e 2300 tardes', 'Um carneiro e um bode representam a Média-Pérsia e a Grécia; um chifre se engrandece e o santuário é justificado ao fim de 2300 tardes e manhãs.'],
-    [9, 'As 70 semanas', 'Daniel ora pelo seu povo e Gabriel anuncia setenta semanas até o Messias, que seria tirado e confirmaria a aliança.'],
-    [10, 'O homem vestido de linho', 'Depois de três semanas de jejum, Daniel vê um homem vestido de linho e ouve da resistência do príncipe da Pérsia, vencida com a ajuda de Miguel.'],
+    [8, 'Carneiro, bode e 2300 tardes', 'Um carneiro e um bode representam a Medo-Pérsia e a Grécia; um chifre se engrandece e o santuário é justificado ao fim de 2300 tardes e manhãs.'],
+    [9, 'As 70 semanas', 'Daniel ora pelo seu povo e Gabriel anuncia setenta semanas, sete e sessenta e duas delas até o Messias, que seria desarraigado; na leitura adventista, é ele quem confirma o concerto na última semana.'],
+    [10, 'O homem vestido de linho', 'Depois de três semanas de luto, Daniel vê um homem vestido de linho e ouve que o príncipe da Pérsia lhe resistiu vinte e um dias, até que Miguel veio ajudá-lo.'],
     [11, 'Reis do norte e do sul', 'A longa luta entre o rei do norte e o rei do sul, até que o rei do norte chega ao seu fim sem que ninguém o socorra.'],
     [12, 'Miguel se levanta', 'Miguel se levanta, vem um tempo de angústia sem igual, muitos ressuscitam e o livro fica selado até o tempo do fim.']
   ],
@@ -33,9 +33,9 @@ var DANAP = {
     [8, 'As trombetas', 'O sétimo selo traz silêncio no céu; sete anjos recebem trombetas e as quatro primeiras tocam.'],
     [9, 'Quinta e sexta trombetas', 'Os gafanhotos do abismo, os anjos soltos junto ao Eufrates e os seus cavaleiros, sem que os homens se arrependam.'],
     [10, 'O livrinho aberto', 'Um anjo forte, com um livrinho aberto na mão, jura que não haveria mais tempo, e João come o livro, doce e amargo.'],
-    [11, 'Templo e testemunhas', 'João mede o templo, as duas testemunhas profetizam 1260 dias, a sétima trombeta soa e a arca aparece no templo do céu.'],
+    [11, 'Templo e testemunhas', 'João recebe a ordem de medir o templo, as duas testemunhas profetizam 1260 dias, a sétima trombeta soa e a arca aparece no templo do céu.'],
     [12, 'A mulher e o dragão', 'A mulher vestida do sol, o filho que governará as nações, o dragão lançado do céu e a mulher guardada no deserto.'],
-    [13, 'As duas bestas', 'Uma besta sobe do mar com poder do dragão e outra sobe da terra, faz uma imagem da primeira e impõe a sua marca.'],
+    [13, 'As duas bestas', 'Uma besta sobe do mar com poder do dragão e outra sobe da terra, manda fazer uma imagem à primeira e impõe a todos uma marca.'],
     [14, 'Três mensagens', 'O Cordeiro no monte Sião com os 144 mil, os três anjos com a última advertência e a ceifa da terra.'],
     [15, 'O cântico do Cordeiro', 'Os vencedores cantam o cântico de Moisés e do Cordeiro, e o templo se enche de fumaça até acabarem as sete pragas.'],
     [16, 'As sete pragas', 'As sete taças da ira são derramadas; o Eufrates seca e os reis são reunidos no lugar chamado Armagedom.'],
@@ -59,7 +59,7 @@ var DANAP = {
     {
       id: 'livro-selado', tema: 'livro', t: 'O livro selado e o livrinho aberto',
       dn: [12], ap: [10, 22], dr: 'Dn 12:4, 9', ar: 'Ap 10:2, 8-11; 22:10',
-      dt: 'Daniel recebe a ordem de fechar as palavras e selar o livro até o tempo do fim; quando pergunta pelo fim, ouve que as palavras estão seladas até esse tempo, e que então muitos o leriam e o conhecimento aumentaria.',
+      dt: 'Daniel recebe a ordem de fechar as palavras e selar o livro até o fim do tempo, quando muitos passariam lendo-o e a ciência se multiplicaria; quando pergunta pelo fim, ouve que as palavras estão fechadas e seladas até o tempo do fim.',
       at: 'João vê um anjo com um livrinho aberto na mão, recebe a ordem de tomá-lo e comê-lo, doce na boca e amargo no ventre, e de profetizar outra vez. No fim do livro, ouve que não deve selar as palavras da profecia, porque o tempo está próximo.',
       junto: 'O que foi selado em Daniel aparece aberto no Apocalipse. Na leitura historicista, o livrinho aberto é a parte de Daniel que só seria entendida no tempo do fim; o estudo das profecias de tempo no início do século XIX, doce na esperança e amargo no desapontamento de 1844 (o ano a que a leitura adventista chega por Dn 8:14), é lido como o cumprimento de Ap 10, seguido da ordem de profetizar outra vez.',
       refs: ['Dn 12:4, 9', 'Ap 10:2, 8-11', 'Ap 22:10'],
@@ -69,9 +69,9 @@ var DANAP = {
     {
       id: 'revela', tema: 'livro', t: 'Deus revela o que há de acontecer',
       dn: [2], ap: [1, 4], dr: 'Dn 2:28-29, 45', ar: 'Ap 1:1, 19; 4:1',
-      dt: 'Diante de Nabucodonosor, Daniel declara que há um Deus no céu que revela os segredos e faz saber ao rei o que há de acontecer nos últimos dias.',
+      dt: 'Diante de Nabucodonosor, Daniel declara que há um Deus no céu que revela os segredos e fez saber ao rei o que há de ser no fim dos dias.',
       at: 'O Apocalipse se apresenta como revelação de Jesus Cristo, dada para mostrar aos seus servos as coisas que em breve devem acontecer; João escreve o que é e o que há de vir, e uma porta aberta no céu o chama para ver o que deve acontecer depois.',
-      junto: 'Os dois livros começam pela mesma afirmação: é Deus quem revela o futuro. Em Daniel o sonho de um rei abre a sequência dos reinos até o fim; no Apocalipse a revelação é dada a João para os servos de Deus. As duas profecias olham a história desde o trono de Deus e terminam no seu reino.',
+      junto: 'Os dois livros partem da mesma afirmação: é Deus quem revela o futuro. Em Daniel o sonho de um rei abre a sequência dos reinos até o fim; no Apocalipse a revelação é dada a João para os servos de Deus. As duas profecias olham a história desde o trono de Deus e terminam no seu reino.',
       refs: ['Dn 2:28-29, 45', 'Ap 1:1, 19', 'Ap 4:1'],
       go: 'imperios/imp-babilonia'
     },
@@ -108,8 +108,8 @@ var DANAP = {
       dn: [2, 7], ap: [17], dr: 'Dn 2:37-40; 7:17', ar: 'Ap 17:9-11',
       estudo: true,
       dt: 'Daniel explica a Nabucodonosor que ele é a cabeça de ouro e que depois dele viriam outros reinos, de prata, de bronze e de ferro; na visão do capítulo 7, os quatro animais são quatro reis que se levantariam da terra.',
-      at: 'As sete cabeças da besta são sete montes e também sete reis: cinco já caíram, um existe e outro ainda não veio; a besta que era e já não é é o oitavo, procede dos sete e vai para a perdição.',
-      junto: 'Nos dois livros um símbolo de corpo (cabeça, animal) representa um reino ou um rei. Daniel conta os reinos a partir de Babilônia; Ap 17 conta sete cabeças e um oitavo rei. A identificação de cada uma das sete cabeças não é unânime entre os intérpretes, e por isso a ligação está marcada como em estudo.',
+      at: 'As sete cabeças da besta são sete montes e também sete reis: cinco já caíram, um existe e outro ainda não veio; e a besta que era e já não é, essa é também o oitavo, é dos sete e vai-se à perdição.',
+      junto: 'Nos dois livros uma cabeça ou um animal representa um reino ou um rei. Daniel conta os reinos a partir de Babilônia; Ap 17 conta sete cabeças e um oitavo rei. A identificação de cada uma das sete cabeças não é unânime entre os intérpretes, e por isso a ligação está marcada como em estudo.',
       refs: ['Dn 2:37-40', 'Dn 7:17', 'Ap 17:9-11'],
       go: 'imperios/imp-divididos'
     },
@@ -126,7 +126,7 @@ var DANAP = {
     {
       id: 'guerra', tema: 'chifre', t: 'A guerra contra os santos',
       dn: [7], ap: [13, 12], dr: 'Dn 7:21, 25', ar: 'Ap 13:7; 12:13-17',
-      dt: 'Daniel vê o chifre pequeno fazer guerra contra os santos e prevalecer contra eles, até que vem o Ancião de dias; os santos seriam entregues na sua mão por um tempo, tempos e metade de um tempo.',
+      dt: 'Daniel vê o chifre pequeno fazer guerra contra os santos e vencê-los, até que vem o Ancião de Dias; os santos seriam entregues na sua mão por um tempo, tempos e metade de um tempo.',
       at: 'À besta do mar é permitido fazer guerra aos santos e vencê-los; em Ap 12 o dragão persegue a mulher, que é sustentada no deserto, e vai fazer guerra ao resto da sua semente.',
       junto: 'A perseguição tem a mesma forma e o mesmo prazo nos dois livros. O chifre que vence os santos em Daniel é a besta que vence os santos no Apocalipse, e o dragão por trás dela persegue a mulher no deserto. Na leitura historicista, esse período de perseguição começa em 538 d.C., data tomada da história e não do texto.',
       refs: ['Dn 7:21, 25', 'Ap 13:7', 'Ap 12:13-17'],
@@ -137,15 +137,15 @@ var DANAP = {
       dn: [8], ap: [12], dr: 'Dn 8:10-11', ar: 'Ap 12:3-4, 9',
       dt: 'O chifre que cresce até o exército do céu lança por terra parte do exército e das estrelas e as pisa; engrandece-se até o príncipe do exército, tira-lhe o contínuo sacrifício e lança por terra o lugar do seu santuário.',
       at: 'O grande dragão vermelho arrasta com a cauda a terça parte das estrelas do céu e as lança sobre a terra; o texto o identifica como a antiga serpente, chamada o Diabo e Satanás.',
-      junto: 'Nos dois livros um poder se levanta até o céu e lança estrelas por terra. Daniel mostra o chifre que ataca o príncipe do exército e o seu santuário; o Apocalipse mostra o dragão, a quem o próprio texto nomeia Satanás. O Apocalipse revela assim quem age por trás dos poderes que perseguem na terra.',
+      junto: 'Nos dois livros um poder se levanta até o céu e lança estrelas por terra. Daniel mostra o chifre que ataca o príncipe do exército e o seu santuário; o Apocalipse mostra o dragão, a quem o próprio texto nomeia Satanás. Na leitura historicista, o Apocalipse revela assim quem age por trás dos poderes que perseguem na terra.',
       refs: ['Dn 8:10-11', 'Ap 12:3-4, 9'],
       go: 'imperios/sy-chifre-pequeno'
     },
     {
       id: 'fogo', tema: 'chifre', t: 'O fim no fogo',
       dn: [7], ap: [19, 20], dr: 'Dn 7:11, 26', ar: 'Ap 19:20; 20:10',
-      dt: 'Por causa das grandes palavras do chifre, o animal é morto e o seu corpo é entregue ao fogo; o juízo se assenta, tiram-lhe o domínio e ele é destruído até o fim.',
-      at: 'A besta e o falso profeta são presos e lançados vivos no lago de fogo; depois dos mil anos, o diabo que os enganava é lançado no mesmo lago.',
+      dt: 'Por causa das grandes palavras do chifre, o animal é morto e o seu corpo é entregue ao fogo; quando o juízo se assenta, tiram ao chifre o seu domínio, para o destruir e desfazer até o fim.',
+      at: 'A besta e o falso profeta são presos e lançados vivos no lago de fogo; depois dos mil anos, o diabo, que enganava as nações, é lançado no lago onde estão a besta e o falso profeta.',
       junto: 'Os dois livros terminam a história do poder perseguidor no fogo. Em Daniel o juízo tira o domínio do chifre e o animal é queimado; no Apocalipse a besta, o falso profeta e por fim o próprio dragão são lançados no lago de fogo. O mal não é esquecido: é julgado e tem fim.',
       refs: ['Dn 7:11, 26', 'Ap 19:20', 'Ap 20:10'],
       go: 'finais/ev-juizo-final'
@@ -155,7 +155,7 @@ var DANAP = {
       dn: [7, 12], ap: [11, 12, 13], dr: 'Dn 7:25; 12:7', ar: 'Ap 11:2-3; 12:6, 14; 13:5',
       dt: 'Os santos seriam entregues na mão do chifre pequeno por um tempo, tempos e metade de um tempo; em Dn 12 o homem vestido de linho jura que as coisas se cumpririam depois do mesmo período.',
       at: 'O Apocalipse conta o mesmo período de três jeitos: a cidade santa pisada por 42 meses e as testemunhas profetizando 1260 dias; a mulher sustentada no deserto 1260 dias, ou um tempo, tempos e metade de um tempo; a besta agindo 42 meses.',
-      junto: 'É uma só profecia de tempo, contada de três jeitos. Três tempos e meio, 42 meses e 1260 dias são a mesma duração, e o próprio Apocalipse usa as três formas para o mesmo deserto da mulher. Na leitura historicista, pelo princípio de um dia por um ano, são 1260 anos de supremacia papal, de 538 a 1798 d.C., datas tomadas da história.',
+      junto: 'É uma só profecia de tempo, contada de três jeitos. Três tempos e meio, 42 meses e 1260 dias são a mesma duração: o próprio Apocalipse dá ao deserto da mulher duas delas, 1260 dias (12:6) e um tempo, tempos e metade (12:14), e conta em 42 meses a cidade pisada (11:2) e o poder da besta (13:5). Na leitura historicista, pelo princípio de um dia por um ano, são 1260 anos de supremacia papal, de 538 a 1798 d.C., datas tomadas da história.',
       refs: ['Dn 7:25', 'Dn 12:7', 'Ap 11:2-3', 'Ap 12:6, 14', 'Ap 13:5'],
       go: '1260/p-1260',
       cit: ['O Grande Conflito, cap. 15']
@@ -173,7 +173,7 @@ var DANAP = {
     {
       id: 'trono', tema: 'juizo', t: 'O trono e os livros abertos',
       dn: [7], ap: [4, 5, 20], dr: 'Dn 7:9-10', ar: 'Ap 4:2-5; 5:11; 20:12',
-      dt: 'Tronos são postos e o Ancião de dias se assenta, com vestes brancas como a neve; do seu trono de chamas sai um rio de fogo, milhares de milhares o servem, o juízo se assenta e os livros são abertos.',
+      dt: 'Tronos são postos e o Ancião de Dias se assenta, com vestes brancas como a neve e um trono de chamas de fogo; de diante dele sai um rio de fogo, milhares de milhares o servem, o juízo se assenta e os livros são abertos.',
       at: 'João vê um trono no céu, com relâmpagos e vozes e sete lâmpadas de fogo diante dele; ao redor, milhões de milhões de anjos; e no fim os mortos são julgados pelas coisas escritas nos livros.',
       junto: 'As mesmas imagens de trono, fogo, multidões que servem e livros abertos descrevem o juízo nos dois livros. Daniel vê o tribunal se reunir antes que o reino seja dado aos santos; o Apocalipse abre a sala do trono e mostra o juízo pelos livros. Na leitura adventista, a cena de Dn 7 é o juízo investigativo, que começa em 1844 d.C. ao fim das 2300 tardes e manhãs.',
       refs: ['Dn 7:9-10', 'Ap 4:2-5', 'Ap 5:11', 'Ap 20:12'],
@@ -195,16 +195,16 @@ var DANAP = {
       dn: [8], ap: [11], dr: 'Dn 8:11-13', ar: 'Ap 11:1-2',
       dt: 'O chifre tira o contínuo sacrifício e lança por terra o lugar do santuário e a verdade; um santo pergunta até quando o santuário e o exército seriam entregues para serem pisados.',
       at: 'João recebe uma cana e a ordem de medir o templo de Deus, o altar e os que nele adoram, deixando de fora o átrio, entregue às nações que pisariam a cidade santa por 42 meses.',
-      junto: 'Nos dois livros o santuário é pisado por um tempo e depois restaurado. Daniel pergunta até quando; o Apocalipse manda medir o templo, o altar e os adoradores. Na leitura adventista, medir o templo lembra o juízo e a volta da atenção ao santuário celestial depois de longos séculos em que a verdade foi lançada por terra.',
+      junto: 'Nos dois livros o que é de Deus é pisado por um tempo contado. Em Daniel um santo pergunta até quando o santuário e o exército seriam pisados; no Apocalipse João recebe a ordem de medir o templo, o altar e os adoradores e de deixar de fora o átrio, entregue às nações. Na leitura adventista, medir o templo lembra o juízo e a volta da atenção ao santuário celestial depois de longos séculos em que a verdade foi lançada por terra.',
       refs: ['Dn 8:11-13', 'Ap 11:1-2'],
       go: '2300/sy-santuario'
     },
     {
       id: 'cordeiro', tema: 'reino', t: 'O Messias tirado e o Cordeiro morto',
       dn: [9], ap: [5], dr: 'Dn 9:24-27', ar: 'Ap 5:6, 9-12',
-      dt: 'Setenta semanas são determinadas para acabar com a transgressão, expiar a iniquidade e trazer a justiça eterna; depois de sessenta e duas semanas o Messias seria tirado, e na metade da semana faria cessar o sacrifício e a oferta.',
-      at: 'No meio do trono está um Cordeiro como que morto; ele é digno de abrir o livro porque foi morto e com o seu sangue comprou para Deus gente de toda tribo, língua, povo e nação.',
-      junto: 'Daniel anuncia a morte do Messias; o Apocalipse mostra o Cordeiro que foi morto e agora está no trono. O sacrifício que em Daniel faz cessar as ofertas do templo é, no Apocalipse, o que torna o Cordeiro digno de abrir o livro. Na leitura historicista, as setenta semanas são 490 anos a partir do decreto de 457 a.C. (Ed 7), com a cruz no meio da última semana.',
+      dt: 'Setenta semanas são determinadas para acabar com a transgressão, expiar a iniquidade e trazer a justiça eterna; depois das sessenta e duas semanas o Messias seria desarraigado; o concerto seria confirmado com muitos por uma semana, e na metade da semana cessariam o sacrifício e a oferta de manjares.',
+      at: 'No meio dos anciãos está um Cordeiro, como havendo sido morto; ele é digno de abrir o livro porque foi morto e com o seu sangue comprou para Deus gente de toda tribo, língua, povo e nação.',
+      junto: 'Daniel anuncia a morte do Messias; o Apocalipse mostra o Cordeiro que foi morto e agora está no céu, junto ao trono. Na leitura adventista, é o próprio Messias quem confirma o concerto e, com o seu sacrifício, faz cessar as ofertas do templo; no Apocalipse, esse sacrifício é o que torna o Cordeiro digno de abrir o livro. Na leitura historicista, as setenta semanas são 490 anos a partir do decreto de 457 a.C. (Ed 7), com a cruz no meio da última semana.',
       refs: ['Dn 9:24-27', 'Ap 5:6, 9-12'],
       go: '2300/ev-crucifixao',
       cit: ['O Desejado de Todas as Nações, cap. 23']
@@ -214,16 +214,16 @@ var DANAP = {
       dn: [10], ap: [1], dr: 'Dn 10:5-10', ar: 'Ap 1:13-17',
       dt: 'Junto ao rio Hidéquel, Daniel vê um homem vestido de linho, cingido de ouro, com o rosto como um relâmpago, olhos como tochas de fogo e voz como a de uma multidão; perde as forças e cai com o rosto em terra, até que uma mão o toca.',
       at: 'João vê alguém semelhante ao Filho do homem, vestido até os pés e cingido com um cinto de ouro, com olhos como chama de fogo e voz como de muitas águas; cai a seus pés como morto, e ele põe sobre João a mão direita e diz: não temas.',
-      junto: 'As duas visões descrevem a mesma figura, quase traço por traço: o cinto de ouro, os olhos de fogo, a voz poderosa, o profeta caído e a mão que o levanta. No Apocalipse ela é o Cristo ressuscitado, que esteve morto e vive. Tradicionalmente, a figura de Dn 10 é lida como o próprio Cristo.',
+      junto: 'As duas visões se parecem quase traço por traço: o cinto de ouro, os olhos de fogo, a voz poderosa, o profeta caído e a mão que o toca. No Apocalipse a figura é o Cristo ressuscitado, que esteve morto e vive. Tradicionalmente, a figura de Dn 10 também é lida como o próprio Cristo, e as duas visões, como visões da mesma pessoa.',
       refs: ['Dn 10:5-10', 'Ap 1:13-17'],
       go: 'panorama/ev-crucifixao'
     },
     {
       id: 'nuvens', tema: 'reino', t: 'O Filho do homem nas nuvens',
       dn: [7], ap: [1, 14], dr: 'Dn 7:13-14', ar: 'Ap 1:7; 14:14-16',
-      dt: 'Nas visões da noite vem com as nuvens do céu um como o Filho do homem; é levado ao Ancião de dias e recebe domínio, honra e um reino que não será destruído.',
+      dt: 'Nas visões da noite vem com as nuvens do céu um como o Filho do homem; é levado ao Ancião de Dias e recebe domínio, honra e um reino que não será destruído.',
       at: 'Eis que vem com as nuvens, e todo olho o verá; em Ap 14 João vê sobre uma nuvem branca alguém semelhante ao Filho do homem, com uma coroa de ouro e uma foice, que ceifa a terra.',
-      junto: 'O Filho do homem que vem com as nuvens é a mesma figura nos dois livros. Em Daniel ele vem ao Ancião de dias para receber o reino; no Apocalipse vem à terra, visível a todos, para a colheita. Os evangelhos usam as mesmas palavras para a segunda vinda de Jesus.',
+      junto: 'O Filho do homem que vem com as nuvens é a mesma figura nos dois livros. Em Daniel ele vem ao Ancião de Dias para receber o reino; no Apocalipse vem à terra, visível a todos, para a colheita. Os evangelhos usam as mesmas palavras para a segunda vinda de Jesus.',
       refs: ['Dn 7:13-14', 'Ap 1:7', 'Ap 14:14-16'],
       go: 'finais/ev-segunda-vinda',
       cit: ['O Grande Conflito, cap. 40']
@@ -233,7 +233,7 @@ var DANAP = {
       dn: [10, 12], ap: [12], dr: 'Dn 10:13, 21; 12:1', ar: 'Ap 12:7-9',
       dt: 'Miguel, um dos primeiros príncipes, vem ajudar contra o príncipe da Pérsia e é chamado o príncipe do povo de Daniel; no tempo do fim, Miguel, o grande príncipe, se levanta a favor dos filhos do seu povo.',
       at: 'Há batalha no céu: Miguel e os seus anjos batalham contra o dragão e os seus anjos, e o grande dragão, a antiga serpente, é lançado na terra.',
-      junto: 'Só Daniel, Judas e o Apocalipse nomeiam Miguel, e nos dois livros proféticos ele luta pelo povo de Deus. Em Daniel enfrenta os poderes por trás dos reinos e se levanta no fim; no Apocalipse vence o dragão no céu. Tradicionalmente, na leitura adventista, Miguel é um nome de Cristo como chefe dos exércitos do céu.',
+      junto: 'Só Daniel, Judas e o Apocalipse falam do arcanjo Miguel, e nos dois livros proféticos ele luta pelo povo de Deus. Em Daniel enfrenta os poderes por trás dos reinos e se levanta no fim; no Apocalipse vence o dragão no céu. Tradicionalmente, na leitura adventista, Miguel é um nome de Cristo como chefe dos exércitos do céu.',
       refs: ['Dn 10:13, 21', 'Dn 12:1', 'Ap 12:7-9'],
       go: 'panorama/ev-rebeliao-lucifer',
       cit: ['Patriarcas e Profetas, cap. 1']
@@ -263,7 +263,7 @@ var DANAP = {
       dn: [1], ap: [2], dr: 'Dn 1:12-15', ar: 'Ap 2:10',
       dt: 'Daniel pede que os jovens sejam provados dez dias com legumes e água; ao fim dos dez dias, eles aparecem com melhor aparência que todos os que comiam do manjar do rei.',
       at: 'À igreja de Esmirna Jesus diz que não tema o que vai sofrer: o diabo lançaria alguns na prisão para serem tentados, e teriam tribulação de dez dias; quem fosse fiel até a morte receberia a coroa da vida.',
-      junto: 'Nos dois livros a fidelidade é provada por dez dias. Daniel e os amigos são fiéis numa corte estrangeira e Deus os honra; a igreja de Esmirna é chamada a ser fiel até a morte. Na leitura historicista, os dez dias de Esmirna são os dez anos da perseguição de Diocleciano, de 303 a 313 d.C., datas tomadas da história.',
+      junto: 'Nos dois livros a fidelidade é provada por dez dias. Daniel e os amigos são fiéis numa corte estrangeira e Deus os honra; a igreja de Esmirna é chamada a ser fiel até a morte. Na leitura historicista, os dez dias de Esmirna são os dez anos da perseguição iniciada por Diocleciano em 303 d.C. e encerrada pelo edito de Milão, em 313; as datas são tomadas da história.',
       refs: ['Dn 1:12-15', 'Ap 2:10'],
       go: 'panorama/ev-cativeiro-daniel',
       cit: ['Profetas e Reis, cap. 39']
@@ -273,7 +273,7 @@ var DANAP = {
       dn: [3], ap: [13], dr: 'Dn 3:1, 5-6', ar: 'Ap 13:14-15, 18',
       dt: 'Nabucodonosor levanta uma imagem de ouro de sessenta côvados de altura e seis de largura e manda que todos a adorem ao som da música, sob pena de serem lançados na fornalha; os três jovens respondem que o seu Deus pode livrá-los e que, mesmo que não livre, não adorarão a imagem.',
       at: 'A besta da terra manda fazer uma imagem à besta e lhe dá espírito para que fale e faça matar todos os que não a adorarem; o número da besta é número de homem, seiscentos e sessenta e seis.',
-      junto: 'A cena da planície de Dura se repete no fim. Nos dois livros há uma imagem, uma ordem de adoração para todos e a pena de morte para quem recusar; até o seis marca as duas imagens. A fidelidade dos três jovens é o modelo dos que, no fim, não adoram a besta nem a sua imagem.',
+      junto: 'Na leitura adventista, a cena do campo de Dura se repete no fim. Nos dois livros há uma imagem, uma ordem de adoração para todos e a pena de morte para quem recusar; até o seis volta nas duas cenas, na imagem de sessenta côvados por seis e no número da besta, seiscentos e sessenta e seis. A fidelidade dos três jovens é o modelo dos que, no fim, não adoram a besta nem a sua imagem.',
       refs: ['Dn 3:1, 5-6, 17-18', 'Ap 13:14-15, 18'],
       go: 'finais/ev-marca-besta',
       cit: ['Profetas e Reis, cap. 41']
@@ -283,7 +283,7 @@ var DANAP = {
       dn: [6], ap: [13, 14, 12], dr: 'Dn 6:7-10', ar: 'Ap 13:15-17; 14:12; 12:17',
       dt: 'Os príncipes fazem o rei assinar um decreto que não podia ser revogado: por trinta dias ninguém pediria nada a deus ou homem senão ao rei. Daniel, sabendo do decreto, continua orando três vezes ao dia com as janelas abertas para Jerusalém.',
       at: 'A besta da terra faz com que ninguém possa comprar nem vender sem a marca e manda matar os que não adoram a imagem; os santos são os que guardam os mandamentos de Deus e a fé de Jesus, e o dragão faz guerra ao resto da semente da mulher.',
-      junto: 'O decreto de Dario é um ensaio do decreto final. Em Daniel uma lei humana proíbe a adoração ao verdadeiro Deus; no Apocalipse uma lei humana impõe a adoração falsa. Nos dois casos o povo de Deus é reconhecido por continuar fiel à lei de Deus, e Deus o livra.',
+      junto: 'Na leitura adventista, o decreto de Dario prefigura o decreto final. Em Daniel uma lei humana proíbe a oração ao verdadeiro Deus; no Apocalipse uma lei humana impõe a adoração falsa. Nos dois casos o povo de Deus é reconhecido por continuar fiel à lei de Deus, e Deus o livra.',
       refs: ['Dn 6:7-10', 'Ap 13:15-17', 'Ap 14:12', 'Ap 12:17'],
       go: 'finais/sy-marca',
       cit: ['Profetas e Reis, cap. 44', 'O Grande Conflito, cap. 39']
@@ -313,7 +313,7 @@ var DANAP = {
       dn: [12], ap: [15, 16, 22, 20], dr: 'Dn 12:1', ar: 'Ap 15:8; 22:11; 20:15',
       dt: 'Quando Miguel se levanta, vem um tempo de angústia qual nunca houve desde que há nação; mas será livrado o povo de Deus, todo aquele que se achar escrito no livro.',
       at: 'O templo se enche de fumaça e ninguém pode entrar até que se cumpram as sete pragas; o injusto continua injusto e o santo continua santo; e quem não se acha escrito no livro da vida é lançado no lago de fogo.',
-      junto: 'Daniel resume em um verso o que o Apocalipse desdobra em vários capítulos. O levantar-se de Miguel corresponde ao templo fechado e à decisão final de cada um; o tempo de angústia, às sete pragas; o livro em que o povo se acha escrito, ao livro da vida. Na leitura adventista, esse é o fim da intercessão de Cristo, antes da sua volta.',
+      junto: 'Na leitura adventista, Daniel resume em um verso o que o Apocalipse desdobra em vários capítulos: o levantar-se de Miguel corresponde ao templo fechado e à decisão final de cada um; o tempo de angústia, às sete pragas; o livro em que o povo se acha escrito, ao livro da vida. Nessa leitura, é o fim da intercessão de Cristo, antes da sua volta.',
       refs: ['Dn 12:1', 'Ap 15:8', 'Ap 22:11', 'Ap 20:15'],
       go: 'finais/ev-angustia',
       cit: ['O Grande Conflito, cap. 39']
@@ -332,9 +332,9 @@ var DANAP = {
       id: 'armagedom', tema: 'chifre', t: 'O rei do norte e o Armagedom',
       dn: [11], ap: [16], dr: 'Dn 11:44-45', ar: 'Ap 16:13-16',
       estudo: true,
-      dt: 'Notícias do oriente e do norte perturbam o rei do norte, que sai com grande furor para destruir; arma as tendas do seu palácio entre os mares e o glorioso monte santo, mas chega ao seu fim, sem que ninguém o socorra.',
+      dt: 'Rumores do oriente e do norte espantam o rei do norte, que sai com grande furor para destruir; arma as tendas do seu palácio entre o mar grande, no monte santo e glorioso, mas chega ao seu fim, e não há quem o socorra.',
       at: 'Da boca do dragão, da besta e do falso profeta saem espíritos de demônios que reúnem os reis de toda a terra para a batalha do grande dia do Deus Todo-poderoso, no lugar chamado em hebraico Armagedom.',
-      junto: 'Os dois textos descrevem a última reunião das forças contra Deus e o seu fim. Em Daniel o rei do norte arma as tendas junto ao monte santo e cai sem socorro; no Apocalipse os reis são reunidos no Armagedom. A identificação do rei do norte nos versos finais de Dn 11 ainda é discutida entre os intérpretes, e por isso a ligação está marcada como em estudo.',
+      junto: 'Os dois textos descrevem a última reunião das forças contra Deus e o seu fim. Em Daniel o rei do norte arma as tendas no monte santo e glorioso e chega ao fim sem socorro; no Apocalipse os reis são reunidos no Armagedom. A identificação do rei do norte nos versos finais de Dn 11 ainda é discutida entre os intérpretes, e por isso a ligação está marcada como em estudo.',
       refs: ['Dn 11:44-45', 'Ap 16:13-16'],
       go: 'finais/ev-pragas'
     }
