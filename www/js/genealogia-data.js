@@ -39,14 +39,14 @@ const GEN = (function () {
       refs: ['Gn 5:28-32', 'Gn 6:8-9', 'Gn 9:28-29', '2Pe 2:5'],
       cit: ['Patriarcas e Profetas, cap. 7–8'], img: 'ev-noe-prega', go: 'panorama/ev-diluvio' },
     // Depois do Dilúvio
-    { id: 'sem', n: 'Sem', s: 'Filho de Noé abençoado', b: 1558, d: 2158, age: 100,
+    { id: 'sem', n: 'Sem', s: 'O filho abençoado de Noé', b: 1558, d: 2158, age: 100,
       prom: 'Gn 9:26 — Noé bendisse o Senhor, Deus de Sem: a bênção seguiria pela sua descendência.',
       note: 'Tinha cem anos dois anos depois do Dilúvio, quando gerou Arfaxade. Dele vêm os povos semitas.',
       refs: ['Gn 9:26-27', 'Gn 11:10-11'] },
     { id: 'arfaxade', n: 'Arfaxade', b: 1658, d: 2096, age: 35, note: 'Nasceu dois anos depois do Dilúvio. Lucas acrescenta Cainã entre ele e Salá, como a Septuaginta.', refs: ['Gn 11:10-13', 'Lc 3:36'] },
     { id: 'sala', n: 'Salá', b: 1693, d: 2126, age: 30, refs: ['Gn 11:12-15'] },
     { id: 'heber', n: 'Héber', s: 'Pai de Pelegue e Joctã', b: 1723, d: 2187, age: 34,
-      note: 'Seu nome é tradicionalmente ligado ao nome dos hebreus. Teve dois filhos, Pelegue e Joctã.',
+      note: 'Seu nome é tradicionalmente ligado ao nome dos hebreus. Gênesis 10:25 nomeia dois filhos, Pelegue e Joctã; Gênesis 11:17 diz que gerou também filhos e filhas.',
       refs: ['Gn 10:21, 25', 'Gn 11:14-17'] },
     { id: 'pelegue', n: 'Pelegue', b: 1757, d: 1996, age: 30,
       note: 'O texto diz que nos seus dias a terra foi repartida, o que muitos leem como a dispersão de Babel.',
@@ -70,21 +70,21 @@ const GEN = (function () {
       cit: ['Patriarcas e Profetas, cap. 13, 15'] },
     { id: 'jaco', n: 'Jacó', s: 'Chamado Israel', b: 2108, d: 2255, sp: 'Lia, mãe de Judá',
       prom: 'Gn 28:14 — em Jacó e na sua descendência seriam benditas todas as famílias da terra.',
-      note: 'Recebeu o nome de Israel depois de lutar com o anjo. Seus doze filhos deram nome às tribos; morreu no Egito com 147 anos.',
-      refs: ['Gn 25:26', 'Gn 28:13-14', 'Gn 32:28', 'Gn 47:28'],
+      note: 'Recebeu o nome de Israel depois de lutar com Deus (Gn 32:28), a quem Oseias chama o anjo (Os 12:4). Seus doze filhos deram nome às tribos; morreu no Egito com 147 anos.',
+      refs: ['Gn 25:26', 'Gn 28:13-14', 'Gn 32:28', 'Os 12:3-4', 'Gn 47:28'],
       cit: ['Patriarcas e Profetas, cap. 16–19'], img: 'ev-angustia' },
     { id: 'juda', n: 'Judá', s: 'A tribo do cetro', sp: 'Tamar',
       prom: 'Gn 49:10 — o cetro não se afastaria de Judá até que viesse Siló.',
-      note: 'Quarto filho de Jacó e Lia. De Tamar teve os gêmeos Perez e Zerá; a linha segue por Perez.',
+      note: 'Quarto filho de Jacó e Lia. De Tamar teve os gêmeos Perez e Zera; a linha segue por Perez.',
       refs: ['Gn 29:35', 'Gn 38:27-30', 'Gn 49:10', 'Mt 1:2-3'] },
     // De Judá a Davi
-    { id: 'perez', n: 'Perez', s: 'Filho de Judá e Tamar', also: 'Seu irmão gêmeo foi Zerá, que nasceu logo depois dele (Gn 38:29-30).',
+    { id: 'perez', n: 'Perez', s: 'Filho de Judá e Tamar', also: 'Seu irmão gêmeo foi Zera, que nasceu logo depois dele (Gn 38:29-30).',
       note: 'Seu nome lembra a brecha que abriu ao nascer antes do irmão gêmeo.',
       refs: ['Gn 38:29', 'Rt 4:18', '1Cr 2:4-5'] },
     { id: 'esrom', n: 'Esrom', refs: ['Rt 4:18-19', '1Cr 2:5, 9'] },
     { id: 'arao', n: 'Arão', also: 'Seus irmãos foram Jerameel e Quelubai (1Cr 2:9).', refs: ['Rt 4:19', '1Cr 2:9-10'] },
-    { id: 'aminadabe', n: 'Aminadabe', note: 'Sua filha Eliseba casou-se com Aarão, o sacerdote, irmão de Moisés.', refs: ['Rt 4:19-20', 'Êx 6:23'] },
-    { id: 'naassom', n: 'Naassom', s: 'Príncipe de Judá no deserto', also: 'Sua irmã Eliseba foi a mulher de Aarão (Êx 6:23).',
+    { id: 'aminadabe', n: 'Aminadabe', note: 'Sua filha Eliseba casou-se com Arão, o sacerdote, irmão de Moisés.', refs: ['Rt 4:19-20', 'Êx 6:23'] },
+    { id: 'naassom', n: 'Naassom', s: 'Príncipe de Judá no deserto', also: 'Sua irmã Eliseba foi a mulher de Arão (Êx 6:23).',
       note: 'Foi o príncipe da tribo de Judá no censo do deserto.', refs: ['Nm 1:7', 'Rt 4:20', '1Cr 2:10'] },
     { id: 'salmom', n: 'Salmom', sp: 'Raabe', note: 'Mateus registra que gerou Boaz de Raabe.', refs: ['Rt 4:20-21', 'Mt 1:5'] },
     { id: 'boaz', n: 'Boaz', s: 'O remidor de Rute', sp: 'Rute',
@@ -92,7 +92,8 @@ const GEN = (function () {
     { id: 'obede', n: 'Obede', s: 'Avô de Davi', note: 'Filho de Boaz e Rute; as vizinhas de Noemi lhe deram o nome.', refs: ['Rt 4:17', 'Rt 4:21-22'] },
     { id: 'jesse', n: 'Jessé', s: 'Pai de Davi',
       prom: 'Is 11:1 — do tronco de Jessé brotaria um rebento.',
-      note: 'Belemita, pai de oito filhos; o mais novo, Davi, foi ungido rei por Samuel.', refs: ['Rt 4:22', '1Sm 16:1', '1Sm 17:12', 'Is 11:1'] },
+      note: 'Belemita; 1Sm 17:12 diz que tinha oito filhos, e 1Cr 2:13-15 nomeia sete, com Davi como o sétimo. O mais novo, Davi, foi ungido rei por Samuel.',
+      refs: ['Rt 4:22', '1Sm 16:1', '1Sm 17:12', '1Cr 2:13-15', 'Is 11:1'] },
     { id: 'davi', n: 'Davi', s: 'Rei de Israel', age: '', y: 'c. 1040–970 a.C.', sp: 'Bate-Seba, mãe de Salomão e de Natã',
       prom: '2Sm 7:12-13 — Deus firmaria para sempre o trono do reino da sua descendência.',
       note: 'Ungido rei ainda jovem, reinou quarenta anos. Mateus segue a linha por Salomão e Lucas por Natã, ambos filhos de Bate-Seba.',
@@ -103,13 +104,13 @@ const GEN = (function () {
     { id: 'roboao', n: 'Roboão', s: 'Rei · 931–913 a.C.', note: 'No seu reinado as dez tribos do norte se separaram.', refs: ['1Rs 12:16-17', '1Rs 14:21', 'Mt 1:7'] },
     { id: 'abias', n: 'Abias', s: 'Rei · 913–911 a.C.', refs: ['1Rs 15:1-2', '2Cr 13:21', 'Mt 1:7'] },
     { id: 'asa', n: 'Asa', s: 'Rei · 911–870 a.C.', note: 'Fez o que era reto aos olhos do Senhor e tirou os ídolos da terra.', refs: ['1Rs 15:9-11', 'Mt 1:7-8'] },
-    { id: 'josafa', n: 'Josafá', s: 'Rei · 872–848 a.C.', note: 'Andou nos caminhos de Asa, seu pai, e mandou ensinar a lei nas cidades de Judá.', refs: ['2Cr 17:3-9', 'Mt 1:8'] },
+    { id: 'josafa', n: 'Josafá', s: 'Rei · 872–848 a.C.', note: 'Andou nos caminhos de Asa, seu pai (1Rs 22:43); Crônicas diz que andou nos primeiros caminhos de Davi e que mandou ensinar a lei nas cidades de Judá.', refs: ['1Rs 22:43', '2Cr 17:3-9', 'Mt 1:8'] },
     { id: 'jorao', n: 'Jorão', s: 'Rei · 848–841 a.C.', note: 'Casou-se com uma filha de Acabe. Entre ele e Uzias, Mateus deixa de fora três reis.', refs: ['2Rs 8:16-18', 'Mt 1:8'] },
-    { id: 'uzias', n: 'Uzias', s: 'Rei · 792–740 a.C. · também Azarias', note: 'Reinou 52 anos; ficou leproso por entrar no templo para queimar incenso.', refs: ['2Cr 26:3-4', '2Cr 26:21', 'Mt 1:8-9'] },
+    { id: 'uzias', n: 'Uzias', s: 'Rei · 792–740 a.C. · também Azarias', note: 'Reinou 52 anos (2Rs 15:2; a edição de 1911 traz cinquenta e cinco em 2Cr 26:3); ficou leproso por entrar no templo para queimar incenso.', refs: ['2Rs 15:2', '2Cr 26:3-4', '2Cr 26:16-21', 'Mt 1:8-9'] },
     { id: 'jotao', n: 'Jotão', s: 'Rei · 750–732 a.C.', note: 'Governou no lugar do pai leproso e depois reinou dezesseis anos.', refs: ['2Rs 15:32-33', 'Mt 1:9'] },
     { id: 'acaz', n: 'Acaz', s: 'Rei · 735–715 a.C.', also: 'Maaseias, filho do rei, foi morto na guerra contra Israel (2Cr 28:7).',
       note: 'Não fez o que era reto; a ele foi dado o sinal da virgem que conceberia.', refs: ['2Rs 16:1-3', 'Is 7:14', 'Mt 1:9'] },
-    { id: 'ezequias', n: 'Ezequias', s: 'Rei · 715–686 a.C.', note: 'Confiou no Senhor, purificou o templo e recebeu mais quinze anos de vida.', refs: ['2Rs 18:1-5', '2Rs 20:6', 'Mt 1:9-10'] },
+    { id: 'ezequias', n: 'Ezequias', s: 'Rei · 715–686 a.C.', note: 'Confiou no Senhor, purificou o templo e recebeu mais quinze anos de vida.', refs: ['2Rs 18:1-5', '2Cr 29:3-5', '2Rs 20:6', 'Mt 1:9-10'] },
     { id: 'manasses', n: 'Manassés', s: 'Rei · 697–642 a.C.', note: 'Reinou 55 anos e encheu Jerusalém de idolatria; humilhou-se no cativeiro e foi restaurado.', refs: ['2Rs 21:1-2', '2Cr 33:12-13', 'Mt 1:10'] },
     { id: 'amom', n: 'Amom', s: 'Rei · 642–640 a.C.', refs: ['2Rs 21:19-23', 'Mt 1:10'] },
     { id: 'josias', n: 'Josias', s: 'Rei · 640–609 a.C.', note: 'Começou a reinar aos oito anos; no seu tempo achou-se o livro da lei e fez-se a grande reforma.', refs: ['2Rs 22:1-2', '2Rs 23:25', 'Mt 1:10-11'] },
@@ -129,8 +130,8 @@ const GEN = (function () {
       note: 'Mateus o chama filho de Jeconias, e Lucas, filho de Neri: aqui as duas linhas se encontram.', refs: ['1Cr 3:17', 'Mt 1:12', 'Lc 3:27'] },
     { id: 'zorobabel', n: 'Zorobabel', s: 'Governador do retorno', y: 'retorno em 536 a.C.',
       prom: 'Ag 2:23 — o Senhor o faria como um anel de selar, porque o tinha escolhido.',
-      note: 'Liderou o retorno do cativeiro e o reinício do templo. Depois dele as duas genealogias se separam de novo.',
-      refs: ['Ed 3:8', 'Ag 2:23', 'Mt 1:12-13', 'Lc 3:27'], img: 'o-408' },
+      note: 'Liderou o retorno do cativeiro e o reinício do templo. Esdras, Ageu e os evangelhos o chamam filho de Salatiel; 1Cr 3:19 o dá como filho de Pedaías, irmão de Salatiel. Depois dele as duas genealogias se separam de novo.',
+      refs: ['Ed 3:8', 'Ag 2:23', '1Cr 3:19', 'Mt 1:12-13', 'Lc 3:27'], img: 'o-408' },
     // Do retorno a José, lado de Mateus
     { id: 'abiude', n: 'Abiúde' }, { id: 'eliaquim-m', n: 'Eliaquim' }, { id: 'azor', n: 'Azor' },
     { id: 'sadoque', n: 'Sadoque' }, { id: 'aquim', n: 'Aquim' }, { id: 'eliude', n: 'Eliúde' },
@@ -262,13 +263,13 @@ const GEN = (function () {
     ],
     arfaxade: [semNome('Gn 11:13')], sala: [semNome('Gn 11:15')],
     heber: [
-      E('Joctã', 'Gn 10:25', 'Irmão de Pelegue; seus filhos habitaram o sul da Arábia.', {},
+      E('Joctã', 'Gn 10:25', 'Irmão de Pelegue; seus filhos são em geral situados no sul da Arábia.', {},
         nomes('Gn 10:26-29', 'Almodá, Selefe, Hazarmavé, Jerá, Hadorão, Uzal, Dicla, Obal, Abimael, Sabá, Ofir, Havilá, Jobabe')),
       semNome('Gn 11:17'),
     ],
     pelegue: [semNome('Gn 11:19')], reu: [semNome('Gn 11:21')], serugue: [semNome('Gn 11:23')], naor: [semNome('Gn 11:25')],
     tera: [
-      E('Naor', 'Gn 11:26', 'Irmão de Abraão; ficou em Harã, na Mesopotâmia.', {}, [
+      E('Naor', 'Gn 11:26', 'Irmão de Abraão; a sua casa aparece depois na Mesopotâmia, na cidade de Naor (Gn 24:10), e seu neto Labão, em Harã (Gn 27:43).', {}, [
         ...nomes('Gn 22:21', 'Uz, Buz'),
         E('Quemuel', 'Gn 22:21', '', {}, [E('Arã', 'Gn 22:21')]),
         ...nomes('Gn 22:22', 'Quésede, Hazo, Pildas, Jidlafe'),
@@ -281,7 +282,7 @@ const GEN = (function () {
         ]),
         E('Filhos de Reumá', 'Gn 22:24', 'Filhos de Naor com a sua concubina Reumá.', G, nomes('Gn 22:24', 'Tebá, Gaã, Taás, Maaca')),
       ]),
-      E('Harã', 'Gn 11:27', 'Morreu em Ur dos caldeus, antes de seu pai.', {}, [
+      E('Harã', 'Gn 11:27-28', 'Morreu em Ur dos caldeus, antes de seu pai.', {}, [
         E('Ló', 'Gn 11:27', 'Sobrinho de Abraão; foi salvo da destruição de Sodoma.', {}, [
           E('Moabe', 'Gn 19:37'), E('Ben-Ami', 'Gn 19:38'),
         ]),
@@ -343,9 +344,9 @@ const GEN = (function () {
       E('Quelubai', '1Cr 2:9', 'Também chamado Calebe.', {}, cadeia('1Cr 2:19-20', 'Hur → Uri → Bezalel')),
     ],
     aminadabe: [
-      E('Eliseba', 'Êx 6:23', 'Mulher de Aarão, o sacerdote.', F, [
+      E('Eliseba', 'Êx 6:23', 'Mulher de Arão, o sacerdote.', F, [
         ...nomes('Êx 6:23', 'Nadabe, Abiú'),
-        E('Eleazar', 'Êx 6:23', 'Sucedeu a Aarão como sumo sacerdote.', {}, [E('Fineias', 'Êx 6:25')]),
+        E('Eleazar', 'Êx 6:23', 'Sucedeu a Arão como sumo sacerdote.', {}, [E('Fineias', 'Êx 6:25')]),
         E('Itamar', 'Êx 6:23'),
       ]),
     ],
@@ -362,8 +363,8 @@ const GEN = (function () {
       E('Absalão', '1Cr 3:2', 'Revoltou-se contra o pai e morreu na batalha.', {}, [E('Tamar', '2Sm 14:27', '', F)]),
       ...nomes('1Cr 3:2-3', 'Adonias, Sefatias, Itreão'),
       ...nomes('1Cr 3:5', 'Simeia, Sobabe'),
-      E('Nascidos em Jerusalém', '1Cr 3:6-8', 'Os outros filhos de Davi nascidos em Jerusalém.', G,
-        nomes('1Cr 3:6-8', 'Ibar, Elisua, Elpelete, Nogá, Nefegue, Jafia, Elisama, Eliada, Elifelete')),
+      E('Nascidos em Jerusalém', '1Cr 14:4-7', 'Os outros filhos de Davi nascidos em Jerusalém, com os nomes de 1Cr 14:5-7; 1Cr 3:6-8 dá Elisama e Elifelete no lugar de Elisua e Elpelete, e 2Sm 5:16 chama Eliada o Beeliada de 1Cr 14:7.', G,
+        nomes('1Cr 14:5-7', 'Ibar, Elisua, Elpelete, Nogá, Nefegue, Jafia, Elisama, Eliada, Elifelete')),
       E('Tamar', '1Cr 3:9', 'Filha de Davi, irmã de Absalão.', F),
     ],
     salomao: [E('Tafate', '1Rs 4:11', '', F), E('Basemate', '1Rs 4:15', '', F)],
@@ -409,7 +410,7 @@ const GEN = (function () {
     ['noe', ['Cam', 'Cuxe', 'Ninrode'], [povo('Babel e a Assíria', 'Gn 10:10-11', 'Os reinos de Babel e de Nínive, na Mesopotâmia.')]],
     ['noe', ['Cam', 'Mizraim', 'Casluim'], [povo('Os filisteus', 'Gn 10:14', 'O texto diz que deles saíram os filisteus.')]],
     ['noe', ['Cam', 'Mizraim'], [povo('Os egípcios', 'Gn 50:11')]],
-    ['noe', ['Cam', 'Canaã', 'Sidom'], [povo('Os sidônios (fenícios)', 'Gn 10:19')]],
+    ['noe', ['Cam', 'Canaã', 'Sidom'], [povo('Os sidônios (fenícios)', '1Rs 5:6')]],
     ['noe', ['Cam', 'Canaã', 'Hete'], [povo('Os heteus', 'Gn 23:10')]],
     ['noe', ['Jafé', 'Madai'], [povo('Os medos', 'Dn 5:28')]],
     ['noe', ['Jafé', 'Javã'], [povo('Os gregos', 'Dn 8:21', 'Javã é o nome hebraico da Grécia.')]],
@@ -428,17 +429,17 @@ const GEN = (function () {
     ['jaco', ['Rúben', 'Palu'], [E('Eliabe', 'Nm 26:8', '', {}, nomes('Nm 26:9', 'Nemuel, Datã, Abirão'))]],
     ['jaco', ['Levi', 'Gérson'], nomes('Êx 6:17', 'Libni, Simei')],
     ['jaco', ['Levi', 'Coate'], [
-      E('Anrão', 'Êx 6:18', 'Pai de Aarão, Moisés e Miriã.', {}, [
+      E('Anrão', 'Êx 6:18', 'Pai de Arão, Moisés e Miriã.', {}, [
         E('Arão', 'Êx 6:20', 'O primeiro sumo sacerdote, irmão de Moisés.'),
         E('Moisés', 'Êx 6:20', 'Libertador de Israel e mediador da lei.'),
-        E('Miriã', 'Nm 26:59', 'Profetisa, irmã de Aarão e Moisés.', F),
+        E('Miriã', 'Nm 26:59', 'Profetisa, irmã de Arão e Moisés.', F),
       ]),
       E('Izar', 'Êx 6:18', '', {}, nomes('Êx 6:21', 'Corá, Nefegue, Zicri')),
       E('Hebrom', 'Êx 6:18'),
       E('Uziel', 'Êx 6:18', '', {}, nomes('Êx 6:22', 'Misael, Elzafã, Sitri')),
     ]],
     ['jaco', ['Levi', 'Coate', 'Anrão', 'Moisés'], [
-      E('Gérson', 'Êx 18:3', '', {}, [E('Jônatas', 'Jz 18:30')]),
+      E('Gérson', 'Êx 18:3', '', {}, [E('Jônatas', 'Jz 18:30', 'Sacerdote da tribo de Dã. Em Jz 18:30 a edição de 1911 o chama “filho de Gerson, o filho de Manasseh”; o texto hebraico traz ali o nome de Moisés com uma letra suspensa, e outras versões leem Moisés.')]),
       E('Eliézer', 'Êx 18:4', '', {}, [E('Reabias', '1Cr 23:17')]),
     ]],
     ['jaco', ['Levi', 'Coate', 'Izar', 'Corá'], nomes('Êx 6:24', 'Assir, Elcana, Abiasafe')],
@@ -455,18 +456,18 @@ const GEN = (function () {
     ])],
     ['jaco', ['José', 'Efraim'], [
       ...nomes('Nm 26:35', 'Sutela, Bequer, Taã'),
-      E('Berias', '1Cr 7:23', 'Nasceu depois que filhos de Efraim foram mortos em Gate.'),
+      E('Berias', '1Cr 7:21-23', 'Nasceu depois que os homens de Gate mataram filhos de Efraim.'),
       ...noted(cadeia('1Cr 7:25-27', 'Refa → Telá → Taã → Ladã → Amiúde → Elisama → Num → Josué'),
         'O texto deixa em aberto se Refa era filho de Efraim ou de Berias.'),
     ]],
     ['jaco', ['Benjamim'], [
       E('A casa de Saul', '1Sm 9:1-2', 'A família do primeiro rei de Israel, da tribo de Benjamim.', G,
-        cadeia('1Sm 9:1', 'Afias → Becorate → Zeror → Abiel → Quis → Saul', [
+        cadeia('1Sm 9:1', 'Afias → Becorate → Zeror → Abiel → Quis', [E('Saul', '1Sm 9:2', '', {}, [
           E('Jônatas', '1Sm 14:49', 'Amigo fiel de Davi.', {}, [E('Mefibosete', '2Sm 9:6', '', {}, [E('Mica', '2Sm 9:12')])]),
           E('Isbosete', '2Sm 2:8'),
           ...nomes('1Cr 8:33', 'Abinadabe, Malquisua'),
           E('Merabe', '1Sm 14:49', '', F), E('Mical', '1Sm 14:49', 'Mulher de Davi.', F),
-        ])),
+        ])])),
       E('Mordecai e Ester', 'Et 2:5-7', 'A família benjamita de Mordecai e de sua prima Ester.', G, [
         E('Quis', 'Et 2:5', '', {}, [E('Simei', 'Et 2:5', '', {}, [
           E('Jair', 'Et 2:5', '', {}, [E('Mordecai', 'Et 2:5', 'Criou a prima Ester e salvou os judeus na Pérsia.')]),
@@ -507,7 +508,7 @@ const GEN = (function () {
         ['Tiras', 'talvez os trácios', 'Gn 10:2'],
       ] },
     { id: 'cam', n: 'Cam', ref: 'Gn 10:6-20', c: 'adventista', go: 'noe~0',
-      d: 'Os povos do sul e do oriente próximo: a Etiópia, o Egito, a Líbia e Canaã, e os reinos de Ninrode.',
+      d: 'Os povos do sul e do Oriente Próximo: a Etiópia, o Egito, a Líbia e Canaã, e os reinos de Ninrode.',
       kids: [
         ['Cuxe', 'Etiópia (Núbia)', 'Gn 10:6', [
           ['Sebá', 'alto Nilo', 'Gn 10:7'], ['Havilá', 'Arábia', 'Gn 10:7'], ['Sabtá', 'Arábia', 'Gn 10:7'],

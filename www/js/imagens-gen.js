@@ -12,7 +12,7 @@
     "gen-metusalem": {"src":"img/gen/metusalem.jpg","th":"img/gen/mini/metusalem.jpg","t":"Metusalém, a vida mais longa","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
     "gen-lameque": {"src":"img/gen/lameque.jpg","th":"img/gen/mini/lameque.jpg","t":"Lameque, pai de Noé","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
     "gen-noe": {"src":"img/gen/noe.jpg","th":"img/gen/mini/noe.jpg","t":"Noé, Pregador da justiça","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
-    "gen-sem": {"src":"img/gen/sem.jpg","th":"img/gen/mini/sem.jpg","t":"Sem, filho de Noé abençoado","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
+    "gen-sem": {"src":"img/gen/sem.jpg","th":"img/gen/mini/sem.jpg","t":"Sem, o filho abençoado de Noé","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
     "gen-arfaxade": {"src":"img/gen/arfaxade.jpg","th":"img/gen/mini/arfaxade.jpg","t":"Arfaxade","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
     "gen-sala": {"src":"img/gen/sala.jpg","th":"img/gen/mini/sala.jpg","t":"Salá","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
     "gen-heber": {"src":"img/gen/heber.jpg","th":"img/gen/mini/heber.jpg","t":"Héber, pai de Pelegue e Joctã","by":"Ilustração desenhada para o site pela sua própria ferramenta de desenho.","lic":"Ilustração","pos":"50% 35%"},
