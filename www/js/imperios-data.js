@@ -20,7 +20,7 @@ var IMPERIOS = {
       img: ['img/imp/urso.jpg', '50% 30%'],
       d2: 'Depois de Babilônia levanta-se outro reino, inferior a ela, como a prata vale menos que o ouro. Os dois braços lembram os dois povos unidos, medos e persas.',
       d7: 'O segundo animal é um urso levantado de um lado, com três costelas na boca. Daniel 8 nomeia os reis da Média e da Pérsia no carneiro de dois chifres.',
-      h: 'Na leitura historicista, é o império de Ciro, que tomou Babilônia, como Daniel 5 narra, e dominou até as conquistas de Alexandre.',
+      h: 'Na leitura historicista, é o império dos medos e dos persas. Daniel 5 narra a queda de Babilônia e diz que Dario, o medo, ocupou o reino (Dn 5:31); Ciro, o persa, aparece em Dn 1:21, 6:28 e 10:1. O império dominou até as conquistas de Alexandre.',
       refs: ['Dn 2:39', 'Dn 7:5', 'Dn 8:20'],
       go: 'imperios/sy-urso'
     },
@@ -96,7 +96,7 @@ var IMPERIOS = {
     {
       id: 'terra', n: 'A besta que sobe da terra', r: 'Apocalipse 13:11-17',
       img: ['img/dg/besta-terra.jpg', '30% 30%'],
-      d: 'Tem dois chifres como de cordeiro, mas fala como dragão; faz a terra adorar a primeira besta, levanta-lhe uma imagem e impõe um sinal para comprar e vender. Na leitura adventista, representa os Estados Unidos no tempo do fim.',
+      d: 'Tem dois chifres como de cordeiro, mas fala como dragão; faz a terra adorar a primeira besta, diz aos que habitam na terra que lhe façam uma imagem e impõe um sinal para comprar e vender. Na leitura adventista, representa os Estados Unidos no tempo do fim.',
       refs: ['Ap 13:11-14', 'Ap 13:15-17'],
       lig: 'imagem'
     },

@@ -40,8 +40,8 @@ var SANTUARIO = {
       med: 'Um talento de ouro puro (cerca de 34 kg)',
       mat: 'Ouro puro batido numa só peça, com uma haste central e seis braços, enfeitados de cálices, maçãs e flores.',
       d: 'Ficava no lado sul do lugar santo e era a única luz da sala. As suas sete lâmpadas queimavam azeite puro de oliveira e eram preparadas pelos sacerdotes de manhã e à tarde.',
-      sig: 'Jesus se apresentou como a luz do mundo. No Apocalipse, João o vê andando no meio dos candeeiros, cuidando das suas igrejas, que devem levar essa luz.',
-      refs: ['Êx 25:31-40', 'Êx 27:20-21', 'Jo 8:12', 'Ap 1:12-13']
+      sig: 'Jesus se apresentou como a luz do mundo. No Apocalipse, João o vê no meio de sete candeeiros, que são as sete igrejas, e ele se apresenta como aquele que anda no meio deles (Ap 2:1), cuidando das igrejas que devem levar essa luz.',
+      refs: ['Êx 25:31-40', 'Êx 27:20-21', 'Jo 8:12', 'Ap 1:12-13, 20; 2:1']
     },
     {
       id: 'mesa', n: 'A mesa dos pães da proposição', a: 'Lugar santo', c: '#d9a520',
@@ -71,8 +71,8 @@ var SANTUARIO = {
       id: 'arca', n: 'A arca da aliança', a: 'Lugar santíssimo', c: '#d9a520',
       med: '2,5 × 1,5 côvados, 1,5 de altura (cerca de 1,1 m × 70 cm × 70 cm)',
       mat: 'Madeira de acácia coberta de ouro por dentro e por fora; a tampa, o propiciatório, de ouro puro, com dois querubins de ouro batido.',
-      d: 'Era o único móvel do lugar santíssimo. Dentro dela Moisés pôs o testemunho, as tábuas da lei; sobre o propiciatório, entre os querubins, Deus prometeu encontrar-se com o seu povo.',
-      sig: 'A lei fica debaixo do propiciatório, onde se aspergia o sangue: a justiça e a misericórdia se encontram. Cristo é a propiciação que Deus ofereceu, pela fé, no seu sangue.',
+      d: 'Era a peça central do lugar santíssimo, onde Hebreus 9:4 põe também o incensário de ouro. Dentro dela Moisés pôs o testemunho, as tábuas da lei; de cima do propiciatório, do meio dos querubins, Deus prometeu vir a Moisés e falar com ele tudo o que ordenasse para os filhos de Israel.',
+      sig: 'A lei fica debaixo do propiciatório, onde se aspergia o sangue: a justiça e a misericórdia se encontram. Cristo é aquele a quem Deus propôs “para propiciação pela fé no seu sangue” (Rm 3:25).',
       refs: ['Êx 25:10-22', 'Êx 40:20-21', 'Lv 16:14-15', 'Hb 9:3-5', 'Rm 3:25']
     },
     {
@@ -163,7 +163,7 @@ var SANTUARIO = {
     {
       id: 'sinos', n: 'Campainhas e romãs',
       d: 'Na barra do manto alternavam-se campainhas de ouro e romãs de azul, púrpura e carmesim; o som das campainhas era ouvido quando o sumo sacerdote entrava e saía do santuário.',
-      sig: 'O som dizia ao povo do lado de fora que o sumo sacerdote estava vivo e servindo por eles diante de Deus.',
+      sig: 'O texto liga o som à vida do sacerdote: devia ser ouvido “para que não morra”. Tradicionalmente, ele dizia também ao povo do lado de fora que o sumo sacerdote estava vivo e servindo por eles diante de Deus.',
       refs: ['Êx 28:33-35']
     },
     {
