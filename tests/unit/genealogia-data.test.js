@@ -8,6 +8,7 @@ const path = require('path');
 const { load, evalIn } = require('./lib/load.js');
 const { openBible, bibleDir } = require('../../tools/lib/bible.js');
 const { entry } = require('../../tools/lib/verses.js');
+const { problems } = require('./lib/claims.js');
 
 const warnings = [];
 const ctx = load(['js/genealogia-data.js'], { console: { ...console, warn: (...a) => warnings.push(a.join(' ')) } });
@@ -223,6 +224,59 @@ test('branch records: ids by position, inherited era and line, subtitles and kin
   assert.match([...omitNotes][0], /Acazias, Joás e Amazias.*Uzias.*14 gerações/);
   assert.match(P['josias~1'].note, /Josias a Jeconias/);
   assert.match(P['jaco~10~1~4'].note, /Refa.*Efraim.*Berias/);
+});
+
+// A record by a path of names from a line person; each name is looked for among all the
+// descendants of the record before it (depth first), so a path may skip generations.
+function rec(lineId, ...names) {
+  let r = P[lineId];
+  for (const n of names) {
+    const stack = [...(r.kids || [])].reverse();
+    let found = null;
+    while (stack.length && !found) {
+      const k = P[stack.pop()];
+      if (k.n === n) found = k;
+      else stack.push(...[...(k.kids || [])].reverse());
+    }
+    assert.ok(found, `${lineId} / ${names.join(' / ')}: no ${n}`);
+    r = found;
+  }
+  return r;
+}
+
+test('what the notes state, the verse they cite says, and the record shows that verse', () => {
+  // [record, statement of its name or prose, verse, what the 1911 reads there, shown (default true)]
+  const CLAIMS = [
+    [['josafa'], /caminhos de Asa, seu pai/, '1Rs 22:43', /caminhos de seu pae Asa/],
+    [['josafa'], /primeiros caminhos de Davi/, '2Cr 17:3', /primeiros caminhos de David/],
+    [['uzias'], /Reinou 52 anos/, '2Rs 15:2', /cincoenta e dois annos reinou/],
+    [['uzias'], /cinquenta e cinco em 2Cr 26:3/, '2Cr 26:3', /cincoenta e cinco annos reinou/],
+    [['uzias'], /leproso por entrar no templo para queimar incenso/, '2Cr 26:16', /entrou no templo do Senhor para queimar incenso/],
+    [['ezequias'], /purificou o templo/, '2Cr 29:5', /sanctificae a casa do Senhor/],
+    [['jaco'], /lutar com Deus/, 'Gn 32:28', /luctaste com Deus/],
+    [['jaco'], /chama o anjo/, 'Os 12:4', /se houve com o anjo/],
+    [['jesse'], /tinha oito filhos/, '1Sm 17:12', /tinha oito filhos/],
+    [['jesse'], /Davi como o sétimo/, '1Cr 2:15', /David, o setimo/],
+    [['heber'], /nomeia dois filhos, Pelegue e Joctã/, 'Gn 10:25', /nasceram dois filhos/],
+    [['heber'], /gerou também filhos e filhas/, 'Gn 11:17', /gerou filhos e filhas/],
+    [['zorobabel'], /filho de Salatiel/, 'Ed 3:8', /Zorobabel, filho de Sealthiel/],
+    [['zorobabel'], /filho de Pedaías/, '1Cr 3:19', /filhos de Pedaia: Zorobabel/],
+    [['davi', 'Nascidos em Jerusalém'], /nascidos em Jerusalém/, '1Cr 14:4', /filhos que tinha em Jerusalem/],
+    [['davi', 'Nascidos em Jerusalém', 'Elisua'], /^Elisua /, '1Cr 14:5', /Elisua, e Elpelet/],
+    [['tera', 'Naor'], /cidade de Naor/, 'Gn 24:10', /cidade de Nahor/, false],
+    [['tera', 'Harã'], /Morreu em Ur dos caldeus, antes de seu pai/, 'Gn 11:28', /morreu Haran estando seu pae Terah, ainda vivo.*Ur dos Chaldeus/],
+    [['jaco', 'Efraim', 'Berias'], /os homens de Gate mataram filhos de Efraim/, '1Cr 7:21', /homens de Gath.*os mataram/],
+    [['jaco', 'Moisés', 'Gérson', 'Jônatas'], /“filho de Gerson, o filho de Manasseh”/, 'Jz 18:30', /filho de Gerson, o filho de Manasseh/],
+    [['jaco', 'Quis', 'Saul'], /^Saul Filho de Quis/, '1Sm 9:2', /cujo nome era Saul/],
+    [['noe', 'Sidom', 'Os sidônios (fenícios)'], /^Os sidônios/, '1Rs 5:6', /sidonios/],
+  ];
+  const bad = [];
+  for (const [[lineId, ...names], says, ref, reads, shown] of CLAIMS) {
+    const r = rec(lineId, ...names);
+    const text = [r.n, r.s, r.note, r.also, r.prom].filter(Boolean).join(' ');
+    bad.push(...problems({ where: r.id + ' ' + r.n, text, refs: r.refs }, says, ref, reads, shown));
+  }
+  assert.deepStrictEqual(bad, []);
 });
 
 test('"Outros filhos e filhas" cites the verse that says so', () => {

@@ -8,6 +8,7 @@ const fs = require('fs');
 const path = require('path');
 const { load, WWW } = require('./lib/load.js');
 const { problem } = require('./lib/diagram-addr.js');
+const { problems } = require('./lib/claims.js');
 
 const ctx = load(['js/versiculos.js', 'js/imperios-data.js']);
 const I = JSON.parse(JSON.stringify(ctx.IMPERIOS));
@@ -80,4 +81,21 @@ test('every link id names a prophecy link', { skip: !fs.existsSync(PRO) && 'js/p
   for (const l of used) assert.ok(ids.has(l), `ligação inexistente: ${l}`);
   // The sanctuary's second service links the same table.
   assert.ok(ids.has('santuario'));
+});
+
+test('what the kingdoms and beasts state, the verse says, and the entry shows that verse', () => {
+  // [kingdom or beast id, field, statement, verse, what the 1911 reads there, shown (default true)]
+  const CLAIMS = [
+    ['medopersia', 'h', /Dario, o medo, ocupou o reino \(Dn 5:31\)/, 'Dn 5:31', /Dario, o medo, occupou o reino/, false],
+    ['medopersia', 'h', /Ciro, o persa, aparece em Dn 1:21, 6:28 e 10:1/, 'Dn 1:21; 6:28; 10:1', /Cyro.*Cyro, o persa.*Cyro, rei da Persia/, false],
+    ['medopersia', 'd7', /reis da Média e da Pérsia/, 'Dn 8:20', /reis da Media e da Persia/],
+    ['terra', 'd', /diz aos que habitam na terra que lhe façam uma imagem/, 'Ap 13:14', /dizendo aos que habitam na terra que fizessem uma imagem á besta/],
+  ];
+  const all = [...I.reinos, ...I.apoc];
+  const bad = [];
+  for (const [id, field, says, ref, reads, shown] of CLAIMS) {
+    const x = all.find((o) => o.id === id);
+    bad.push(...problems({ where: `${id}.${field}`, text: x[field], refs: x.refs }, says, ref, reads, shown));
+  }
+  assert.deepStrictEqual(bad, []);
 });

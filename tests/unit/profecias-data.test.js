@@ -6,6 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const { load } = require('./lib/load.js');
 const { parse } = require('../../tools/lib/refs.js');
+const { problems } = require('./lib/claims.js');
 
 const ctx = load(['js/base.js', 'js/flows.js', 'js/versiculos.js', 'js/profecias-data.js'], { innerWidth: 1280 });
 const D = JSON.parse(JSON.stringify(ctx.DANAP));
@@ -187,4 +188,47 @@ test('references: 84 distinct, all in the verse table, covering the displayed pa
     assert.ok(parse(passages(l.ar)[0]).segs[0].c1 === l.ap[0], `${l.id}: ar opens Revelation ${l.ap[0]}`);
   }
   assert.strictEqual(all.size, 84);
+});
+
+test('what the chapters and links state, the verse says, and the link shows that verse', () => {
+  // [chapter row ("DN 6") or link id and field, statement, verse, what the 1911 reads there,
+  //  shown (default true; chapter rows show no verses)]
+  const CLAIMS = [
+    ['DN 6', /petição a qualquer deus ou homem senão ao rei/, 'Dn 6:7', /petição a qualquer deus, ou a qualquer homem, e não a ti, ó rei/],
+    ['DN 9', /sete e sessenta e duas delas até o Messias/, 'Dn 9:25', /até ao Messias, o Principe, sete semanas, e sessenta e duas semanas/],
+    ['DN 10', /resistiu vinte e um dias, até que Miguel veio ajudá-lo/, 'Dn 10:13', /vinte e um dias, e eis que Michael.*veiu para ajudar-me/],
+    ['AP 11', /recebe a ordem de medir o templo/, 'Ap 11:1', /disse: Levanta-te, e mede o templo/],
+    ['AP 13', /manda fazer uma imagem à primeira/, 'Ap 13:14', /que fizessem uma imagem á besta/],
+    ['livro-selado dt', /muitos passariam lendo-o e a ciência se multiplicaria/, 'Dn 12:4', /muitos passarão, lendo-o, e a sciencia se multiplicará/],
+    ['revela dt', /no fim dos dias/, 'Dn 2:28', /no fim dos dias/],
+    ['cabecas at', /essa é também o oitavo, é dos sete/, 'Ap 17:11', /esta é tambem o oitavo, e é dos sete/],
+    ['fogo dt', /tiram ao chifre o seu domínio, para o destruir e desfazer até o fim/, 'Dn 7:26', /tirarão o seu dominio, para o destruir e para o desfazer até ao fim/],
+    ['fogo at', /o diabo, que enganava as nações/, 'Ap 20:8', /enganar as nações/, false],
+    ['tempo-tempos junto', /1260 dias \(12:6\)/, 'Ap 12:6', /mulher fugiu para o deserto.*mil duzentos e sessenta dias/],
+    ['tempo-tempos junto', /um tempo, tempos e metade \(12:14\)/, 'Ap 12:14', /ao deserto.*por tempo, e tempos, e metade de tempo/],
+    ['tempo-tempos junto', /42 meses a cidade pisada \(11:2\)/, 'Ap 11:2', /pisarão a sancta cidade por quarenta e dois mezes/],
+    ['tempo-tempos junto', /o poder da besta \(13:5\)/, 'Ap 13:5', /poder para assim o fazer quarenta e dois mezes/],
+    ['trono dt', /um trono de chamas de fogo; de diante dele sai um rio de fogo/, 'Dn 7:9-10', /throno chammas de fogo.*rio de fogo manava e sahia de diante d'elle/],
+    ['medir junto', /deixar de fora o átrio/, 'Ap 11:2', /deixa de fóra o atrio/],
+    ['cordeiro dt', /sessenta e duas semanas o Messias seria desarraigado/, 'Dn 9:26', /sessenta e duas semanas será desarreigado o Messias/],
+    ['cordeiro dt', /o concerto seria confirmado com muitos por uma semana/, 'Dn 9:27', /confirmará concerto com muitos uma semana/],
+    ['cordeiro at', /No meio dos anciãos está um Cordeiro, como havendo sido morto/, 'Ap 5:6', /no meio dos anciãos estava um Cordeiro, como havendo sido morto/],
+    ['miguel junto', /arcanjo Miguel/, 'Jd 9', /archanjo Miguel/, false],
+    ['imagem junto', /imagem de sessenta côvados por seis/, 'Dn 3:1', /sessenta covados, e a sua largura de seis covados/],
+    ['imagem junto', /número da besta, seiscentos e sessenta e seis/, 'Ap 13:18', /numero da besta.*seiscentos e sessenta e seis/],
+    ['armagedom dt', /entre o mar grande, no monte santo e glorioso/, 'Dn 11:45', /entre o mar grande, no monte sancto e glorioso/],
+  ];
+  const bad = [];
+  for (const [where, says, ref, reads, shown] of CLAIMS) {
+    const row = /^(DN|AP) (\d+)$/.exec(where);
+    let rec;
+    if (row) rec = { where, text: D[row[1]][Number(row[2]) - 1][2], refs: null };
+    else {
+      const [id, field] = where.split(' ');
+      const l = D.LIG.find((x) => x.id === id);
+      rec = { where, text: l[field], refs: l.refs };
+    }
+    bad.push(...problems(rec, says, ref, reads, shown));
+  }
+  assert.deepStrictEqual(bad, []);
 });

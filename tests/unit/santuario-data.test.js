@@ -5,6 +5,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { load } = require('./lib/load.js');
+const { problems } = require('./lib/claims.js');
 
 const ctx = load(['js/versiculos.js', 'js/santuario-data.js']);
 const S = JSON.parse(JSON.stringify(ctx.SANTUARIO));
@@ -129,4 +130,25 @@ test('links of the services resolve: the diagram node exists in its flow', () =>
       else assert.match(href, /^profecias\.html#l\/[a-z-]+$/);
     }
   }
+});
+
+test('what the objects and garments state, the verse says, and the entry shows that verse', () => {
+  // [object or garment id, field, statement, verse, what the 1911 reads there]
+  const CLAIMS = [
+    ['arca', 'd', /onde Hebreus 9:4 põe também o incensário de ouro/, 'Hb 9:3-4', /sancto dos sanctos.*incensario de oiro/],
+    ['arca', 'd', /Deus prometeu vir a Moisés e falar com ele/, 'Êx 25:22', /ali virei a ti, e fallarei comtigo/],
+    ['arca', 'd', /Moisés pôs o testemunho/, 'Êx 40:20', /Tomou o testemunho, e pôl-o na arca/],
+    ['arca', 'sig', /“para propiciação pela fé no seu sangue”/, 'Rm 3:25', /para propiciação pela fé no seu sangue/],
+    ['sinos', 'sig', /“para que não morra”/, 'Êx 28:35', /para que não morra/],
+    ['candelabro', 'sig', /no meio de sete candeeiros, que são as sete igrejas/, 'Ap 1:20', /sete castiçaes, que viste, são as sete egrejas/],
+    ['candelabro', 'sig', /aquele que anda no meio deles/, 'Ap 2:1', /anda no meio dos sete castiçaes/],
+    ['lamina', 'd', /“Santidade ao Senhor”/, 'Êx 28:36', /Sanctidade ao Senhor/],
+  ];
+  const all = [...S.itens, ...S.vestes];
+  const bad = [];
+  for (const [id, field, says, ref, reads] of CLAIMS) {
+    const x = all.find((o) => o.id === id);
+    bad.push(...problems({ where: `${id}.${field}`, text: x[field], refs: x.refs }, says, ref, reads));
+  }
+  assert.deepStrictEqual(bad, []);
 });
