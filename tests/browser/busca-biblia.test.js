@@ -29,8 +29,10 @@ test('a phrase of the 1911 text and its modern spelling find the verse, marked, 
   // A word found in other services too: the Bible comes after them, 8 verses at most.
   await page.fill('#q', '');
   await page.fill('#q', 'santuario');
-  await page.waitForFunction(() => [...document.querySelectorAll('#qRes [role=group]')]
-    .some((g) => g.getAttribute('aria-label') === 'Bíblia'));
+  await page.waitForFunction(() => {
+    const gs = [...document.querySelectorAll('#qRes [role=group]')].map((g) => g.getAttribute('aria-label'));
+    return gs.includes('Santuário') && gs.includes('Bíblia');
+  });
   const all = await groups(page);
   assert.strictEqual(all[all.length - 1].g, 'Bíblia');
   assert.ok(all.length > 1 && all[all.length - 1].rows.length <= 8);
