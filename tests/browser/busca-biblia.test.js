@@ -50,3 +50,30 @@ test('a phrase of the 1911 text and its modern spelling find the verse, marked, 
   assert.match(await page.evaluate(() => location.search), /[?&]ler=GEN\.1\.\d+/);
   assert.deepStrictEqual(page.errors || [], []);
 });
+
+test('a first search typed on the welcome page downloads at most 1.5 MiB, word index included', async () => {
+  // A word found all over the Bible, one whose first eight verses lie in eight books, a phrase.
+  for (const q of ['graça', 'justificado', 'no principio criou']) {
+    // Without the offline worker, whose installation would fetch the site's code meanwhile.
+    const page = await site.page({ serviceWorkers: 'block' });
+    await page.goto(site.url + 'index.html');
+    await page.waitForLoadState('load');
+    const t0 = await page.evaluate(() => performance.now());
+    await page.click('#q');
+    await page.keyboard.type(q);
+    await page.waitForSelector('#qRes [role=group][aria-label="Bíblia"] .sres-i');
+    // Every request since the first key: its bytes on the wire, headers included.
+    const got = await page.evaluate((t) => performance.getEntriesByType('resource').filter((r) => r.startTime >= t)
+      .map((r) => [new URL(r.name).pathname.slice(1), r.transferSize]), t0);
+    const total = got.reduce((n, r) => n + r[1], 0);
+    const names = got.map((r) => r[0]);
+    assert.ok(total <= 1.5 * 1024 * 1024, `${q}: ${total} bytes: ${JSON.stringify(got)}`);
+    assert.ok(names.includes('js/biblia/indice.js'), q);
+    // Not the Bible's books, only parts of them (those of the verses each keystroke showed).
+    assert.ok(names.filter((n) => n.startsWith('js/biblia/')).every((n) => /^js\/biblia\/(indice|livros|[1-3]?[A-Z]+\.\d+)\.js$/.test(n)), q);
+    console.log(`# ${q}: ${got.length} pedidos, ${total} bytes`);
+    assert.ok(got.every((r) => r[1] > 0), `${q}: every size known: ${JSON.stringify(got)}`);
+    assert.deepStrictEqual(page.errors || [], [], q);
+    await page.close();
+  }
+});

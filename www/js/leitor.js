@@ -270,11 +270,16 @@
       m: ms.map(function (r) { return [r[0] - at, r[1] - at]; }),
     };
   }
+  // The searches asked for: one overtaken by a newer one while the index loads fetches no
+  // verses (the widget throws its answer away).
+  var buscas = 0;
   function buscar(q, max) {
+    var n = ++buscas;
     return biblia().then(function (B) {
       // Below two letters the search finds nothing: the index is not loaded for it.
       if (B.fold(q).trim().length < 2) return [];
       return B.index().then(function () {
+        if (n !== buscas) return [];
         var found = B.search(q, { limit: max || 8 });
         return Promise.all([B.books(), B.verses(found.hits)]).then(function (r) {
           var nome = {};
