@@ -77,3 +77,21 @@ test('a first search typed on the welcome page downloads at most 1.5 MiB, word i
     await page.close();
   }
 });
+
+test('nonsense finds nothing in the Bible either: the welcome page says so', async () => {
+  const page = await site.page();
+  await page.goto(site.url + 'index.html');
+  // A first search brings the Bible's index in; from then on every search waits for its answer.
+  await page.fill('#q', 'no principio criou');
+  await page.waitForSelector('#qRes [role=group][aria-label="Bíblia"] .sres-i');
+  const groups = () => [...document.querySelectorAll('#qRes [role=group]')].map((g) => g.getAttribute('aria-label'));
+  for (const q of ['zzzqqq', 'santuario xyzw']) {
+    await page.fill('#q', q);
+    await page.waitForFunction(() => (document.querySelector('#qRes .sres-n') || {}).textContent === 'Nada encontrado no site.');
+  }
+  // Letters found inside words ("principio") find the other services' texts, not the Bible's.
+  await page.fill('#q', 'ncipio');
+  await page.waitForFunction(`(${groups})().includes('Diagrama')`);
+  assert.ok(!(await page.evaluate(groups)).includes('Bíblia'));
+  assert.deepStrictEqual(page.errors || [], []);
+});

@@ -192,6 +192,9 @@ test('marks cover the whole words an occurrence touches, in the original text', 
   assert.deepStrictEqual(show('criou ter'), ['creou', 'terra']);
   assert.deepStrictEqual(show('os'), ['os']);
   assert.deepStrictEqual(show('xyz'), []);
+  // A phrase is marked where it stands, not every word that one of its words starts.
+  const g2 = ctx.BIBLIA.t.GEN.c[0][1];
+  assert.deepStrictEqual([...ctx.Biblia.marks(g2, 'sem forma e vazia')].map(([s, e]) => g2.slice(s, e)), ['sem fórma e vasia']);
   const w = 'E disse Deus: Haja luz. E houve luz.';
   assert.deepStrictEqual([...ctx.Biblia.marks(w, 'luz')].map(([s, e]) => w.slice(s, e)), ['luz', 'luz']);
 });

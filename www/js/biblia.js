@@ -53,22 +53,33 @@
     return out;
   }
 
-  // [start, end] ranges, in `text`, of its words whose search form starts with a word of the
-  // query; marked words with only spaces or punctuation between them make one range.
+  // [start, end] ranges, in `text`, of the words the query matched: where the query's words
+  // start consecutive words of the text (a phrase), those; otherwise every word that a word of
+  // the query starts. Marked words with only spaces or punctuation between them make one range.
   function marks(text, query) {
-    var qs = queryWords(query);
+    var qs = fold(query).split(' ').filter(Boolean);
     if (!qs.length) return [];
-    var out = [], re = /[\p{L}\p{M}\p{N}]+/gu, m;
     text = String(text == null ? '' : text);
-    while ((m = re.exec(text))) {
-      var parts = fold(m[0]).split(' '), hit = false;
-      for (var i = 0; i < parts.length && !hit; i++) {
-        for (var k = 0; k < qs.length; k++) if (parts[i] && parts[i].lastIndexOf(qs[k], 0) === 0) { hit = true; break; }
-      }
-      if (!hit) continue;
-      var prev = out[out.length - 1], s = m.index, e = m.index + m[0].length;
+    var words = [], re = /[\p{L}\p{M}\p{N}]+/gu, m;
+    while ((m = re.exec(text))) words.push({ s: m.index, e: m.index + m[0].length, f: fold(m[0]).split(' ').filter(Boolean) });
+    var starts = function (w, q) {
+      for (var i = 0; i < w.f.length; i++) if (w.f[i].lastIndexOf(q, 0) === 0) return true;
+      return false;
+    };
+    var out = [];
+    var add = function (s, e) {
+      var prev = out[out.length - 1];
       if (prev && !/[\p{L}\p{M}\p{N}]/u.test(text.slice(prev[1], s))) prev[1] = e; else out.push([s, e]);
+    };
+    for (var j = 0; j + qs.length <= words.length; j++) {
+      var all = true;
+      for (var i = 0; i < qs.length && all; i++) all = starts(words[j + i], qs[i]);
+      if (all) { add(words[j].s, words[j + qs.length - 1].e); j += qs.length - 1; }
     }
+    if (out.length) return out;
+    words.forEach(function (w) {
+      if (qs.some(function (q) { return starts(w, q); })) add(w.s, w.e);
+    });
     return out;
   }
 
