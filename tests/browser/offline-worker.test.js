@@ -310,6 +310,20 @@ test('chapters read online go to the Bible\'s cache; pictures are kept once, wit
   await readChapter(page, srv.url + 'santuario.html?ler=EXO.26', 'EXO.26');
   assert.strictEqual(bibleRequests(srv), asked);
 
+  // Searched once online (the index is stored), the Bible offline shows the verses whose parts
+  // are stored and leaves the others out.
+  await page.goto(srv.url + 'index.html');
+  await page.fill('#q', 'no principio criou');
+  await page.waitForSelector('#qRes [role=group][aria-label="Bíblia"] .sres-i');
+  await page.context().setOffline(true);
+  await page.reload();
+  await page.fill('#q', 'espirito');
+  await page.waitForSelector('#qRes [role=group][aria-label="Bíblia"] .sres-i');
+  const rows = await page.$$eval('#qRes [role=group][aria-label="Bíblia"] .sres-i b', (bs) => bs.map((b) => b.textContent));
+  assert.ok(rows[0] === 'Gênesis 1:2' && rows.length < 8, JSON.stringify(rows));
+  assert.deepStrictEqual(page.errors, []);
+  await page.context().setOffline(false);
+
   // The same picture asked with queries is stored once and answered from the cache (a
   // genealogy picture, which the sanctuary page never shows).
   const pic = LIST.imagens.find((f) => f.startsWith('img/gen/'));

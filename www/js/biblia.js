@@ -12,7 +12,8 @@
 //   Biblia.search(query, opts)   over the loaded index: the verses in which every word of the
 //                                query starts a word, in book order: { hits: [{ code, c, v }],
 //                                total, capped }; opts.limit hits kept (30), opts.max counted (1000)
-//   Biblia.verses(hits)          Promise of their texts, fetching only the parts that hold them
+//   Biblia.verses(hits)          Promise of their texts (null where a part cannot be fetched),
+//                                fetching only the parts that hold them
 //   Biblia.marks(text, query)    [start, end] ranges of the words of `text` a query matches
 // Every data script is requested at most once per page.
 (function (W) {
@@ -252,14 +253,15 @@
     }
     return { hits: hits, total: total, capped: total >= max };
   }
-  // The texts of some verses ({ code, c, v }), fetching only the parts that hold them.
+  // The texts of some verses ({ code, c, v }), fetching only the parts that hold them; a verse
+  // whose part cannot be fetched (offline, never read) has null for its text.
   function verses(list) {
     return books().then(function () {
       var need = [];
       list.forEach(function (h) {
         if (!byCode[h.code]) return;
         var p = partOf(h.code, h.c);
-        if (!chapterText(h.code, p) || !chapterText(h.code, h.c)) need.push(loadPart(h.code, p));
+        if (!chapterText(h.code, h.c)) need.push(loadPart(h.code, p).catch(function () { return null; }));
       });
       return Promise.all(need).then(function () {
         return list.map(function (h) { var ch = chapterText(h.code, h.c); return ch ? ch[h.v - 1] : null; });

@@ -284,16 +284,20 @@
         return Promise.all([B.books(), B.verses(found.hits)]).then(function (r) {
           var nome = {};
           r[0].forEach(function (b) { nome[b.code] = b.name; });
-          return found.hits.map(function (h, i) {
-            var text = r[1][i] || '';
+          // A verse whose text cannot be fetched now (offline) is left out.
+          var items = [];
+          found.hits.forEach(function (h, i) {
+            var text = r[1][i];
+            if (text == null) return;
             var m = recorte(text, B.marks(text, q));
             var code = h.code + '.' + h.c + '.' + h.v;
-            return {
+            items.push({
               g: 'Bíblia', t: nome[h.code] + ' ' + h.c + ':' + h.v, s: m.s, marcas: m.m, c: 'var(--k-biblia)',
               href: '?' + PARAM + '=' + code, resto: '', ler: code,
               ir: function () { abrir(code); },
-            };
+            });
           });
+          return items;
         });
       });
     });
