@@ -1,6 +1,7 @@
 /* The studies page: the reader's favourites and notes with search, filters and notes edited
    in place; the backup file; a printable study sheet; and, on the public web, installation,
-   the desktop download and the offline download (pictures and the Bible). Reads the store Estudos (js/estudos.js). */
+   the desktop download and the offline download (pictures and the Bible). Reads the store
+   Estudos (js/estudos.js). */
 (function () {
   'use strict';
 
