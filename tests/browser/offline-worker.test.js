@@ -43,6 +43,27 @@ const download = (page) => page.evaluate(() => new Promise((resolve) => {
   navigator.serviceWorker.controller.postMessage({ tipo: 'baixar' });
 }));
 
+// The worker of a new publication (same Bible text) takes over and ends its activation,
+// cleaning included.
+const publish = (srv, page, stamp) => {
+  srv.stamp = stamp;
+  return page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    const changed = new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+    await reg.update();
+    await changed;
+    const w = reg.active;
+    if (w.state !== 'activated') await new Promise((r) => w.addEventListener('statechange', () => w.state === 'activated' && r()));
+  });
+};
+const bibleRequests = (srv) => srv.log.filter((p) => p.startsWith('/js/biblia/')).length;
+// Opens a chapter in the reader from the address and waits until it is drawn in full.
+async function readChapter(page, url, code) {
+  await page.goto(url);
+  await page.waitForSelector(`.lt-dlg[data-pronto="${code}"]`);
+  return page.$$eval('.lt-dlg .lt-v', (vs) => vs.length);
+}
+
 test('installation stores this publication, and every page then opens without network', async (t) => {
   const { srv, ctx, page } = await installed(t);
   const caches = await cacheKeys(page);
@@ -106,17 +127,7 @@ test('a new publication replaces the code cache and keeps pictures and fonts', a
   assert.ok(LIST.icones.every((f) => pictures.includes(f)));
   const icons = srv.served('/img/icone-512.png');
 
-  srv.stamp = '209901010000';
-  await page.evaluate(async () => {
-    const reg = await navigator.serviceWorker.getRegistration();
-    const changed = new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
-    await reg.update();
-    await changed;
-  });
-  // The new worker's activation may still be deleting the old cache when control passes.
-  for (let i = 0; i < 400 && Object.keys(await cacheKeys(page)).filter((k) => k.startsWith('alv-codigo-')).length > 1; i++) {
-    await page.waitForTimeout(50);
-  }
+  await publish(srv, page, '209901010000');
   caches = await cacheKeys(page);
   assert.deepStrictEqual(Object.keys(caches).filter((k) => k.startsWith('alv-codigo-')), ['alv-codigo-209901010000']);
   assert.deepStrictEqual(caches['alv-imagens'], pictures);
@@ -246,27 +257,6 @@ test('no worker inside the application, nor on a host that is not listed', async
     assert.strictEqual(srv.served('/sw.js'), 0, name);
   }
 });
-
-// The worker of a new publication (same Bible text) takes over and ends its activation,
-// cleaning included.
-const publish = (srv, page, stamp) => {
-  srv.stamp = stamp;
-  return page.evaluate(async () => {
-    const reg = await navigator.serviceWorker.getRegistration();
-    const changed = new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
-    await reg.update();
-    await changed;
-    const w = reg.active;
-    if (w.state !== 'activated') await new Promise((r) => w.addEventListener('statechange', () => w.state === 'activated' && r()));
-  });
-};
-const bibleRequests = (srv) => srv.log.filter((p) => p.startsWith('/js/biblia/')).length;
-// Opens a chapter in the reader from the address and waits until it is drawn in full.
-async function readChapter(page, url, code) {
-  await page.goto(url);
-  await page.waitForSelector(`.lt-dlg[data-pronto="${code}"]`);
-  return page.$$eval('.lt-dlg .lt-v', (vs) => vs.length);
-}
 
 test('after "Baixar tudo" the Bible reads and searches offline, and a new publication keeps it', async (t) => {
   const { srv, ctx, page } = await installed(t);
