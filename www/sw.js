@@ -1,14 +1,18 @@
 /* Offline worker of the published site. Keeps the pages, style sheets and scripts of the
    current publication (network first, a stored copy after 4 s or when the network fails),
-   every picture and font it has served (cache first), and on request of the studies page
-   downloads every picture of the precache list. Registered by js/cabecalho.js on the public
-   site only; the desktop application never runs it. */
+   every picture, font and Bible file it has served (cache first), and on request of the
+   studies page downloads every picture and every Bible file of the precache list. Registered
+   by js/cabecalho.js on the public site only; the desktop application never runs it. */
 'use strict';
 
 // Written by the site's publishing step (tools/build-steps/20-offline.js) for every
 // publication: a new stamp installs a new worker with a new code cache.
 const VERSAO = '000000000000';
 const CODIGO = 'alv-codigo-' + VERSAO;
+// The version of the Bible text (a hash of its files), written by the same step: the Bible's
+// cache outlives publications that leave the text as it is.
+const TEXTO_BIBLIA = '000000000000';
+const BIBLIA = 'alv-biblia-' + TEXTO_BIBLIA;
 const IMAGENS = 'alv-imagens';
 const FONTES = 'alv-fontes';
 const ESPERA = 4000;
@@ -55,14 +59,34 @@ self.addEventListener('install', (e) => {
   })());
 });
 
+// Activation: the caches of other publications and of another Bible text go, and so do the
+// pictures under img/ and the Bible files the current list no longer names (renamed or removed
+// ones); the few pictures elsewhere (favicon.ico) stay.
 self.addEventListener('activate', (e) => {
   e.waitUntil((async () => {
     for (const k of await caches.keys()) {
-      if (k.startsWith('alv-codigo-') && k !== CODIGO) await caches.delete(k);
+      if ((k.startsWith('alv-codigo-') && k !== CODIGO) || (k.startsWith('alv-biblia-') && k !== BIBLIA)) await caches.delete(k);
     }
+    try {
+      const l = await lerLista();
+      await podar(IMAGENS, 'img/', lista(l, 'imagens').concat(lista(l, 'icones')));
+      await podar(BIBLIA, 'js/biblia/', lista(l, 'biblia'));
+    } catch (err) { /* no list now: nothing is removed */ }
     await self.clients.claim();
   })());
 });
+async function podar(nome, pasta, caminhos) {
+  if (!(await caches.has(nome))) return;
+  const dentro = new URL(pasta, self.registration.scope).href;
+  const nomeados = new Set(caminhos.map((u) => chave(new URL(u, self.registration.scope))));
+  const cache = await caches.open(nome);
+  for (const req of await cache.keys()) {
+    if (req.url.startsWith(dentro) && !nomeados.has(req.url)) await cache.delete(req);
+  }
+}
+// Pictures and Bible files are stored under their address without the query: a picture asked
+// for as "a.png?v=2" is the same file as "a.png", stored once.
+function chave(url) { return url.origin + url.pathname; }
 
 // ---- Answering requests ----
 const NUNCA = /\.(php|exe|zip|dmg|apk)$/i;
@@ -70,6 +94,8 @@ const IMAGEM = /\.(jpe?g|png|svg|webp|ico)$/i;
 // The site serves its fonts itself (fonts/*.woff2); like the service's, they never change
 // under a name.
 const FONTE = /\.(woff2?|ttf|otf)$/i;
+// The Bible's data scripts: its parts, its book list and its word index.
+const DIR_BIBLIA = new URL('js/biblia/', self.registration.scope).pathname;
 
 self.addEventListener('fetch', (e) => {
   const req = e.request;
@@ -81,25 +107,27 @@ self.addEventListener('fetch', (e) => {
   if (url.origin === self.location.origin) {
     const p = url.pathname;
     if (p.endsWith('/sw.js') || p.endsWith('/sw-lista.json') || NUNCA.test(p) || p.includes('/baixar/')) return;
-    if (IMAGEM.test(p)) return e.respondWith(primeiroCache(e, IMAGENS));
+    if (IMAGEM.test(p)) return e.respondWith(primeiroCache(e, IMAGENS, chave(url)));
+    if (p.startsWith(DIR_BIBLIA)) return e.respondWith(primeiroCache(e, BIBLIA, chave(url)));
     if (FONTE.test(p)) return e.respondWith(primeiroCache(e, FONTES));
     return e.respondWith(primeiroRede(e));
   }
   if (HOSTS_FONTES.includes(url.hostname)) e.respondWith(primeiroCache(e, FONTES));
 });
 
-// Cache first: what is stored never touches the network again.
-async function primeiroCache(e, nome) {
-  const req = e.request;
+// Cache first: what is stored never touches the network again. `k`, when given, is the key
+// the answer is stored and looked up under.
+async function primeiroCache(e, nome, k) {
+  const req = e.request, key = k || req;
   let cache = null;
   try {
     cache = await caches.open(nome);
-    const hit = await cache.match(req);
+    const hit = await cache.match(key);
     if (hit) return hit;
   } catch (err) { cache = null; }
   const res = await fetch(req);
   if (cache && (res.ok || res.type === 'opaque')) {
-    e.waitUntil(cache.put(req, res.clone()).catch(() => { /* storage full: still answered */ }));
+    e.waitUntil(cache.put(key, res.clone()).catch(() => { /* storage full: still answered */ }));
   }
   return res;
 }
@@ -148,7 +176,7 @@ function primeiroRede(e) {
   });
 }
 
-// ---- Full picture download, asked by the studies page ----
+// ---- Full download (pictures and the Bible), asked by the studies page ----
 self.addEventListener('message', (e) => {
   const d = e.data;
   if (!d || d.tipo !== 'baixar') return;
@@ -158,27 +186,28 @@ self.addEventListener('message', (e) => {
 });
 
 async function baixarTudo(enviar) {
-  let imagens, cache;
+  let arquivos;
   try {
-    imagens = lista(await lerLista(), 'imagens');
-    cache = await caches.open(IMAGENS);
+    const l = await lerLista();
+    const img = await caches.open(IMAGENS), bib = await caches.open(BIBLIA);
+    arquivos = lista(l, 'imagens').map((u) => [u, img]).concat(lista(l, 'biblia').map((u) => [u, bib]));
   } catch (err) {
     enviar({ tipo: 'progresso', feito: 0, total: 0, fim: true, erro: 1 });
     return;
   }
-  const total = imagens.length;
+  const total = arquivos.length;
   const fila = [];
-  for (const u of imagens) {
+  for (const a of arquivos) {
     let tem = false;
-    try { tem = !!(await cache.match(u)); } catch (err) { tem = false; }
-    if (!tem) fila.push(u);
+    try { tem = !!(await a[1].match(a[0])); } catch (err) { tem = false; }
+    if (!tem) fila.push(a);
   }
   let feito = total - fila.length;
   let erro = 0;
   enviar({ tipo: 'progresso', feito, total });
   const baixador = async () => {
     while (fila.length) {
-      const u = fila.shift();
+      const [u, cache] = fila.shift();
       try {
         const r = await fetch(u, { cache: 'no-cache' });
         if (r.ok) await cache.put(u, r); else erro++;

@@ -1,12 +1,15 @@
 #!/usr/bin/env node
 'use strict';
-// Word search in the whole Almeida 1911, per keystroke, in Chromium and in the host's WebKitGTK:
-// with every book loaded, each prefix of a few typed queries runs the Bible group's search step
-// (Biblia.search over the books' folded text, up to 8 results, and the marked words of each
-// result, as the header search draws them), beside the floor: a bare scan of the same 31,101
-// folded verses, one String.indexOf per verse, in the same page and run.
-// Also prints the size of the Bible in the built site and in the embedded store (Brotli, as the
-// host's store generator packs it), and the size of the executable when ALV_HOST_BIN names it.
+// Word search in the whole Almeida 1911, per keystroke, in Chromium and in the host's WebKitGTK.
+// In a fresh page it first times the loading of the word index (fetching js/biblia/indice.js and
+// decoding it), then, with the index and every part of the books loaded, each prefix of a few
+// typed queries runs the Bible group's search step (Biblia.search over the index, up to 8
+// results, and the marked words of each result, as the header search draws them), beside the
+// floor: a bare scan of the same 31,101 folded verses, one String.indexOf per verse, in the same
+// page and run.
+// Also prints the size of the index and of the Bible in the built site and in the embedded store
+// (Brotli, as the host's store generator packs it; gzip, as the web server sends it), and the
+// size of the executable when ALV_HOST_BIN names it.
 // Usage: node tests/bench/biblia-busca.js [--rounds N]   (ALV_DIST picks the built site;
 // ALV_ENGINES=chromium or webkit runs one engine). Prints figures; exits 0 unless a page fails.
 const fs = require('fs');
@@ -21,12 +24,16 @@ const ROUNDS = rArg > 0 ? Number(process.argv[rArg + 1]) || 5 : 5;
 const QUERIES = ['no principio criou', 'sem forma e vazia', 'justificado', 'cordeiro de deus', 'espirito santo', 'jerusalem'];
 const ENGINES = (process.env.ALV_ENGINES || 'chromium,webkit').split(',');
 
-// Runs in the page: loads every book, then times each keystroke of each query.
+// Runs in the page: times the index's loading, loads every part, then times each keystroke.
 async function inPage(arg) {
-  await window.Leitor.buscar('deus');            // loads the reader, the Bible and every book
-  const B = window.Biblia, T = window.BIBLIA.t;
-  const folded = [];
-  for (const code of Object.keys(T)) for (const line of T[code].f.split('\n')) folded.push(line);
+  await window.Leitor.buscar('x');               // one letter: loads the reader and js/biblia.js only
+  const B = window.Biblia;
+  let t = performance.now();
+  await B.index();
+  const load = performance.now() - t;
+  await B.loadAll();
+  const T = window.BIBLIA.t, folded = [];
+  for (const bk of await B.books()) for (const vs of T[bk.code].c) for (const v of vs) folded.push(B.fold(v));
   const step = (q) => {
     const r = B.search(q, { limit: 8 });
     for (const h of r.hits) B.marks(T[h.code].c[h.c - 1][h.v - 1], q);
@@ -44,12 +51,12 @@ async function inPage(arg) {
       for (let i = 2; i <= q.length; i++) {
         const p = q.slice(0, i);
         // Interleaved, so that both meet the same load of the machine.
-        let t = performance.now(); step(p); times.busca.push(performance.now() - t);
+        t = performance.now(); step(p); times.busca.push(performance.now() - t);
         t = performance.now(); bare(p); times.piso.push(performance.now() - t);
       }
     }
   }
-  return { times, verses: folded.length };
+  return { times, verses: folded.length, load };
 }
 
 function q(list, p) {
@@ -63,9 +70,12 @@ function report(name, r) {
   console.log(`  busca da Bíblia  mediana ${f2(q(b, 0.5))} ms  p95 ${f2(q(b, 0.95))} ms  máx ${f2(q(b, 1))} ms  (meta p95 ≤ 16 ms)`);
   console.log(`  piso (indexOf)   mediana ${f2(q(f, 0.5))} ms  p95 ${f2(q(f, 0.95))} ms`);
   console.log(`  razão p95 busca/piso ${(q(b, 0.95) / q(f, 0.95)).toFixed(2)}x`);
+  console.log(`  carga do índice (pedido e decodificação) ${f2(r.load)} ms`);
   const p95 = q(b, 0.95), floor = q(f, 0.95);
   target({ name: `busca na Bíblia por tecla, p95 (${name})`, figure: p95, floor, unit: 'ms',
     ratio: p95 / floor, limit: '<= 16 ms', met: p95 <= 16 });
+  target({ name: `carga do índice de palavras (${name})`, figure: r.load, floor: NaN, unit: 'ms',
+    ratio: NaN, limit: 'medida', met: true });
 }
 
 function sizes(dist) {
@@ -87,6 +97,12 @@ function sizes(dist) {
   const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
   console.log(`site construído: ${mb(site)} (${mb(site - raw)} sem a Bíblia); Brotli ${mb(siteBr)} (${mb(siteBr - br)} sem a Bíblia)`);
   console.log(`  js/biblia/: ${mb(raw)}, Brotli ${mb(br)}`);
+  const idx = fs.readFileSync(path.join(dir, 'indice.js'));
+  const gz = zlib.gzipSync(idx, { level: 6 }).length;
+  const ib = zlib.brotliCompressSync(idx).length;
+  console.log(`  índice de palavras js/biblia/indice.js: ${mb(idx.length)}, gzip ${mb(gz)}, Brotli ${mb(ib)}`);
+  target({ name: 'tamanho do índice de palavras', figure: idx.length / 1048576, floor: NaN, unit: 'MiB',
+    ratio: NaN, limit: '< 1.5 MiB com a primeira busca', met: idx.length < 1.5 * 1048576 });
   const bin = process.env.ALV_HOST_BIN || path.join(ROOT, 'build', 'app', 'desktop', 'alvorim');
   if (fs.existsSync(bin)) console.log(`  executável ${path.relative(ROOT, bin) || bin}: ${mb(fs.statSync(bin).size)}`);
 }

@@ -1,6 +1,6 @@
 'use strict';
-// The studies page's offline download against the real worker on a loopback server: the
-// messages it shows, the progress bar and the mark of a complete download.
+// The studies page's offline download against the real worker on a loopback server: the size
+// it announces, the messages it shows, the progress bar and the mark of a complete download.
 const test = require('node:test');
 const assert = require('node:assert');
 const { useSite } = require('./lib/site');
@@ -8,6 +8,7 @@ const fs = require('fs');
 const path = require('path');
 const { startPubServer } = require('./lib/pub-server');
 const { DIST } = require('./lib/site');
+const { sizeText } = require('../../tools/lib/offline');
 
 const site = useSite();
 const st = (page) => page.evaluate(() => {
@@ -31,24 +32,29 @@ test('the download shows its progress, says what is missing, and marks a complet
   srv.delay = 150;
   srv.status.set('/img/teste/2.png', 404);
   srv.status.set('/img/teste/7.png', 500);
-  // The site's own pictures and the test's twelve.
-  const total = JSON.parse(fs.readFileSync(path.join(DIST, 'sw-lista.json'), 'utf8')).imagens.length + srv.extra.length;
+  // The site's own pictures, the Bible's files and the test's twelve.
+  const list = JSON.parse(fs.readFileSync(path.join(DIST, 'sw-lista.json'), 'utf8'));
+  const total = list.imagens.length + list.biblia.length + srv.extra.length;
   const page = await controlled(t, srv);
   assert.strictEqual(await st(page), null, 'no mark yet');
+  // The card announces the size of what the button fetches, pictures and Bible.
+  const bytes = [...list.imagens, ...list.biblia].reduce((n, f) => n + fs.statSync(path.join(DIST, f)).size, 0);
+  assert.strictEqual(await page.textContent('#offTam'), sizeText(bytes));
+  assert.match(sizeText(bytes), /^cerca de \d+(,\d)? MB$/);
 
   await page.click('#offBt');
   assert.strictEqual(await page.$eval('#offBt', (b) => b.disabled), true);
-  await page.waitForFunction((n) => new RegExp(`^Baixando imagens… \\d+ de ${n}$`).test(document.getElementById('offSt').textContent), total);
+  await page.waitForFunction((n) => new RegExp(`^Baixando imagens e a Bíblia… \\d+ de ${n}$`).test(document.getElementById('offSt').textContent), total);
   await page.waitForFunction(() => !document.getElementById('offBt').disabled);
-  assert.strictEqual(await st(page), 'Faltaram 2 imagens. Verifique a internet e tente de novo.');
+  assert.strictEqual(await st(page), 'Faltaram 2 arquivos. Verifique a internet e tente de novo.');
   assert.deepStrictEqual(await page.evaluate(() => [document.getElementById('offProg').hidden,
     document.getElementById('offProg').getAttribute('aria-valuenow'), document.querySelector('#offProg span').style.width,
     localStorage.getItem('alv.offline')]), [false, '100', '100%', null]);
 
   srv.status.delete('/img/teste/2.png');
   await page.click('#offBt');
-  await page.waitForFunction(() => !document.getElementById('offBt').disabled && /Faltaram 1 imagem\./.test(document.getElementById('offSt').textContent));
-  assert.strictEqual(await st(page), 'Faltaram 1 imagem. Verifique a internet e tente de novo.');
+  await page.waitForFunction(() => !document.getElementById('offBt').disabled && /Faltaram 1 arquivo\./.test(document.getElementById('offSt').textContent));
+  assert.strictEqual(await st(page), 'Faltaram 1 arquivo. Verifique a internet e tente de novo.');
 
   srv.status.clear();
   const t0 = Date.now();

@@ -31,7 +31,7 @@ test('a reader that cannot be loaded says so, and the next click tries again', a
 test('a book that cannot be loaded leaves a message in the open reader, which still closes', async () => {
   const page = await open();
   let refuse = true;
-  await page.route('**/js/biblia/EXO.js', (r) => (refuse ? r.abort() : r.continue()));
+  await page.route('**/js/biblia/EXO.*.js', (r) => (refuse ? r.abort() : r.continue()));
   await sanctuaryBlock(page);
   await page.click('#saDet .vr-ler');
   await page.waitForSelector('.lt-dlg[open] .lt-msg[role=alert]');
@@ -53,7 +53,7 @@ test('clicks made while the reader loads open it once; a reader closed before it
   const page = await open();
   let release;
   const held = new Promise((r) => { release = r; });
-  await page.route('**/js/biblia/EXO.js', async (r) => { await held; r.continue(); });
+  await page.route('**/js/biblia/EXO.*.js', async (r) => { await held; r.continue(); });
   await sanctuaryBlock(page);
   await page.evaluate(() => { const b = document.querySelector('#saDet .vr-ler'); b.click(); b.click(); b.click(); });
   await page.waitForSelector('.lt-dlg[open] .lt-msg');

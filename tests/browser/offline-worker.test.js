@@ -12,6 +12,7 @@ const { startPubServer } = require('./lib/pub-server');
 const site = useSite();
 const LIST = JSON.parse(fs.readFileSync(path.join(DIST, 'sw-lista.json'), 'utf8'));
 const STAMP = fs.readFileSync(path.join(DIST, 'sw.js'), 'utf8').match(/const VERSAO = '(\d{12})';/)[1];
+const BIBLE = 'alv-biblia-' + fs.readFileSync(path.join(DIST, 'sw.js'), 'utf8').match(/const TEXTO_BIBLIA = '([0-9a-f]{12})';/)[1];
 
 // A fresh profile on its own server, with the page controlled by the installed worker.
 async function installed(t, opts = {}) {
@@ -28,7 +29,7 @@ const cacheKeys = (page) => page.evaluate(async () => {
   const out = {};
   for (const name of await caches.keys()) {
     const c = await caches.open(name);
-    out[name] = (await c.keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
+    out[name] = (await c.keys()).map((r) => { const u = new URL(r.url); return (u.pathname + u.search).slice(1); }).sort();
   }
   return out;
 });
@@ -41,6 +42,27 @@ const download = (page) => page.evaluate(() => new Promise((resolve) => {
   });
   navigator.serviceWorker.controller.postMessage({ tipo: 'baixar' });
 }));
+
+// The worker of a new publication (same Bible text) takes over and ends its activation,
+// cleaning included.
+const publish = (srv, page, stamp) => {
+  srv.stamp = stamp;
+  return page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    const changed = new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+    await reg.update();
+    await changed;
+    const w = reg.active;
+    if (w.state !== 'activated') await new Promise((r) => w.addEventListener('statechange', () => w.state === 'activated' && r()));
+  });
+};
+const bibleRequests = (srv) => srv.log.filter((p) => p.startsWith('/js/biblia/')).length;
+// Opens a chapter in the reader from the address and waits until it is drawn in full.
+async function readChapter(page, url, code) {
+  await page.goto(url);
+  await page.waitForSelector(`.lt-dlg[data-pronto="${code}"]`);
+  return page.$$eval('.lt-dlg .lt-v', (vs) => vs.length);
+}
 
 test('installation stores this publication, and every page then opens without network', async (t) => {
   const { srv, ctx, page } = await installed(t);
@@ -105,17 +127,7 @@ test('a new publication replaces the code cache and keeps pictures and fonts', a
   assert.ok(LIST.icones.every((f) => pictures.includes(f)));
   const icons = srv.served('/img/icone-512.png');
 
-  srv.stamp = '209901010000';
-  await page.evaluate(async () => {
-    const reg = await navigator.serviceWorker.getRegistration();
-    const changed = new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
-    await reg.update();
-    await changed;
-  });
-  // The new worker's activation may still be deleting the old cache when control passes.
-  for (let i = 0; i < 400 && Object.keys(await cacheKeys(page)).filter((k) => k.startsWith('alv-codigo-')).length > 1; i++) {
-    await page.waitForTimeout(50);
-  }
+  await publish(srv, page, '209901010000');
   caches = await cacheKeys(page);
   assert.deepStrictEqual(Object.keys(caches).filter((k) => k.startsWith('alv-codigo-')), ['alv-codigo-209901010000']);
   assert.deepStrictEqual(caches['alv-imagens'], pictures);
@@ -179,13 +191,14 @@ test('a stalled network gives way to the stored copy after 4 s; a failed status 
   assert.strictEqual(await page.title(), 'Alvorim · Meus estudos', 'the stored copy was not replaced by the failure');
 });
 
-test('the full download: four at a time, progress every four pictures, failures counted', async (t) => {
+test('the full download: four at a time, progress every four files, failures counted', async (t) => {
   const { srv, page } = await installed(t);
   const extra = Array.from({ length: 22 }, (_, i) => `img/teste/${i}.png`);
   srv.extra = extra;
   srv.delay = 120;
   for (const i of [3, 10, 17]) srv.status.set(`/img/teste/${i}.png`, 404);
-  const total = LIST.imagens.length + extra.length;
+  // Every picture and every file of the Bible.
+  const total = LIST.imagens.length + LIST.biblia.length + extra.length;
   const stored = LIST.imagens.filter((f) => LIST.icones.includes(f)).length;
 
   let msgs = await download(page);
@@ -201,6 +214,10 @@ test('the full download: four at a time, progress every four pictures, failures 
   assert.ok(steps.includes(total), 'progress when the queue empties');
   assert.strictEqual(srv.maxInFlight, 4, 'four downloads at once, never more');
   for (const f of extra) assert.strictEqual(srv.served('/' + f), 1, f + ' fetched once');
+  // The Bible went to its own cache, the pictures to theirs.
+  const kept = await cacheKeys(page);
+  assert.deepStrictEqual(kept[BIBLE], [...LIST.biblia].sort());
+  assert.ok(LIST.imagens.every((f) => kept['alv-imagens'].includes(f)));
 
   // The three missing ones are fetched again next time, the others are not.
   srv.status.clear();
@@ -239,4 +256,90 @@ test('no worker inside the application, nor on a host that is not listed', async
     assert.deepStrictEqual(r, { secure: true, regs: 0, caches: [], inst: false }, name);
     assert.strictEqual(srv.served('/sw.js'), 0, name);
   }
+});
+
+test('after "Baixar tudo" the Bible reads and searches offline, and a new publication keeps it', async (t) => {
+  const { srv, ctx, page } = await installed(t);
+  await page.goto(srv.url + 'estudos.html');
+  await page.click('#offBt');
+  await page.waitForFunction(() => /^Tudo baixado em /.test(document.getElementById('offSt').textContent));
+  assert.deepStrictEqual((await cacheKeys(page))[BIBLE], [...LIST.biblia].sort());
+
+  await ctx.setOffline(true);
+  const chapters = [['santuario.html?ler=EXO.25', 'EXO.25', 40], ['profecias.html?ler=DAN.7', 'DAN.7', 28],
+    ['genealogia.html?ler=GEN.5', 'GEN.5', 32]];
+  for (const [url, code, n] of chapters) assert.strictEqual(await readChapter(page, srv.url + url, code), n, url);
+  // The header search of the welcome page finds the Bible's verses.
+  await page.goto(srv.url + 'index.html');
+  await page.fill('#q', 'no principio criou');
+  await page.waitForSelector('#qRes [role=group][aria-label="Bíblia"] .sres-i');
+  assert.strictEqual(await page.textContent('#qRes [role=group][aria-label="Bíblia"] .sres-i b'), 'Gênesis 1:1');
+  assert.deepStrictEqual(page.errors, []);
+
+  // A new publication with the same text: the Bible's cache stays whole and nothing of it is
+  // fetched again, not even by a chapter read after the update.
+  await ctx.setOffline(false);
+  const asked = bibleRequests(srv);
+  await publish(srv, page, '209901010000');
+  const after = await cacheKeys(page);
+  assert.deepStrictEqual(Object.keys(after).filter((k) => k.startsWith('alv-codigo-')), ['alv-codigo-209901010000']);
+  assert.deepStrictEqual(after[BIBLE], [...LIST.biblia].sort());
+  assert.strictEqual(await readChapter(page, srv.url + 'santuario.html?ler=EXO.25', 'EXO.25'), 40);
+  assert.strictEqual(bibleRequests(srv), asked, 'no Bible file fetched again');
+});
+
+test('chapters read online go to the Bible\'s cache; pictures are kept once, without their query; what the list no longer names goes', async (t) => {
+  const { srv, page } = await installed(t);
+  await readChapter(page, srv.url + 'santuario.html?ler=EXO.25', 'EXO.25');
+  const part = (await cacheKeys(page))[BIBLE];
+  assert.strictEqual(part.length, 2, JSON.stringify(part));
+  assert.strictEqual(part[1], 'js/biblia/livros.js');
+  assert.match(part[0], /^js\/biblia\/EXO\.\d+\.js$/);
+  // Read again: from the cache.
+  const asked = bibleRequests(srv);
+  await readChapter(page, srv.url + 'santuario.html?ler=EXO.26', 'EXO.26');
+  assert.strictEqual(bibleRequests(srv), asked);
+
+  // Searched once online (the index is stored), the Bible offline shows the verses whose parts
+  // are stored and leaves the others out.
+  await page.goto(srv.url + 'index.html');
+  await page.fill('#q', 'no principio criou');
+  await page.waitForSelector('#qRes [role=group][aria-label="Bíblia"] .sres-i');
+  await page.context().setOffline(true);
+  await page.reload();
+  await page.fill('#q', 'espirito');
+  await page.waitForSelector('#qRes [role=group][aria-label="Bíblia"] .sres-i');
+  const rows = await page.$$eval('#qRes [role=group][aria-label="Bíblia"] .sres-i b', (bs) => bs.map((b) => b.textContent));
+  assert.ok(rows[0] === 'Gênesis 1:2' && rows.length < 8, JSON.stringify(rows));
+  assert.deepStrictEqual(page.errors, []);
+  await page.context().setOffline(false);
+
+  // The same picture asked with queries is stored once and answered from the cache (a
+  // genealogy picture, which the sanctuary page never shows).
+  const pic = LIST.imagens.find((f) => f.startsWith('img/gen/'));
+  const st = await page.evaluate(async (u) => {
+    const out = [];
+    for (const q of ['?v=1', '?v=2', '']) out.push((await fetch(u + q)).status);
+    return out;
+  }, pic);
+  assert.deepStrictEqual(st, [200, 200, 200]);
+  assert.strictEqual(srv.served('/' + pic), 1, 'fetched once');
+  const withIt = (await cacheKeys(page))['alv-imagens'];
+  assert.ok(withIt.includes(pic) && !withIt.some((f) => f.includes('?')), JSON.stringify(withIt));
+
+  // Entries no list names (a picture renamed, a Bible part of the past) go at the next
+  // activation; listed ones and pictures outside img/ stay.
+  await page.evaluate(async (bible) => {
+    await (await caches.open('alv-imagens')).put('img/velha.png', new Response('x'));
+    await (await caches.open('alv-imagens')).put('favicon.ico', new Response('x'));
+    await (await caches.open(bible)).put('js/biblia/VELHO.1.js', new Response('x'));
+  }, BIBLE);
+  const bible = (await cacheKeys(page))[BIBLE].filter((f) => f !== 'js/biblia/VELHO.1.js');
+  await publish(srv, page, '209901010000');
+  // (the page may still be storing pictures it shows meanwhile)
+  const after = await cacheKeys(page);
+  assert.ok(!after['alv-imagens'].includes('img/velha.png'), 'an unlisted picture goes');
+  assert.ok(after['alv-imagens'].includes('favicon.ico'), 'pictures outside img/ stay');
+  for (const f of withIt) assert.ok(after['alv-imagens'].includes(f), f);
+  assert.deepStrictEqual(after[BIBLE], bible);
 });

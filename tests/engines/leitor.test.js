@@ -66,9 +66,12 @@ E.test('"Ler o capítulo" in a panel opens the chapter on demand, marks the cite
   assert.deepStrictEqual([r.title, r.ler, r.hash, r.n, r.same, r.marked, r.prev, r.next, r.inside],
     ['Êxodo 27', 'EXO.27.1-8', '#altar', 21, true, [1, 2, 3, 4, 5, 6, 7, 8], '← Êxodo 26', 'Êxodo 28 →', true]);
   assert.strictEqual(r.ara, 'https://www.bible.com/pt/bible/1608/EXO.27.ARA');
-  // Only the book read was fetched.
-  assert.deepStrictEqual(await p.eval(() => [...document.querySelectorAll('script[src]')].map((x) => x.getAttribute('src'))
-    .filter((n) => /leitor|biblia/.test(n)).sort()), ['js/biblia.js', 'js/biblia/EXO.js', 'js/biblia/livros.js', 'js/leitor.js']);
+  // Only the part of the book read was fetched.
+  const loaded = await p.eval(() => [...document.querySelectorAll('script[src]')].map((x) => x.getAttribute('src'))
+    .filter((n) => /leitor|biblia/.test(n)).sort());
+  assert.strictEqual(loaded.length, 4, JSON.stringify(loaded));
+  assert.deepStrictEqual([loaded[0], loaded[2], loaded[3]], ['js/biblia.js', 'js/biblia/livros.js', 'js/leitor.js']);
+  assert.match(loaded[1], /^js\/biblia\/EXO\.\d+\.js$/);
   await p.press('Escape');
   await closed(p);
   assert.deepStrictEqual(await p.eval(() => [location.search, location.hash, document.activeElement.classList.contains('vr-ler'),

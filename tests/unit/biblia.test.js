@@ -1,7 +1,7 @@
 'use strict';
-// The whole Bible of the site: the build step that writes one data script per book, and the
-// search and reading functions of js/biblia.js over what it writes, in a fresh context that
-// loads the generated scripts when the page code asks for them.
+// The whole Bible of the site: the build step that writes the books in parts and the word index,
+// and the search and reading functions of js/biblia.js over what it writes, in a fresh context
+// that loads the generated scripts when the page code asks for them.
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
@@ -17,13 +17,13 @@ const SOURCE = bibleDir();
 let dist, ctx, summary;
 
 // A page context whose <script> elements run the built files at once.
-function pageContext() {
+function pageContext(dir = dist) {
   let c = null;
   const document = {
     createElement: () => ({}),
     head: {
       appendChild(el) {
-        const file = path.join(dist, el.src);
+        const file = path.join(dir, el.src);
         setImmediate(() => {
           if (!fs.existsSync(file)) return el.onerror();
           vm.runInContext(fs.readFileSync(file, 'utf8'), c, { filename: file });
@@ -41,6 +41,7 @@ before(async () => {
   summary = write({ root: ROOT, src: WWW, dist });
   ctx = pageContext();
   await ctx.Biblia.loadAll();
+  await ctx.Biblia.index();
 });
 after(() => fs.rmSync(dist, { recursive: true, force: true }));
 
@@ -58,14 +59,51 @@ test('every book, chapter and verse of the source is there exactly once, with it
       chapters++;
       assert.deepStrictEqual([...built.c[i]], ch.verses.map((v) => cleanText(String(v.text))), `${code} ${ch.number}`);
     });
-    // The search form has one line per verse.
-    assert.strictEqual(built.f.split('\n').length, built.c.reduce((n, vs) => n + vs.length, 0), code);
   }
   assert.strictEqual(files.length, 66);
   assert.strictEqual(chapters, 1189);
   const list = JSON.parse(JSON.stringify(ctx.BIBLIA.livros));
   assert.deepStrictEqual([list[0].slice(0, 3), list[65].slice(0, 3)], [['GEN', 'Gn', 'Gênesis'], ['REV', 'Ap', 'Apocalipse']]);
   assert.strictEqual(list[0][3].length, 50);
+  // Parts of whole chapters, from chapter 1 on, each small unless one chapter is larger.
+  const { PART_BYTES } = require('../../tools/build-steps/08-bible');
+  for (const [code, , , counts, parts] of list) {
+    assert.strictEqual(parts[0], 1, code);
+    parts.forEach((first, k) => {
+      const file = path.join(dist, 'js', 'biblia', `${code}.${first}.js`);
+      const last = k + 1 < parts.length ? parts[k + 1] - 1 : counts.length;
+      assert.ok(fs.statSync(file).size < PART_BYTES + 1000 || first === last, `${code}.${first}`);
+    });
+  }
+  assert.strictEqual(summary.parts, fs.readdirSync(path.join(dist, 'js', 'biblia')).length - 2);
+});
+
+test('the word index names, for every folded word, exactly the verses holding it', () => {
+  const { encodeIndex } = require('../../tools/build-steps/08-bible');
+  // Gaps of one, two and three digits, a word in the first and in the last verse, and words
+  // sharing more than 25 letters with the one before.
+  // (words already in their search form)
+  const long = 'abdfgjklmnoprstuvx'.repeat(2);
+  const verses = [['mar', 'e', long + 'b'], ['e'], ...Array.from({ length: 3000 }, () => ['x']), ['mar', long + 'c', 'e', 'e']];
+  const enc = encodeIndex(verses);
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-indice-'));
+  after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  fs.mkdirSync(path.join(dir, 'js', 'biblia'), { recursive: true });
+  const put = (name, field, value) => fs.writeFileSync(path.join(dir, 'js', 'biblia', name),
+    `(self.BIBLIA = self.BIBLIA || {}).${field} = ${JSON.stringify(value)};`);
+  put('livros.js', 'livros', [['GEN', 'Gn', 'Gênesis', [verses.length], [1]]]);
+  put('indice.js', 'indice', enc);
+  const c = pageContext(dir);
+  return c.Biblia.index().then(() => {
+    const at = (q) => [...c.Biblia.search(q, { limit: 10 }).hits].map((h) => h.v - 1);
+    assert.deepStrictEqual(at('mar'), [0, 3002]);
+    assert.deepStrictEqual(at('e mar'), [0, 3002]);
+    assert.deepStrictEqual(at('e'), []);                                  // one letter
+    assert.deepStrictEqual(at(long + 'c'), [3002]);
+    assert.deepStrictEqual(at(long), [0, 3002]);
+    assert.deepStrictEqual(c.Biblia.search('x x', { max: 5000 }).total, 3000);
+    assert.strictEqual(enc.n, 3000 + 7);
+  });
 });
 
 test('a source with a verse out of order or without text fails the build, naming the place', () => {
@@ -123,14 +161,40 @@ test('search finds words and phrases, one hit per verse, in the order of the boo
   assert.strictEqual(ctx.Biblia.search('computador').total, 0);
 });
 
+test('a verse matches only when every word of the query starts one of its words', () => {
+  const texts = (q) => {
+    const r = ctx.Biblia.search(q, { limit: 1000, max: 100000 });
+    return [r.total, r.hits.map((h) => ctx.BIBLIA.t[h.code].c[h.c - 1][h.v - 1])];
+  };
+  // Letters that only stand inside words, or run together from nonsense, find nothing.
+  for (const q of ['zzzqqq', 'ncipio', 'qqq xyz', 'santuario computador']) assert.deepStrictEqual(texts(q)[0], 0, q);
+  // Each word of the query starts a word of every verse found, in any order.
+  for (const q of ['tempo metade', 'cordeiro de deus', 'jerusa']) {
+    const qs = ctx.Biblia.fold(q).trim().split(' ');
+    const [n, found] = texts(q);
+    assert.ok(n > 0, q);
+    for (const t of found) {
+      const ws = ctx.Biblia.fold(t).trim().split(' ');
+      assert.ok(qs.every((w) => ws.some((x) => x.startsWith(w))), `${q}: ${t}`);
+    }
+  }
+  // A word that starts others finds them all: "justifica" finds "justificado" and "justificará".
+  const j = texts('justifica')[1].map((t) => ctx.Biblia.fold(t));
+  assert.ok(j.some((t) => / justificado/.test(t)) && j.some((t) => / justificara/.test(t)));
+});
+
 test('marks cover the whole words an occurrence touches, in the original text', () => {
   const v = 'No principio creou Deus os céus e a terra.';
   const show = (q) => [...ctx.Biblia.marks(v, q)].map(([s, e]) => v.slice(s, e));
   assert.deepStrictEqual(show('principio criou'), ['principio creou']);
   assert.deepStrictEqual(show('ceus'), ['céus']);
-  assert.deepStrictEqual(show('rra'), ['terra']);
+  assert.deepStrictEqual(show('rra'), []);                // not the start of a word
+  assert.deepStrictEqual(show('criou ter'), ['creou', 'terra']);
   assert.deepStrictEqual(show('os'), ['os']);
   assert.deepStrictEqual(show('xyz'), []);
+  // A phrase is marked where it stands, not every word that one of its words starts.
+  const g2 = ctx.BIBLIA.t.GEN.c[0][1];
+  assert.deepStrictEqual([...ctx.Biblia.marks(g2, 'sem forma e vazia')].map(([s, e]) => g2.slice(s, e)), ['sem fórma e vasia']);
   const w = 'E disse Deus: Haja luz. E houve luz.';
   assert.deepStrictEqual([...ctx.Biblia.marks(w, 'luz')].map(([s, e]) => w.slice(s, e)), ['luz', 'luz']);
 });

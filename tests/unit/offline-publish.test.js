@@ -7,7 +7,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { stampOf, releaseStamp, stampWorker, precacheList } = require('../../tools/lib/offline');
+const { stampOf, releaseStamp, stampWorker, stampBible, bibleVersion, precacheList, sizeText, stampSize } = require('../../tools/lib/offline');
 
 const ROOT = path.join(__dirname, '..', '..');
 
@@ -37,6 +37,36 @@ test('the stamp replaces the one stamp line of the worker and nothing else', () 
   assert.throws(() => stampWorker("const VERSAO = 'x';", '202612101133'), /achei 0/);
   assert.throws(() => stampWorker(sw + sw, '202612101133'), /achei 2/);
   assert.throws(() => stampWorker(sw, '2026'), /selo inválido/);
+
+  const bible = "const VERSAO = '000000000000';\nconst TEXTO_BIBLIA = '000000000000';\n";
+  assert.strictEqual(stampBible(bible, '0123456789ab'), "const VERSAO = '000000000000';\nconst TEXTO_BIBLIA = '0123456789ab';\n");
+  assert.throws(() => stampBible(sw, '0123456789ab'), /achei 0/);
+  assert.throws(() => stampBible(bible, 'XYZ'), /versão inválida/);
+});
+
+test('the Bible\'s version follows its files alone; the studies card gets the download\'s size', () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-versao-'));
+  try {
+    const put = (f, text) => { fs.mkdirSync(path.dirname(path.join(dir, f)), { recursive: true }); fs.writeFileSync(path.join(dir, f), text); };
+    put('js/biblia/GEN.1.js', 'a');
+    put('js/biblia/livros.js', 'b');
+    put('index.html', 'x');
+    const v = bibleVersion(dir);
+    assert.match(v, /^[0-9a-f]{12}$/);
+    put('index.html', 'y');                 // a new publication of the site, same text
+    assert.strictEqual(bibleVersion(dir), v);
+    put('js/biblia/GEN.1.js', 'c');         // another text
+    assert.notStrictEqual(bibleVersion(dir), v);
+    put('js/biblia/GEN.1.js', 'a');
+    fs.renameSync(path.join(dir, 'js/biblia/GEN.1.js'), path.join(dir, 'js/biblia/GEN.2.js'));
+    assert.notStrictEqual(bibleVersion(dir), v, 'a renamed file changes the version');
+  } finally { fs.rmSync(dir, { recursive: true, force: true }); }
+
+  for (const [bytes, text] of [[9_940_000, 'cerca de 9,9 MB'], [480_000, 'cerca de 0,5 MB'], [12_600_000, 'cerca de 13 MB']]) {
+    assert.strictEqual(sizeText(bytes), text);
+  }
+  assert.strictEqual(stampSize('<p>baixe (<span id="offTam">?</span>).</p>', 9_940_000), '<p>baixe (<span id="offTam">cerca de 9,9 MB</span>).</p>');
+  assert.throws(() => stampSize('<p>baixe</p>', 1), /achei 0/);
 });
 
 test('the list of a small site names its files exactly', () => {
@@ -54,6 +84,7 @@ test('the list of a small site names its files exactly', () => {
       codigo: ['css/app.css', 'js/vendor/qrcode.js', 'js/x.js'],
       icones: ['img/icone.svg', 'img/icone-180.png'],
       imagens: ['img/gen/abel.JPG', 'img/gen/mini/abel.webp', 'img/icone-180.png', 'img/icone.svg'],
+      biblia: ['js/biblia/GEN.js', 'js/biblia/livros.js'],
     });
   } finally { fs.rmSync(dir, { recursive: true, force: true }); }
 });
@@ -65,6 +96,7 @@ test('a build writes a stamped worker and the list of its own files', () => {
       { env: { ...process.env, ALV_VERSAO: '202612101133' }, stdio: ['ignore', 'ignore', 'pipe'] });
     const sw = fs.readFileSync(path.join(out, 'sw.js'), 'utf8');
     assert.match(sw, /^const VERSAO = '202612101133';$/m);
+    assert.match(sw, new RegExp(`^const TEXTO_BIBLIA = '${bibleVersion(out)}';$`, 'm'));
     const list = JSON.parse(fs.readFileSync(path.join(out, 'sw-lista.json'), 'utf8'));
 
     // Every file of the build, sorted into the four fields by hand here.
@@ -81,6 +113,8 @@ test('a build writes a stamped worker and the list of its own files', () => {
     // Every style sheet and script but the worker and the Bible's books, which are read on demand.
     assert.deepStrictEqual(sorted(list.codigo), sorted(all.filter((f) => /\.(css|js)$/.test(f) && f !== 'sw.js' && !f.startsWith('js/biblia/'))));
     assert.ok(list.codigo.includes('js/biblia.js'));
+    assert.deepStrictEqual(sorted(list.biblia), sorted(all.filter((f) => f.startsWith('js/biblia/'))));
+    assert.ok(list.biblia.includes('js/biblia/indice.js') && list.biblia.includes('js/biblia/livros.js'));
     assert.deepStrictEqual(sorted(list.imagens), sorted(all.filter((f) => /^img\/.*\.(jpe?g|png|svg|webp|ico)$/i.test(f))));
     for (const f of list.icones) assert.ok(list.imagens.includes(f), f);
     for (const f of [...list.paginas, ...list.codigo, ...list.imagens]) assert.ok(!f.startsWith('/'), f);

@@ -1,17 +1,21 @@
-// The whole Almeida 1911, read on demand. The site build writes one data script per book under
-// js/biblia/ (BIBLIA.t[code]: its chapters and its text folded for search) and the list of books
-// js/biblia/livros.js (BIBLIA.livros); nothing here is loaded before a reader opens a chapter or
-// searches. Publishes `Biblia`:
+// The whole Almeida 1911, read on demand. The site build writes under js/biblia/ the list of
+// books livros.js (BIBLIA.livros), each book in parts of whole chapters (<CODE>.<first chapter>.js,
+// filling BIBLIA.t[code].c) and the word index of the search indice.js (BIBLIA.indice); nothing
+// here is loaded before a reader opens a chapter or searches. Publishes `Biblia`:
 //   Biblia.fold(text)            the search form of a text (see foldWord)
 //   Biblia.books()               Promise of [{ code, abbr, name, chapters: [verse counts] }]
-//   Biblia.chapter(code, c)      Promise of { code, abbr, name, c, verses: [text, …] }
+//   Biblia.chapter(code, c)      Promise of { code, abbr, name, c, verses: [text, …] }: one part
 //   Biblia.neighbour(code, c, d) Promise of { code, c } one chapter before (d = -1) or after (+1),
 //                                across books; null past Genesis 1 or Revelation 22
-//   Biblia.loadAll()             Promise: every book loaded (for word search)
-//   Biblia.search(query, opts)   over the loaded books: { hits: [{ code, c, v }], total, capped };
-//                                opts.limit hits kept (30), opts.max hits counted (1000)
+//   Biblia.loadAll()             Promise: every part of every book loaded
+//   Biblia.index()               Promise: the word index loaded (about 1 MB, once)
+//   Biblia.search(query, opts)   over the loaded index: the verses in which every word of the
+//                                query starts a word, in book order: { hits: [{ code, c, v }],
+//                                total, capped }; opts.limit hits kept (30), opts.max counted (1000)
+//   Biblia.verses(hits)          Promise of their texts (null where a part cannot be fetched),
+//                                fetching only the parts that hold them
 //   Biblia.marks(text, query)    [start, end] ranges of the words of `text` a query matches
-// Every book script is requested at most once per page.
+// Every data script is requested at most once per page.
 (function (W) {
   'use strict';
   var D = W.document;
@@ -43,33 +47,40 @@
     return b.replace(TOKEN, function (t) { return /^[a-z0-9]/.test(t) ? foldWord(t) : ' '; });
   }
 
-  // [start, end] ranges, in `text`, of the words that an occurrence of the folded query touches;
-  // neighbouring words of one occurrence make one range.
+  // The words of a folded query, each once.
+  function queryWords(query) {
+    var out = [];
+    fold(query).split(' ').forEach(function (w) { if (w && out.indexOf(w) < 0) out.push(w); });
+    return out;
+  }
+
+  // [start, end] ranges, in `text`, of the words the query matched: where the query's words
+  // start consecutive words of the text (a phrase), those; otherwise every word that a word of
+  // the query starts. Marked words with only spaces or punctuation between them make one range.
   function marks(text, query) {
-    var q = fold(query).trim();
-    if (!q) return [];
-    // Each word of the original with its place there and in the folded text.
-    var words = [], f = '', re = /[\p{L}\p{M}\p{N}]+/gu, m;
-    while ((m = re.exec(text))) {
-      if (f || m.index > 0) f += ' ';
-      var fw = fold(m[0]).trim();
-      words.push({ s: m.index, e: m.index + m[0].length, fs: f.length, fe: f.length + fw.length });
-      f += fw;
+    var qs = fold(query).split(' ').filter(Boolean);
+    if (!qs.length) return [];
+    text = String(text == null ? '' : text);
+    var words = [], re = /[\p{L}\p{M}\p{N}]+/gu, m;
+    while ((m = re.exec(text))) words.push({ s: m.index, e: m.index + m[0].length, f: fold(m[0]).split(' ').filter(Boolean) });
+    var starts = function (w, q) {
+      for (var i = 0; i < w.f.length; i++) if (w.f[i].lastIndexOf(q, 0) === 0) return true;
+      return false;
+    };
+    var out = [];
+    var add = function (s, e) {
+      var prev = out[out.length - 1];
+      if (prev && !/[\p{L}\p{M}\p{N}]/u.test(text.slice(prev[1], s))) prev[1] = e; else out.push([s, e]);
+    };
+    for (var j = 0; j + qs.length <= words.length; j++) {
+      var all = true;
+      for (var i = 0; i < qs.length && all; i++) all = starts(words[j + i], qs[i]);
+      if (all) { add(words[j].s, words[j + qs.length - 1].e); j += qs.length - 1; }
     }
-    var out = [], at = 0, i;
-    while ((i = f.indexOf(q, at)) >= 0) {
-      var end = i + q.length, range = null;
-      for (var k = 0; k < words.length; k++) {
-        var w = words[k];
-        if (w.fe <= i || w.fs >= end) continue;
-        if (range) range[1] = w.e; else range = [w.s, w.e];
-      }
-      if (range) {
-        var prev = out[out.length - 1];
-        if (prev && prev[1] >= range[0]) prev[1] = Math.max(prev[1], range[1]); else out.push(range);
-      }
-      at = end;
-    }
+    if (out.length) return out;
+    words.forEach(function (w) {
+      if (qs.some(function (q) { return starts(w, q); })) add(w.s, w.e);
+    });
     return out;
   }
 
@@ -93,95 +104,173 @@
     return loads[name];
   }
   function data() { return W.BIBLIA && typeof W.BIBLIA === 'object' ? W.BIBLIA : null; }
-  var bookList = null;
+  // The book list, and where each book and chapter starts in the numbering of all verses.
+  var bookList = null, byCode = {}, bookFirst = [];
   function books() {
     return script('livros', function () {
       var b = data();
       if (!b || !Array.isArray(b.livros)) return null;
       if (!bookList) {
-        bookList = b.livros.map(function (r) { return { code: r[0], abbr: r[1], name: r[2], chapters: r[3] }; });
+        var n = 0;
+        bookList = b.livros.map(function (r, k) {
+          var bk = { code: r[0], abbr: r[1], name: r[2], chapters: r[3] };
+          var parts = Array.isArray(r[4]) && r[4].length ? r[4] : [1], first = [];
+          r[3].forEach(function (count) { first.push(n); n += count; });
+          byCode[bk.code] = { k: k, parts: parts, first: first };
+          bookFirst.push(first[0]);
+          return bk;
+        });
+        bookFirst.push(n);
       }
       return bookList;
     });
   }
-  function book(code) {
-    return books().then(function (list) {
-      if (!list.some(function (b) { return b.code === code; })) throw new Error('livro desconhecido: ' + code);
-      return script(code, function () { var b = data(); return b && b.t && b.t[code]; });
+  // The part of a book that holds chapter c: the greatest first chapter not after c.
+  function partOf(code, c) {
+    var ps = byCode[code].parts, p = ps[0];
+    for (var i = 0; i < ps.length && ps[i] <= c; i++) p = ps[i];
+    return p;
+  }
+  function chapterText(code, c) {
+    var b = data(), bk = b && b.t && b.t[code];
+    return bk && Array.isArray(bk.c) ? bk.c[c - 1] : null;
+  }
+  function loadPart(code, first) {
+    return script(code + '.' + first, function () {
+      var b = data(), bk = b && b.t && b.t[code];
+      return bk && Array.isArray(bk.c[first - 1]) ? bk : null;
     });
   }
   function chapter(code, c) {
-    return book(code).then(function (bk) {
-      var verses = bk.c[c - 1];
-      if (!verses) throw new Error('capítulo inexistente: ' + code + ' ' + c);
-      return { code: code, abbr: bk.a, name: bk.n, c: c, verses: verses };
+    return books().then(function (list) {
+      var info = byCode[code];
+      if (!info) throw new Error('livro desconhecido: ' + code);
+      var bk = list[info.k];
+      if (!(c >= 1 && c <= bk.chapters.length)) throw new Error('capítulo inexistente: ' + code + ' ' + c);
+      return loadPart(code, partOf(code, c)).then(function () {
+        var verses = chapterText(code, c);
+        if (!verses) throw new Error('dados bíblicos inválidos: ' + code + ' ' + c);
+        return { code: code, abbr: bk.abbr, name: bk.name, c: c, verses: verses };
+      });
     });
   }
   function neighbour(code, c, d) {
     return books().then(function (list) {
-      var i = -1;
-      list.forEach(function (b, k) { if (b.code === code) i = k; });
-      if (i < 0) return null;
-      var n = c + d;
+      var info = byCode[code];
+      if (!info) return null;
+      var i = info.k, n = c + d;
       if (n >= 1 && n <= list[i].chapters.length) return { code: code, c: n };
       var j = i + d;
       if (j < 0 || j >= list.length) return null;
       return { code: list[j].code, c: d > 0 ? 1 : list[j].chapters.length };
     });
   }
+  // Every part of every book (what a reader who downloads the whole Bible keeps).
   function loadAll() {
     return books().then(function (list) {
-      return Promise.all(list.map(function (b) { return book(b.code); })).then(function () { return list; });
+      var all = [];
+      list.forEach(function (b) { byCode[b.code].parts.forEach(function (p) { all.push(loadPart(b.code, p)); }); });
+      return Promise.all(all).then(function () { return list; });
     });
   }
 
   // ——— search ———
-  // Per book, the offsets at which its verses start in the folded text, and the index of each
-  // chapter's first verse; computed once, when a search first reaches the book.
-  var starts = {};
-  function layout(code, bk) {
-    if (starts[code]) return starts[code];
-    var f = bk.f, s = [0];
-    for (var i = f.indexOf('\n'); i >= 0; i = f.indexOf('\n', i + 1)) s.push(i + 1);
-    var first = [], n = 0;
-    bk.c.forEach(function (vs) { first.push(n); n += vs.length; });
-    starts[code] = { s: s, first: first };
-    return starts[code];
-  }
-  function verseAt(lay, pos) {
-    var lo = 0, hi = lay.s.length - 1;
-    while (lo < hi) {
-      var mid = (lo + hi + 1) >> 1;
-      if (lay.s[mid] <= pos) lo = mid; else hi = mid - 1;
+  // The word index, decoded once: the sorted words, and for word k the verses
+  // ids[off[k]] … ids[off[k + 1] - 1], in ascending order.
+  var idx = null;
+  function decodeIndex(x) {
+    if (!x || typeof x.w !== 'string' || typeof x.p !== 'string' || !(x.v > 0) || !(x.n >= 0)) return null;
+    var words = [], w = x.w, i = 0, prev = '';
+    while (i < w.length) {
+      var k = w.charCodeAt(i) - 65, j = i + 1;
+      // A capital letter starts the next word.
+      while (j < w.length && !(w.charCodeAt(j) >= 65 && w.charCodeAt(j) <= 90)) j++;
+      prev = prev.slice(0, k) + w.slice(i + 1, j);
+      words.push(prev);
+      i = j;
     }
+    var p = x.p, ids = new Int32Array(x.n), off = new Uint32Array(words.length + 1);
+    var n = 0, wk = 0, last = -1, num = 0;
+    for (var c = 0; c < p.length; c++) {
+      var ch = p.charCodeAt(c);
+      if (ch === 32) { off[++wk] = n; last = -1; continue; }
+      var d = ch - (ch > 0x5c ? 0x24 : 0x23);
+      if (d >= 45) { num = num * 45 + d - 45; continue; }
+      last += num * 45 + d + 1;
+      num = 0;
+      ids[n++] = last;
+    }
+    off[++wk] = n;
+    if (n !== x.n || wk !== words.length) return null;
+    return { words: words, ids: ids, off: off, v: x.v, bits: new Uint32Array((x.v + 31) >> 5), acc: new Uint32Array((x.v + 31) >> 5) };
+  }
+  function index() {
+    return books().then(function () {
+      return script('indice', function () {
+        if (!idx) { var b = data(); idx = b && decodeIndex(b.indice); }
+        return idx;
+      });
+    });
+  }
+  // The first word not before w.
+  function lower(words, w) {
+    var lo = 0, hi = words.length;
+    while (lo < hi) { var mid = (lo + hi) >> 1; if (words[mid] < w) lo = mid + 1; else hi = mid; }
     return lo;
   }
+  // Where verse number n (across the whole Bible) stands: book, chapter and verse.
+  function place(n) {
+    var lo = 0, hi = bookFirst.length - 2;
+    while (lo < hi) { var mid = (lo + hi + 1) >> 1; if (bookFirst[mid] <= n) lo = mid; else hi = mid - 1; }
+    var bk = bookList[lo], first = byCode[bk.code].first, a = 0, b = first.length - 1;
+    while (a < b) { var m = (a + b + 1) >> 1; if (first[m] <= n) a = m; else b = m - 1; }
+    return { code: bk.code, c: a + 1, v: n - first[a] + 1 };
+  }
+  // The verses in which every word of the query starts a word, in the order of the books.
   function search(query, opts) {
     opts = opts || {};
     var limit = opts.limit == null ? 30 : opts.limit, max = opts.max || 1000;
-    var q = fold(query).trim(), hits = [], total = 0;
-    var b = data();
-    if (q.length < 2 || !b || !bookList) return { hits: hits, total: 0, capped: false };
-    for (var k = 0; k < bookList.length && total < max; k++) {
-      var code = bookList[k].code, bk = b.t && b.t[code];
-      if (!bk) continue;
-      var lay = layout(code, bk), f = bk.f, at = 0, i;
-      while (total < max && (i = f.indexOf(q, at)) >= 0) {
-        var idx = verseAt(lay, i);
+    var qs = queryWords(query), hits = [], total = 0;
+    if (fold(query).trim().length < 2 || !idx || !bookList) return { hits: hits, total: 0, capped: false };
+    var acc = idx.acc, bits = idx.bits, words = idx.words, ids = idx.ids, off = idx.off;
+    for (var q = 0; q < qs.length; q++) {
+      var lo = lower(words, qs[q]), hi = lower(words, qs[q] + '\uffff');
+      var into = q === 0 ? acc : bits;
+      into.fill(0);
+      for (var k = lo; k < hi; k++) {
+        for (var j = off[k], e = off[k + 1]; j < e; j++) into[ids[j] >> 5] |= 1 << (ids[j] & 31);
+      }
+      if (q > 0) for (var i = 0; i < acc.length; i++) acc[i] &= bits[i];
+    }
+    for (var x = 0; x < acc.length && total < max; x++) {
+      var word = acc[x];
+      while (word && total < max) {
+        var low = word & -word, bit = 31 - Math.clz32(low);
+        word ^= low;
         total++;
-        if (hits.length < limit) {
-          var c = verseAt({ s: lay.first }, idx);
-          hits.push({ code: code, c: c + 1, v: idx - lay.first[c] + 1 });
-        }
-        // One hit per verse: go on from the next verse.
-        at = idx + 1 < lay.s.length ? lay.s[idx + 1] : f.length;
+        if (hits.length < limit) hits.push(place((x << 5) + bit));
       }
     }
     return { hits: hits, total: total, capped: total >= max };
   }
+  // The texts of some verses ({ code, c, v }), fetching only the parts that hold them; a verse
+  // whose part cannot be fetched (offline, never read) has null for its text.
+  function verses(list) {
+    return books().then(function () {
+      var need = [];
+      list.forEach(function (h) {
+        if (!byCode[h.code]) return;
+        var p = partOf(h.code, h.c);
+        if (!chapterText(h.code, h.c)) need.push(loadPart(h.code, p).catch(function () { return null; }));
+      });
+      return Promise.all(need).then(function () {
+        return list.map(function (h) { var ch = chapterText(h.code, h.c); return ch ? ch[h.v - 1] : null; });
+      });
+    });
+  }
 
   W.Biblia = {
     fold: fold, books: books, chapter: chapter, neighbour: neighbour, loadAll: loadAll,
-    search: search, marks: marks,
+    index: index, search: search, verses: verses, marks: marks,
   };
 })(window);

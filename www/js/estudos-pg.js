@@ -1,6 +1,7 @@
 /* The studies page: the reader's favourites and notes with search, filters and notes edited
    in place; the backup file; a printable study sheet; and, on the public web, installation,
-   the desktop download and the offline picture download. Reads the store Estudos (js/estudos.js). */
+   the desktop download and the offline download (pictures and the Bible). Reads the store
+   Estudos (js/estudos.js). */
 (function () {
   'use strict';
 
@@ -461,11 +462,11 @@
       if (!d || d.tipo !== 'progresso') return;
       var feito = Number(d.feito) || 0, total = Number(d.total) || 0;
       bar(feito, total);
-      if (!d.fim) { status('Baixando imagens… ' + feito + ' de ' + total); return; }
+      if (!d.fim) { status('Baixando imagens e a Bíblia… ' + feito + ' de ' + total); return; }
       offBt.disabled = false;
       var erro = Number(d.erro) || 0;
       if (erro > 0) {
-        status('Faltaram ' + erro + (erro === 1 ? ' imagem' : ' imagens') + '. Verifique a internet e tente de novo.');
+        status('Faltaram ' + erro + (erro === 1 ? ' arquivo' : ' arquivos') + '. Verifique a internet e tente de novo.');
         return;
       }
       var mark = { em: Date.now(), n: total };

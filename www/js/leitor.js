@@ -270,24 +270,34 @@
       m: ms.map(function (r) { return [r[0] - at, r[1] - at]; }),
     };
   }
+  // The searches asked for: one overtaken by a newer one while the index loads fetches no
+  // verses (the widget throws its answer away).
+  var buscas = 0;
   function buscar(q, max) {
+    var n = ++buscas;
     return biblia().then(function (B) {
-      // Below two letters the search finds nothing: the books are not loaded for it.
+      // Below two letters the search finds nothing: the index is not loaded for it.
       if (B.fold(q).trim().length < 2) return [];
-      return B.loadAll().then(function (list) {
+      return B.index().then(function () {
+        if (n !== buscas) return [];
         var found = B.search(q, { limit: max || 8 });
-        var nome = {};
-        list.forEach(function (b) { nome[b.code] = b.name; });
-        var T = W.BIBLIA && W.BIBLIA.t;
-        return found.hits.map(function (h) {
-          var text = T[h.code].c[h.c - 1][h.v - 1];
-          var r = recorte(text, B.marks(text, q));
-          var code = h.code + '.' + h.c + '.' + h.v;
-          return {
-            g: 'Bíblia', t: nome[h.code] + ' ' + h.c + ':' + h.v, s: r.s, marcas: r.m, c: 'var(--k-biblia)',
-            href: '?' + PARAM + '=' + code, resto: '', ler: code,
-            ir: function () { abrir(code); },
-          };
+        return Promise.all([B.books(), B.verses(found.hits)]).then(function (r) {
+          var nome = {};
+          r[0].forEach(function (b) { nome[b.code] = b.name; });
+          // A verse whose text cannot be fetched now (offline) is left out.
+          var items = [];
+          found.hits.forEach(function (h, i) {
+            var text = r[1][i];
+            if (text == null) return;
+            var m = recorte(text, B.marks(text, q));
+            var code = h.code + '.' + h.c + '.' + h.v;
+            items.push({
+              g: 'Bíblia', t: nome[h.code] + ' ' + h.c + ':' + h.v, s: m.s, marcas: m.m, c: 'var(--k-biblia)',
+              href: '?' + PARAM + '=' + code, resto: '', ler: code,
+              ir: function () { abrir(code); },
+            });
+          });
+          return items;
         });
       });
     });
