@@ -7,7 +7,7 @@ const { useSite } = require('./lib/site');
 const { openDiagram } = require('./lib/diagram');
 
 const site = useSite();
-const BY = 'Ilustração desenhada para o site pela sua própria ferramenta de desenho.';
+const BY = 'Ilustração do Alvorim';
 
 // Pictures of the page that failed to load, once every one has settled.
 async function broken(page) {
@@ -30,7 +30,7 @@ test('the diagram card shows the node\'s picture with its caption and credit, sh
       const f = document.getElementById('ndvArt'), i = f.querySelector('img');
       return { src: i.getAttribute('src'), w: i.naturalWidth, h: i.naturalHeight, alt: i.alt, cap: f.querySelector('figcaption').textContent };
     });
-    assert.deepStrictEqual(got, { src, w: 960, h: 640, alt: t, cap: t + BY + ' · Ilustração' }, id);
+    assert.deepStrictEqual(got, { src, w: 960, h: 640, alt: t, cap: t + BY }, id);
   }
 });
 
@@ -55,7 +55,7 @@ test('the sanctuary shows its cover with the honest credit, the painted views an
   await page.clock.install({ time: 0 });
   await page.goto(site.url + 'santuario.html');
   await page.waitForFunction(() => document.querySelector('#saCapa.tem-foto'));
-  assert.strictEqual(await page.textContent('#saCapaCr'), 'Ilustração desenhada para o site.');
+  assert.strictEqual(await page.textContent('#saCapaCr'), 'Ilustração do Alvorim');
   await page.clock.runFor(1600);
   for (const v of ['cima', 'iso', 'frente', 'dentro']) {
     await page.click(`.sa-vbar [data-v=${v}]`);
@@ -89,7 +89,8 @@ test('the genealogy person panel and cards, and the prophecy link panel and card
       return { src: i.getAttribute('src'), w: i.naturalWidth, alt: i.alt, cap: document.querySelector(f + ' figcaption').textContent, th: m.getAttribute('src') };
     }, [fig, card]);
     assert.deepStrictEqual([got.src, got.w, got.alt, got.th], [src, 960, t, th], name);
-    assert.ok(got.cap.includes(t) && got.cap.includes(BY), `${name}: ${got.cap}`);
+    // One credit, the licence label not repeated after it.
+    assert.strictEqual(got.cap, t + ' ' + BY, name);
     await page.waitForFunction((c) => { const m = document.querySelector(c); return m.complete && m.naturalWidth; }, card);
     assert.deepStrictEqual(await page.evaluate((c) => { const m = document.querySelector(c); return [m.naturalWidth, m.naturalHeight]; }, card), size, name);
     assert.deepStrictEqual(page.errors, [], name);

@@ -82,7 +82,7 @@ test('every key the pages look up has a record, with its thumbnail where the pag
 test('every record credits the site\'s own drawing, with the licence label, its focus and no outside page', () => {
   const focus = (k) => k.startsWith('gen-') ? ['50% 35%'] : k.startsWith('pro-') ? ['50% 40%'] : ['50% 45%', '50% 40%'];
   for (const [k, r] of Object.entries(tables)) {
-    assert.match(r.by, /desenhada para o site/, k);
+    assert.strictEqual(r.by, 'Ilustração do Alvorim', k);
     assert.doesNotMatch(r.by + ' ' + r.t, /\b(IA|AI)\b|gerad[ao]|intelig[eê]ncia artificial|domínio público|Wikimedia|Commons|acervo|museu|pintor|gravura de/i, k);
     assert.strictEqual(r.lic, 'Ilustração', k);
     assert.strictEqual(r.url, undefined, k);

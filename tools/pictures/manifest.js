@@ -7,7 +7,8 @@ const path = require('path');
 const vm = require('vm');
 
 const ROOT = path.resolve(__dirname, '..', '..');
-const BY = 'Ilustração desenhada para o site pela sua própria ferramenta de desenho.';
+// The credit under every picture; the caption leaves out the licence label it already opens with.
+const BY = 'Ilustração do Alvorim';
 const LIC = 'Ilustração';
 
 function loadData(files) {
