@@ -2,7 +2,7 @@
 // One scene per subject. Each scene is a function (W, H) -> SVG text, drawn in a 960 × 640 frame
 // (landscape) unless it says otherwise; the renderer scales it to the file's size.
 const L = require('./lib');
-const { beast } = require('./animais');
+const { beast, bear } = require('./animais');
 const E = require('./estatua');
 const { C, f, g, rect, circle, ellipse, poly, path, line, figure, angel } = L;
 const W = 960, H = 640;
@@ -106,8 +106,6 @@ S['rebeliao-lucifer'] = () => pic('noite', L.rays(760, 90, '#fff3c4', 18, 900, 0
   circle(200, 520, 24, '#ffb454') + L.flame(200, 540, 70, 40) + L.ground(W, H, 'noite', 590, 12), { glow: [760, 90], seed: 'lucifer' });
 S['deus-eterno'] = () => pic('noite', L.rays(480, 300, '#fff3c4', 36, 1400, 0.07) + circle(480, 300, 120, '#fff3c4', { opacity: 0.25 }) + circle(480, 300, 70, '#fff8e0', { opacity: 0.6 }) + circle(480, 300, 36, '#ffffff') +
   L.cloud(220, 520, 2.4, '#cfc6e0', 0.5) + L.cloud(740, 540, 2.6, '#cfc6e0', 0.5), { glow: [480, 300], seed: 'eterno' });
-S.arca = () => pic('templo', L.curtain(0, 0, W, 160) + rect(0, 160, W, 480, '#2a2016') + rect(0, 500, W, 140, '#3a2c1e') + L.ark(480, 520, 340) +
-  L.rays(480, 300, '#fff3c4', 18, 700, 0.07), { glow: [480, 320], glowColor: '#ffe9a0' });
 S['decreto-artaxerxes'] = () => pic('templo', L.column(120, 120, 600, 40, '#8c7a5a', '#a8946a') + L.column(840, 120, 600, 40, '#8c7a5a', '#a8946a') + rect(0, 560, W, 80, '#4a3a28') +
   L.throne(380, 560, 150) + figure(380, 540, 210, { robe: C.purpura, mantle: '#5a2a6a', beard: '#1a1008', long: true, crown: true, arms: 'frente' }) +
   figure(620, 580, 200, { robe: '#7a5a3a', beard: '#3a2a1a', cloth: '#d8cdb0', arms: 'frente' }) + L.scroll(560, 440, 80), { glow: [420, 260] });
@@ -182,7 +180,7 @@ S['mulher-dragao'] = () => pic('noite', L.sun(280, 260, 120, '#ffd27a') + figure
 
 // Empires: the animals of Daniel 7 and the beasts of Revelation.
 S.leao = () => pic('aurora', L.ground(W, H, 'deserto', 540, 50) + beast(470, 560, 1.5, { kind: 'leao' }), { glow: [560, 220] });
-S.urso = () => pic('noite', L.ground(W, H, 'noite', 540, 51) + beast(460, 560, 1.5, { kind: 'urso' }), { glow: [540, 240], seed: 'urso' });
+S.urso = () => pic('noite', L.ground(W, H, 'noite', 540, 51) + bear(440, 580, 1.25), { glow: [540, 240], seed: 'urso' });
 S.leopardo = () => pic('aurora', L.ground(W, H, 'deserto', 540, 52) + beast(450, 560, 1.35, { kind: 'leopardo' }), { glow: [600, 220] });
 S.terrivel = () => pic('mar', L.sea(W, H, 470, 'mar', 53) + beast(420, 560, 1.45, { kind: 'fera', little: true }), { glow: [620, 180] });
 S.escarlate = () => pic('deserto', L.ground(W, H, 'deserto', 560, 54) + beast(440, 600, 1.1, { kind: 'escarlate' }) +
@@ -192,7 +190,7 @@ S.escarlate = () => pic('deserto', L.ground(W, H, 'deserto', 560, 54) + beast(44
 S['livro-selado'] = () => pic('noite', L.rays(480, 300, '#fff3c4', 20, 1000, 0.06) + L.scroll(320, 320, 260, { seals: 7 }) + angel(700, 560, 260, { scroll: true }), { glow: [480, 300], seed: 'livro' });
 S.revela = () => pic('templo', L.rays(700, 100, '#fff3c4', 12, 800, 0.1, Math.PI * 0.6, Math.PI * 0.3) + rect(0, 540, W, 100, '#3a2c1e') + figure(420, 600, 270, { robe: C.purpura, cloth: '#d8cdb0', beard: '#3a2a1a', arms: 'frente' }) + L.scroll(420, 420, 120), { glow: [600, 160] });
 S.juramento = () => pic('mar', L.sea(W, H, 460, 'mar', 55) + rect(0, 460, 360, 180, '#6a5a3a') + L.rays(520, 120, '#fff3c4', 16, 900, 0.08) + angel(480, 580, 420, { arms: 'cima' }) + L.cloud(480, 120, 2.4, '#f0e8e0', 0.7), { glow: [480, 160] });
-S.animais = () => pic('mar', L.sea(W, H, 470, 'mar', 56) + beast(140, 430, 0.5, { kind: 'leao' }) + beast(370, 450, 0.48, { kind: 'urso' }) + beast(600, 430, 0.46, { kind: 'leopardo' }) + beast(830, 470, 0.5, { kind: 'fera' }) + L.cloud(480, 80, 3, '#3a4a5a', 0.7), { glow: [480, 200] });
+S.animais = () => pic('mar', L.sea(W, H, 470, 'mar', 56) + beast(140, 430, 0.5, { kind: 'leao' }) + bear(370, 450, 0.36) + beast(600, 430, 0.46, { kind: 'leopardo' }) + beast(830, 470, 0.5, { kind: 'fera' }) + L.cloud(480, 80, 3, '#3a4a5a', 0.7), { glow: [480, 200] });
 S.chifres = () => pic('noite', g({ transform: 'translate(-740 -410) scale(2)' }, beast(420, 560, 1, { kind: 'fera', little: true })), { glow: [520, 200], seed: 'chifres' });
 S.cabecas = () => pic('mar', L.sea(W, H, 480, 'mar', 57) + beast(440, 580, 1.15, { kind: 'mar', crowns: true }), { glow: [560, 180] });
 S.boca = () => pic('noite', g({ transform: 'translate(-1312 -772) scale(2.8)' }, beast(420, 560, 1, { kind: 'fera', little: true })) + rect(0, 0, W, H, '#141b33', { opacity: 0.12 }), { glow: [520, 200], seed: 'boca' });
@@ -277,6 +275,43 @@ S['vista-dentro'] = () => {
 };
 S.capa = () => pic('aurora', L.sun(480, 430, 90, '#ffe0a0') + L.rays(480, 430, '#ffe0a0', 24, 1400, 0.1, Math.PI, -Math.PI) + L.ground(W, H, 'aurora', 470, 73) + L.book(480, 620, 300, true) + L.cross(480, 470, 150, '#2a1a20'), { glow: [480, 430] });
 S['santuario-capa'] = () => pic('deserto', L.ground(W, H, 'deserto', 420, 74) + sanctuaryCamp() + court(480, 570, 700) + rect(450, 40, 60, 250, '#f0e0c0', { opacity: 0.45, rx: 30 }) + L.cloud(480, 60, 1.4, '#f0e8e0', 0.8), { glow: [480, 200] });
+
+// The tent of meeting in the desert, from inside the court: the tent at the back under the cloud,
+// the linen walls running out to both sides, the camp's tents beyond them.
+const desertTent = (o = {}) => {
+  const r = L.rng('tendas-longe' + (o.seed || ''));
+  let camp = '';
+  for (let i = 0; i < 26; i++) {
+    const x = r() * W, y = 380 + r() * 30, s = 14 + r() * 10;
+    camp += poly([x - s, y, x + s, y, x, y - s], ['#8a6a4a', '#6a4a30', '#a0805a'][i % 3]);
+  }
+  return L.ground(W, H, 'deserto', 420, o.seed || 90) + camp + rect(0, 360, W, 60, C.linho) + rect(0, 360, W, 6, '#d8cfb8') +
+    Array.from({ length: 23 }, (_, i) => rect(i * 44 - 3, 356, 6, 64, C.bronze)).join('') +
+    L.tent(o.x || 640, 430, o.w || 330) + rect((o.x || 640) - 40, 60, 80, 230, '#f4ead8', { opacity: 0.4, rx: 40 }) + L.cloud(o.x || 640, 80, 1.1, '#f4ead8', 0.75) +
+    rect(0, 430, W, 210, '#d9bf8a', { opacity: 0.55 });
+};
+// A priest in white linen with the sash and a linen turban.
+const priest = (x, y, h, o = {}) => figure(x, y, h, { robe: C.linho, belt: o.belt || C.azul, cloth: C.linho, beard: o.beard || '#3a2a1a', arms: o.arms || 'frente', ...o });
+S['servico-diario'] = () => pic('aurora', desertTent({ x: 660, w: 320, seed: 91 }) + L.altar(330, 600, 230, { fire: true, smoke: true }) +
+  priest(520, 610, 190, { arms: 'cima' }) + figure(110, 620, 170, { robe: '#7a5a3a', cloth: '#d8cdb0', beard: '#2a1a0a', arms: 'frente' }) +
+  beast(190, 622, 0.3, { kind: 'cordeiro', noHorns: true }) + L.sun(120, 140, 36, '#ffe6a0'), { glow: [160, 150] });
+S['servico-anual'] = () => pic('templo', rect(0, 0, W, H, '#1a140e') + L.curtain(0, 0, 150, 640) + rect(150, 0, 24, 640, C.ouro, { opacity: 0.6 }) +
+  L.rays(420, 280, '#fff3c4', 18, 900, 0.06) + rect(0, 540, W, 100, '#2a2016') + L.ark(400, 560, 320) +
+  // The blood sprinkled seven times before the mercy seat (Lv 16:14).
+  Array.from({ length: 7 }, (_, i) => circle(560 + i * 14, 430 - Math.sin(i / 6 * Math.PI) * 40, 5, C.sangue)).join('') +
+  path('M760 330 C720 250 800 200 760 120 C740 80 780 40 760 10', 'none', { stroke: '#e8e0f0', strokeWidth: 26, opacity: 0.25, strokeLinecap: 'round' }) +
+  priest(740, 600, 300, { belt: C.linho, beard: '#2a1a0a' }) + ellipse(700, 505, 22, 10, C.ouro) + L.flame(700, 500, 22, 14), { glow: [400, 330], glowColor: '#ffe9a0', stars: false });
+// The end of the 2300 years: the veil drawn aside in the heavenly sanctuary, the high priest going in
+// before the ark, the light of the most holy place on the waiting believers below.
+S.purificacao = () => pic('noite', L.rays(330, 230, '#fff3c4', 22, 1300, 0.07) + L.cloud(480, 470, 3.4, '#cfc6e0', 0.55) +
+  rect(560, 40, 260, 420, '#2a1e3a') + path('M560 40 L700 40 Q640 220 690 460 L560 460Z', C.azul) + path('M700 40 L820 40 L820 460 L760 460 Q700 240 700 40Z', C.carmesim, { opacity: 0.9 }) +
+  rect(540, 30, 300, 18, C.ouro) + ellipse(330, 300, 220, 150, '#fff1c0', { opacity: 0.16 }) + L.ark(330, 400, 230) +
+  figure(610, 440, 210, { robe: C.linho, belt: C.ouro, hair: '#e8dcc0', beard: '#e8dcc0', arms: 'frente', halo: '#fff3c4' }) +
+  L.ground(W, H, 'noite', 600, 92) + people(60, 640, 9, 60, 'crentes1844', { arms: 'cima' }) + ruler(620, '#f1cd6a').replace(/opacity="[^"]*"/g, ''), { glow: [330, 300], seed: '1844' });
+// The sanctuary made clean: the ark open to the law under the light, the record books closed.
+S['santuario-purificado'] = () => pic('aurora', L.rays(480, 250, '#fff8e0', 28, 1400, 0.1) + L.cloud(200, 540, 2.6, '#fbf2e4', 0.8) + L.cloud(760, 550, 2.8, '#fbf2e4', 0.8) +
+  circle(480, 260, 240, '#fff8e0', { opacity: 0.22 }) + L.tablets(480, 250, 150) + L.ark(480, 520, 330) +
+  L.book(180, 560, 150, false) + L.book(790, 560, 150, false) + rect(0, 560, W, 80, '#f4e8d0', { opacity: 0.35 }), { glow: [480, 250], glowColor: '#fff8e0', stars: false });
 
 // Object photos (720 × 480, drawn in the landscape frame).
 const obj = (body, mood = 'templo') => () => pic(mood, rect(0, 500, W, 140, '#3a2c1e') + body, { glow: [480, 280], stars: false });
