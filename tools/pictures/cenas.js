@@ -16,9 +16,7 @@ const people = (x, y, n, h, seed, o = {}) => {
   for (let i = 0; i < n; i++) out += figure(x + i * h * 0.42 + r() * 8, y + r() * 6, h * (0.9 + r() * 0.2), { robe: robes[Math.floor(r() * robes.length)], cloth: r() > 0.4 ? '#d8cdb0' : null, beard: r() > 0.5 ? '#3a2a1a' : null, arms: o.arms, halo: o.halo });
   return out;
 };
-const tree = (x, y, h, fill = '#3f6a34', fruit) => rect(x - h * 0.05, y - h * 0.55, h * 0.1, h * 0.55, C.madeiraEscura) +
-  circle(x, y - h * 0.7, h * 0.3, fill) + circle(x - h * 0.22, y - h * 0.55, h * 0.22, fill) + circle(x + h * 0.22, y - h * 0.58, h * 0.22, fill) +
-  (fruit ? [[-0.1, -0.7], [0.15, -0.6], [-0.22, -0.5], [0.05, -0.85], [0.25, -0.75]].map(([a, b]) => circle(x + a * h, y + b * h, h * 0.035, fruit)).join('') : '');
+const { tree } = L;
 const hourglass = (x, y, h) => rect(x - h * 0.3, y - h, h * 0.6, h * 0.06, C.madeira) + rect(x - h * 0.3, y - h * 0.06, h * 0.6, h * 0.06, C.madeira) +
   poly([x - h * 0.24, y - h * 0.94, x + h * 0.24, y - h * 0.94, x + h * 0.03, y - h * 0.5, x + h * 0.24, y - h * 0.06, x - h * 0.24, y - h * 0.06, x - h * 0.03, y - h * 0.5], '#cfe3f0', { opacity: 0.55 }) +
   poly([x - h * 0.16, y - h * 0.06, x + h * 0.16, y - h * 0.06, x, y - h * 0.3], '#e0c080') + poly([x - h * 0.12, y - h * 0.82, x + h * 0.12, y - h * 0.82, x, y - h * 0.6], '#e0c080');
@@ -361,55 +359,4 @@ S.sacerdote = () => {
 };
 S['estatua-pintura'] = E.painting;
 
-// Genealogy portraits: one scheme varied by the person's era and attributes.
-const ERA_SCENE = {
-  ante: { mood: 'dia', back: () => tree(160, 560, 300, '#3f6a34') + tree(820, 560, 260, '#4a7a3a') },
-  pos: { mood: 'mar', back: () => L.boat(800, 560, 260) + L.sea(W, H, 560, 'mar', 80) },
-  pat: { mood: 'noite', back: () => poly([700, 560, 900, 560, 800, 440], '#8a6a4a') + poly([80, 560, 240, 560, 160, 470], '#6a4a30') },
-  jud: { mood: 'aurora', back: () => Array.from({ length: 5 }, (_, i) => ellipse(120 + i * 40, 560 - (i % 2) * 10, 22, 14, '#efe6d2')).join('') + L.city(800, 520, 200) },
-  reis: { mood: 'templo', back: () => L.column(140, 120, 640, 40, '#8c7a5a', '#a8946a') + L.column(820, 120, 640, 40, '#8c7a5a', '#a8946a') },
-  exil: { mood: 'deserto', back: () => L.ziggurat(820, 560, 240) },
-  ret: { mood: 'aurora', back: () => L.city(160, 540, 240) + L.temple(800, 560, 220) },
-  mes: { mood: 'noite', back: () => L.rays(800, 90, '#fff3c4', 10, 260, 0.18) + circle(800, 90, 10, '#fff8e0') },
-};
-function portrait(p) {
-  const r = L.rng('retrato' + p.id);
-  // Noah stands before the ark and Abraham under the stars by his tent, whatever their era's scene.
-  const era = ERA_SCENE[{ noe: 'pos', abraao: 'pat' }[p.id] || p.era] || ERA_SCENE.ante;
-  const robes = ['#7a4a2a', '#5a4a6a', '#4a5a6a', '#6a3a2a', '#8a6a3a', '#4a6a4a', '#6a5a3a', '#3f4f70'];
-  const skins = [C.pele, '#b87e5e', '#a86e4e', '#d09a7a'];
-  const robe = p.king ? C.purpura : robes[Math.floor(r() * robes.length)];
-  const skin = skins[Math.floor(r() * skins.length)];
-  const old = p.old, young = p.young;
-  const hairC = old ? '#d8d0c0' : ['#2a1a0a', '#3a2414', '#4a2e18', '#1a1008'][Math.floor(r() * 4)];
-  const beardLong = old || r() > 0.5;
-  const x = 480, out = [];
-  out.push(era.back());
-  // Shoulders and robe, then mantle over one shoulder.
-  out.push(path(`M${x - 250} 640 Q${x - 240} 420 ${x - 90} 400 L${x + 90} 400 Q${x + 240} 420 ${x + 250} 640Z`, robe));
-  out.push(path(`M${x - 250} 640 Q${x - 240} 420 ${x - 90} 400 L${x - 20} 400 L${x + 60} 640Z`, p.mantle || robes[(Math.floor(r() * robes.length) + 3) % robes.length], { opacity: 0.9 }));
-  if (p.king) out.push(rect(x - 250, 600, 500, 20, C.ouro, { opacity: 0.8 }));
-  out.push(rect(x - 34, 330, 68, 80, skin));
-  // Head.
-  out.push(ellipse(x, 250, 80, 96, skin));
-  out.push(ellipse(x - 30, 240, 9, 6, '#1a1008'), ellipse(x + 30, 240, 9, 6, '#1a1008'));
-  out.push(path(`M${x - 44} 222 Q${x - 30} 212 ${x - 16} 222`, 'none', { stroke: hairC, strokeWidth: 6, strokeLinecap: 'round' }), path(`M${x + 16} 222 Q${x + 30} 212 ${x + 44} 222`, 'none', { stroke: hairC, strokeWidth: 6, strokeLinecap: 'round' }));
-  out.push(path(`M${x - 6} 250 L${x - 10} 282 L${x + 8} 284`, 'none', { stroke: '#7a4a30', strokeWidth: 4, opacity: 0.6 }));
-  if (!young) {
-    const by = beardLong ? 400 : 350;
-    out.push(path(`M${x - 78} 250 Q${x - 76} ${by - 30} ${x} ${by} Q${x + 76} ${by - 30} ${x + 78} 250 Q${x + 60} 300 ${x + 30} 296 Q${x} 290 ${x - 30} 296 Q${x - 60} 300 ${x - 78} 250Z`, hairC));
-    out.push(path(`M${x - 22} 312 Q${x} 302 ${x + 22} 312`, 'none', { stroke: '#5a2a1a', strokeWidth: 5, strokeLinecap: 'round' }));
-  } else out.push(path(`M${x - 20} 306 Q${x} 316 ${x + 20} 306`, 'none', { stroke: '#7a3a2a', strokeWidth: 5, strokeLinecap: 'round' }));
-  // Hair or headcloth, and the crown of the kings.
-  const cloth = p.king ? null : (r() > 0.35 ? ['#d8cdb0', '#c9b89a', '#e2d8c0', '#b8a888'][Math.floor(r() * 4)] : null);
-  if (cloth) {
-    // A headcloth over the crown of the head, open around the face and falling to the shoulders.
-    out.push(path(`M${x - 100} 430 L${x - 98} 230 Q${x - 90} 130 ${x} 128 Q${x + 90} 130 ${x + 98} 230 L${x + 100} 430 L${x + 74} 430 L${x + 72} 250 Q${x + 62} 196 ${x} 192 Q${x - 62} 196 ${x - 72} 250 L${x - 74} 430Z`, cloth));
-    out.push(path(`M${x - 94} 196 Q${x} 168 ${x + 94} 196 L${x + 92} 212 Q${x} 186 ${x - 92} 212Z`, robes[Math.floor(r() * robes.length)]));
-  } else out.push(path(`M${x - 82} 250 Q${x - 90} 140 ${x} 148 Q${x + 90} 140 ${x + 82} 250 Q${x + 70} 190 ${x} 186 Q${x - 70} 190 ${x - 82} 250Z`, hairC));
-  if (p.king) out.push(L.crown(x, 170, 150));
-  if (p.light) out.push(circle(x, 240, 130, '#fff3c4', { opacity: 0.14 }));
-  return pic(era.mood, out.join(''), { glow: [x, 240], seed: p.id });
-}
-
-module.exports = { S, portrait, W, H };
+module.exports = { S, W, H };

@@ -400,9 +400,14 @@ function horn(x, y, len, bend = 0.3, fill = '#e8dcc0', width = len * 0.16) {
   return path(`M${f(x - width / 2)} ${f(y)} Q${f(x - width / 2 + len * bend)} ${f(y - len * 0.6)} ${f(x + len * bend)} ${f(y - len)} Q${f(x + width / 2 + len * bend * 0.6)} ${f(y - len * 0.5)} ${f(x + width / 2)} ${f(y)}Z`, fill);
 }
 
+// A round-crowned tree, with fruit when a colour is given. (x, y) is the foot of the trunk.
+const tree = (x, y, h, fill = '#3f6a34', fruit) => rect(x - h * 0.05, y - h * 0.55, h * 0.1, h * 0.55, C.madeiraEscura) +
+  circle(x, y - h * 0.7, h * 0.3, fill) + circle(x - h * 0.22, y - h * 0.55, h * 0.22, fill) + circle(x + h * 0.22, y - h * 0.58, h * 0.22, fill) +
+  (fruit ? [[-0.1, -0.7], [0.15, -0.6], [-0.22, -0.5], [0.05, -0.85], [0.25, -0.75]].map(([a, b]) => circle(x + a * h, y + b * h, h * 0.035, fruit)).join('') : '');
+
 module.exports = {
   MOODS, C, f, el, g, rect, circle, ellipse, poly, path, line, rng, picture, starField, hill, ground,
   rays, sea, cloud, flame, sun, figure, angel, column, temple, ark, lampstand, altar, laver, table,
   incense, curtain, tent, courtWall, tablets, scroll, crown, cross, dove, city, ziggurat, mountain,
-  tombCave, boat, trumpet, throne, book, horn,
+  tombCave, boat, trumpet, throne, book, horn, tree,
 };
