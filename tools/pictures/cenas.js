@@ -56,11 +56,13 @@ const court = (x, y, w) => {
     L.curtain(x - 60, y - 24, 120, 24) + L.tent(x - w * 0.2, y - d * 0.3, w * 0.32, { screen: true }) + L.altar(x + w * 0.18, y - d * 0.25, 60, { fire: true });
 };
 
-// The altar of burnt offering seen from the front, fitted to a box, with a low fire.
-const altarWide = (x, y, w, h) => L.flame(x + w * 0.35, y, h * 0.7, h * 0.5) + L.flame(x + w * 0.6, y, h * 0.9, h * 0.6) +
-  rect(x, y, w, h, C.bronze) + rect(x, y + h * 0.4, w, h * 0.12, C.bronzeEscuro) +
+// The altar of burnt offering seen from the front, fitted to a box: embers along its grate and a
+// low fire at its western end, the smoke going up from there.
+const altarFront = (x, y, w, h) => path(`M${f(x + w * 0.16)} ${f(y - 30)} C${f(x + w * 0.3)} ${f(y - 90)} ${f(x + w * 0.02)} ${f(y - 140)} ${f(x + w * 0.12)} ${f(y - 200)}`, 'none', { stroke: '#e8e0d8', strokeWidth: 22, opacity: 0.3, strokeLinecap: 'round' }) +
+  L.flame(x + w * 0.14, y, h * 0.55, h * 0.5) + L.flame(x + w * 0.26, y, h * 0.4, h * 0.4) +
+  rect(x, y, w, h, C.bronze) + rect(x, y, w, 8, '#ff8a3a', { opacity: 0.85 }) + rect(x, y + h * 0.4, w, h * 0.12, C.bronzeEscuro) +
   Array.from({ length: 9 }, (_, i) => line(x + (i + 0.5) * (w / 9), y + h * 0.6, x + (i + 0.5) * (w / 9), y + h - 4, C.bronzeEscuro, 3)).join('') +
-  poly([x, y, x + 26, y, x - 4, y - 22], C.bronze) + poly([x + w, y, x + w - 26, y, x + w + 4, y - 22], C.bronze);
+  poly([x, y, x + 26, y, x - 4, y - 20], C.bronze) + poly([x + w, y, x + w - 26, y, x + w + 4, y - 20], C.bronze);
 
 const S = {};
 
@@ -247,11 +249,30 @@ S.planta = () => {
   return L.picture(W, H, 'deserto', out, { glow: [480, 300], stars: false });
 };
 S['vista-iso'] = () => {
-  // From the south-east and above: court floor, tent box at the west, altar, laver and gate.
+  // From the south-east and above: court floor, the tent as a box at the west, altar, laver, gate.
   const floor = poly([60, 360, 560, 90, 940, 300, 440, 600], '#e2cf9f');
   const wallS = poly([60, 360, 440, 600, 440, 630, 60, 392], C.linho) + poly([440, 600, 940, 300, 940, 332, 440, 630], '#ddd4c0');
   const wallN = poly([60, 360, 560, 90, 560, 60, 60, 330], '#cfc6b0', { opacity: 0.9 }) + poly([560, 90, 940, 300, 940, 270, 560, 60], '#d8cfb8', { opacity: 0.9 });
-  const tentBox = poly([150, 170, 330, 80, 470, 160, 290, 250], '#5b3b2a') + poly([150, 170, 290, 250, 290, 270, 150, 190], '#3a2418') + poly([290, 250, 470, 160, 470, 180, 290, 270], C.ouro) + L.curtain(400, 190, 60, 50);
+  // The tent: its footprint's corners on the floor, raised by the height of its boards.
+  const ws = [150, 200], wn = [320, 118], en = [465, 196], es = [295, 270], h = 62;
+  const up = ([x, y], d = h) => [x, y - d];
+  const shadow = poly([...ws, ...es, es[0] + 60, es[1] - 10, ws[0] + 60, ws[1] - 10], '#000', { opacity: 0.18 });
+  const south = poly([...ws, ...es, ...up(es), ...up(ws)], '#c9951e');
+  let boards = '';
+  for (let i = 1; i < 10; i++) { const t = i / 10, x = ws[0] + (es[0] - ws[0]) * t, y = ws[1] + (es[1] - ws[1]) * t; boards += line(x, y, x, y - h, C.ouroEscuro, 2); }
+  const east = poly([...es, ...en, ...up(en), ...up(es)], '#b8871a');
+  // The entrance screen on the east end: blue, purple and scarlet on five gold pillars.
+  const cs = [C.azul, C.purpura, C.carmesim, C.linho];
+  let screen = '';
+  for (let i = 0; i < 4; i++) {
+    const a = i / 4, b = (i + 1) / 4, p = (t) => [es[0] + (en[0] - es[0]) * t, es[1] + (en[1] - es[1]) * t];
+    screen += poly([...p(a), ...p(b), ...up(p(b), h - 6), ...up(p(a), h - 6)], cs[i]);
+  }
+  for (let i = 0; i <= 4; i++) { const t = i / 4, x = es[0] + (en[0] - es[0]) * t, y = es[1] + (en[1] - es[1]) * t; screen += line(x, y, x, y - h, C.ouro, 4); }
+  // The coverings over the roof, hanging part of the way down the south side.
+  const roof = poly([...up(ws, h + 4), ...up(wn, h + 4), ...up(en, h + 4), ...up(es, h + 4)], '#5b3b2a') + poly([...up(ws, h + 4), ...up(es, h + 4), ...up(es, h - 22), ...up(ws, h - 22)], '#4a2e20') +
+    line(...up(ws, h + 4), ...up(es, h + 4), '#7a5a3a', 3);
+  const tentBox = shadow + south + boards + east + screen + roof;
   const alt = poly([480, 370, 580, 320, 690, 370, 590, 420], C.bronze) + poly([480, 370, 590, 420, 590, 430, 480, 380], C.bronzeEscuro) + L.flame(585, 372, 70, 60);
   const lav = ellipse(460, 290, 32, 14, C.aguaClara) + ellipse(460, 296, 34, 18, 'none', { stroke: C.bronze, strokeWidth: 6 }) + rect(452, 300, 16, 20, C.bronzeEscuro);
   const gate = poly([680, 470, 830, 385, 830, 417, 680, 502], C.azul) + poly([720, 447, 790, 408, 790, 440, 720, 479], C.carmesim) + poly([680, 470, 830, 385, 830, 392, 680, 477], C.ouro);
@@ -260,15 +281,21 @@ S['vista-iso'] = () => {
   for (let k = 0; k <= 12; k++) posts += rect(440 + k * 41.6 - 3, 592 - k * 25 - 6, 6, 44, C.bronze);
   return L.picture(W, H, 'deserto', rect(0, 0, W, H, '#c9a46a', { opacity: 0.6 }) + wallN + floor + tentBox + lav + alt + wallS + posts + gate, { glow: [480, 200], stars: false });
 };
-S['vista-frente'] = () => pic('aurora', L.ground(W, H, 'deserto', 380, 72) + L.tent(490, 200, 354, { screen: true }).replace(/^/, '') +
-  L.laver(477, 253, 90) + altarWide(330, 270, 300, 93) + L.courtWall(0, 960, 600, 190, { gate: [253, 717] }), { glow: [490, 100] });
+// From the gate, a little raised: the tent at the back, the laver standing on the ground before its
+// door, the altar nearer with its fire to one side, the linen wall and the gate in front.
+S['vista-frente'] = () => pic('aurora', L.ground(W, H, 'deserto', 380, 72) + rect(0, 200, W, 440, '#d9bf8a', { opacity: 0.5 }) + L.tent(490, 200, 354, { screen: true }) +
+  ellipse(477, 252, 50, 8, '#000', { opacity: 0.22 }) + L.laver(477, 250, 78) + ellipse(480, 368, 190, 14, '#000', { opacity: 0.2 }) + altarFront(313, 292, 334, 71) +
+  L.courtWall(0, 960, 600, 190, { gate: [253, 717] }), { glow: [490, 100] });
+// Inside the tent without its roof, seen from above and in front, so that each piece shows its side.
 S['vista-dentro'] = () => {
-  const out = rect(0, 15, 940, 605, '#3a2418') + rect(20, 35, 900, 565, '#e0c890') + rect(20, 35, 287, 565, '#d8bc7c') +
-    L.curtain(307, 100, 93, 337) + g({ transform: 'translate(215 268)' }, rect(-70, -40, 140, 80, C.ouro), rect(-60, -30, 120, 60, C.ouroClaro), path('M-60 0 Q0 -50 60 0 Q0 50 -60 0Z', C.ouro)) +
-    g({ transform: 'translate(446 280)' }, rect(-36, -36, 72, 72, C.ouro), rect(-26, -26, 52, 52, C.ouroEscuro), L.flame(0, 20, 40, 30)) +
-    g({ transform: 'translate(651 213)' }, rect(-110, -50, 220, 100, C.ouro), ...Array.from({ length: 12 }, (_, k) => ellipse(-80 + (k % 6) * 32, k < 6 ? -18 : 18, 14, 10, '#d9a866'))) +
-    g({ transform: 'translate(637 397)' }, ellipse(0, 50, 40, 14, C.ouroEscuro), rect(-60, -6, 120, 14, C.ouro), rect(-6, -6, 12, 60, C.ouro),
-      ...Array.from({ length: 7 }, (_, k) => g(null, circle(-57 + k * 19, 0, 10, C.ouroClaro), L.flame(-57 + k * 19, 2, 34, 16))));
+  let out = rect(0, 15, 940, 605, '#3a2418') + rect(20, 35, 900, 565, '#e0c890') + rect(20, 35, 287, 565, '#d8bc7c');
+  for (let i = 0; i < 20; i++) out += rect(20 + i * 45, 35, 43, 26, i % 2 ? C.ouro : '#c9951e');
+  out += rect(20, 61, 900, 10, '#000', { opacity: 0.15 });
+  out += L.curtain(307, 100, 93, 337) + rect(303, 96, 101, 8, C.ouro);
+  out += ellipse(215, 350, 96, 14, '#000', { opacity: 0.2 }) + L.ark(215, 346, 150, { glow: true });
+  out += ellipse(446, 356, 40, 8, '#000', { opacity: 0.2 }) + L.incense(446, 354, 58);
+  out += ellipse(651, 268, 116, 10, '#000', { opacity: 0.2 }) + L.table(651, 266, 210);
+  out += ellipse(637, 464, 70, 10, '#000', { opacity: 0.2 }) + L.lampstand(637, 462, 128);
   return L.picture(W, H, 'templo', out, { glow: [480, 320], stars: false });
 };
 S.capa = () => pic('aurora', L.sun(480, 430, 90, '#ffe0a0') + L.rays(480, 430, '#ffe0a0', 24, 1400, 0.1, Math.PI, -Math.PI) + L.ground(W, H, 'aurora', 470, 73) + L.book(480, 620, 300, true) + L.cross(480, 470, 150, '#2a1a20'), { glow: [480, 430] });
