@@ -2,7 +2,7 @@
 // The beasts of the visions, built from one four-legged body in profile (facing right) whose head,
 // coat, wings and horns change with the animal.
 const L = require('./lib');
-const { C, f, g, rect, circle, ellipse, poly, path } = L;
+const { C, f, g, rect, circle, ellipse, poly, path, line } = L;
 
 // One head in profile facing right, anchored at its neck point (x, y), size s.
 function head(kind, x, y, s, o) {
@@ -105,7 +105,8 @@ function shade(hex) {
 
 // The whole animal. (x, y) is the middle of the ground line under it; s scales a body 300 long.
 // o: kind ('leao', 'leopardo', 'fera', 'carneiro', 'bode', 'dragao', 'mar', 'cordeiro',
-// 'escarlate'), fur, dark, mane, spots, wings (pairs), heads, tenHorns, little, ribs, tail.
+// 'escarlate'), fur, dark, mane, spots, wings (pairs), heads, tenHorns, little, tail, crowns,
+// wounded (the index of a wounded head), noHorns.
 function beast(x, y, s, o) {
   const kind = o.kind;
   const P = {
@@ -176,6 +177,11 @@ function beast(x, y, s, o) {
       const sp = spots[i], [, , hx, hy] = sp;
       out.push(neck(sp, 46 * hs, p.dark), neck(sp, 36 * hs, i % 2 ? p.fur : shade(p.fur)));
       out.push(head(hk, hx - 6 * hs, hy + 22 * hs, hs, { fur: p.fur, dark: p.dark, mane: p.mane, spots: p.spots }));
+      // The head wounded to death (Ap 13:3): a deep red cut across it, blood running down.
+      if (p.wounded === i) {
+        out.push(line(hx - 40 * hs, hy - 66 * hs, hx + 56 * hs, hy + 14 * hs, '#3a0606', 24 * hs), line(hx - 40 * hs, hy - 66 * hs, hx + 56 * hs, hy + 14 * hs, '#d0281e', 13 * hs));
+        for (let k = 0; k < 3; k++) out.push(ellipse(hx + (-6 + k * 18) * hs, hy + (-10 + k * 24) * hs, 4 * hs, 9 * hs, '#c0201a'));
+      }
       if (p.tenHorns) {
         // Ten horns over the seven heads: the first three heads carry two; a diadem on each horn.
         const n = i < 3 ? 2 : 1;

@@ -9,12 +9,22 @@ const W = 960, H = 640;
 const pic = (mood, body, o) => L.picture(W, H, mood, body, o);
 
 // Small shared groups.
+// A crowd: a row of n people from x along the ground line y, and, for four or more, a second row
+// behind them, a little smaller and fainter, so that a few figures read as many. Each person
+// varies in height, robe, headcloth, beard and, unless the scene sets them, the pose of the arms.
 const people = (x, y, n, h, seed, o = {}) => {
   const r = L.rng('povo' + seed);
-  const robes = ['#7a5a3a', '#5e4a6a', '#6a3a2a', '#4a5a6a', '#8a6a3a', '#5a6a4a'];
-  let out = '';
-  for (let i = 0; i < n; i++) out += figure(x + i * h * 0.42 + r() * 8, y + r() * 6, h * (0.9 + r() * 0.2), { robe: robes[Math.floor(r() * robes.length)], cloth: r() > 0.4 ? '#d8cdb0' : null, beard: r() > 0.5 ? '#3a2a1a' : null, arms: o.arms, halo: o.halo });
-  return out;
+  const robes = ['#7a5a3a', '#5e4a6a', '#6a3a2a', '#4a5a6a', '#8a6a3a', '#5a6a4a', '#3f4f70', '#7a2a2a'];
+  const cloths = ['#d8cdb0', '#c9b89a', '#8a9ab0', '#b8a888'];
+  const skins = [C.pele, '#b87e5e', '#a86e4e', '#d09a7a'];
+  const one = (px, py, ph) => figure(px, py, ph, { robe: robes[Math.floor(r() * robes.length)], skin: skins[Math.floor(r() * skins.length)],
+    cloth: r() > 0.45 ? cloths[Math.floor(r() * cloths.length)] : null, hair: r() > 0.5 ? '#2a1a0a' : '#4a2e18', beard: r() > 0.5 ? '#3a2a1a' : null,
+    arms: o.arms || ['baixo', 'frente', 'baixo'][Math.floor(r() * 3)], halo: o.halo, mantle: r() > 0.7 ? robes[Math.floor(r() * robes.length)] : null });
+  let back = '', front = '';
+  if (n >= 4) for (let i = 0; i < n - 1; i++) back += one(x + (i + 0.5) * h * 0.42 + r() * 8, y - h * 0.1 + r() * 4, h * (0.78 + r() * 0.12));
+  for (let i = 0; i < n; i++) front += one(x + i * h * 0.42 + r() * 8, y + r() * 6, h * (0.9 + r() * 0.2));
+  // The back row fades a little into the air behind, which sets it back.
+  return (back ? g({ opacity: 0.72 }, back) : '') + front;
 };
 const { tree } = L;
 const hourglass = (x, y, h) => rect(x - h * 0.3, y - h, h * 0.6, h * 0.06, C.madeira) + rect(x - h * 0.3, y - h * 0.06, h * 0.6, h * 0.06, C.madeira) +
@@ -127,7 +137,51 @@ S.canaa = () => pic('dia', L.ground(W, H, 'dia', 480, 21) + path('M0 560 Q480 50
 S['538'] = () => pic('noite', L.ground(W, H, 'noite', 560, 22) + cathedral(520, 560, 300) + tiara(520, 230, 90) + L.rays(520, 180, '#ffd27a', 12, 400, 0.06), { seed: '538' });
 S['1798'] = () => pic('noite', L.ground(W, H, 'noite', 560, 23) + cathedral(700, 560, 220) + g({ transform: 'rotate(-70 360 560)' }, tiara(360, 560, 80)) + rect(220, 470, 200, 12, C.prata, { transform: 'rotate(-25 320 476)' }) +
   figure(180, 600, 200, { robe: '#2a3a5a', mantle: '#6a1a1a', arms: 'frente' }), { seed: '1798' });
-S['1290'] = () => pic('templo', L.altar(320, 520, 160, { fire: false, smoke: false }) + hourglass(660, 560, 260) + rect(0, 520, W, 120, '#3a2c1e', { opacity: 0.7 }), { glow: [480, 260] });
+S['1290'] = () => {
+  // From the baptised king of 508 to the tiara cast down in 1798, the daily service thrown down
+  // between them and a great church rising in its place (Dn 12:11).
+  const cath = g({ opacity: 0.55 }, cathedral(480, 470, 300));
+  const altarDown = g({ transform: 'rotate(-24 470 500)' }, L.altar(470, 500, 150, { fire: false }));
+  const smoke = path('M470 420 C520 360 430 300 490 230', 'none', { stroke: '#d8d0c8', strokeWidth: 26, opacity: 0.3, strokeLinecap: 'round' });
+  const ends = L.crown(110, 470, 90) + L.cross(110, 400, 60, C.ouro) + L.laver(110, 540, 80) + g({ transform: 'rotate(-70 850 540)' }, tiara(850, 540, 70));
+  return pic('templo', L.rays(480, 200, '#ffd27a', 12, 600, 0.05) + cath + rect(0, 520, W, 120, '#3a2c1e') + smoke + altarDown + ends + ruler(590, '#f1cd6a'), { glow: [480, 260] });
+};
+// A person kneeling and bowing to the right: the knees on the ground, the back bent, the arms
+// stretched forward and the head low between them.
+const bowing = (x, y, h, robe, skin = C.pele, hair = '#2a1a10') => g(null,
+  path(`M${f(x - h * 0.42)} ${f(y)} Q${f(x - h * 0.5)} ${f(y - h * 0.5)} ${f(x - h * 0.1)} ${f(y - h * 0.56)} Q${f(x + h * 0.22)} ${f(y - h * 0.56)} ${f(x + h * 0.3)} ${f(y - h * 0.26)} L${f(x + h * 0.12)} ${f(y - h * 0.12)} L${f(x + h * 0.1)} ${f(y)}Z`, robe),
+  line(x + h * 0.1, y - h * 0.4, x + h * 0.56, y - h * 0.06, robe, h * 0.09), circle(x + h * 0.58, y - h * 0.05, h * 0.05, skin),
+  circle(x + h * 0.38, y - h * 0.22, h * 0.12, skin), path(`M${f(x + h * 0.27)} ${f(y - h * 0.3)} Q${f(x + h * 0.36)} ${f(y - h * 0.38)} ${f(x + h * 0.47)} ${f(y - h * 0.28)}`, 'none', { stroke: hair, strokeWidth: h * 0.07, strokeLinecap: 'round' }));
+// The image of the beast set up on a pedestal, a crowd bowing to it with the mark on the forehead;
+// one man stands apart, looking up (Ap 13:14-17; 14:9).
+S.marca = () => {
+  const r = L.rng('marca-povo'), robes = ['#8a6a8a', '#6a7a9a', '#9a6a4a', '#5a7a8a'];
+  let crowd = '';
+  // Back row first; within a row from the right, so that each bowed head shows over the next back.
+  for (let row = 0; row < 2; row++) for (let i = 4; i >= 0; i--) {
+    const h = row ? 150 : 116, x = 30 + i * (row ? 118 : 104) + row * 40 + r() * 10, y = row ? 628 : 560;
+    crowd += bowing(x, y, h, robes[(i + row) % 4]) + circle(x + h * 0.34, y - h * 0.3, 5, '#e0402a');
+  }
+  const statue = rect(600, 400, 260, 44, '#6a6070') + rect(624, 376, 212, 28, '#7a7080') + beast(720, 376, 0.72, { kind: 'mar', fur: '#c9a227', dark: '#8a6410', mane: '#a87a18', spots: false });
+  return pic('noite', L.ground(W, H, 'noite', 560, 32) + L.rays(760, 200, '#ff8a5a', 10, 500, 0.05) + statue + crowd +
+    figure(900, 620, 170, { robe: C.linho, hair: '#3a2414', beard: '#3a2414', arms: 'cima' }) + L.rays(900, 0, '#fff3c4', 6, 500, 0.12, Math.PI * 0.3, Math.PI * 0.35), { seed: 'marca2', glow: [760, 260] });
+};
+// The angel rising from the east with the seal of the living God, marking the foreheads of his
+// servants; the seal bears the Creator's law (Ap 7:2-3).
+S.selo = () => pic('aurora', L.sun(480, 600, 120, '#ffe6a0') + L.rays(480, 600, '#ffe6a0', 22, 1300, 0.1, Math.PI, -Math.PI) + L.ground(W, H, 'aurora', 600, 33) +
+  angel(480, 330, 220, { arms: 'frente' }) + circle(480, 212, 46, C.ouro) + circle(480, 212, 36, C.ouroEscuro) + L.tablets(480, 238, 48) +
+  people(90, 630, 6, 150, 'selados', { halo: '#fff3c4' }) + people(640, 630, 6, 150, 'selados2', { halo: '#fff3c4' }) +
+  Array.from({ length: 12 }, (_, i) => circle((i < 6 ? 90 : 640) + (i % 6) * 63 + 1, 630 - 150 * 0.9, 5, '#fff8e0')).join(''), { glow: [480, 240] });
+// One day for one year (Nm 14:34; Ez 4:6): the sun's single arc over a day on the left, the four
+// seasons of a year on the right.
+S['dia-ano'] = () => {
+  const arc = path('M60 430 Q250 60 440 430', 'none', { stroke: '#fff3c4', strokeWidth: 4, strokeDasharray: '10 12', opacity: 0.7 });
+  const season = (x, leaves, fruit, snow) => L.tree(x, 470, 170, leaves, fruit) + (snow ? ellipse(x, 470 - 170 * 0.78, 52, 16, '#f4f6f8') + ellipse(x - 30, 470 - 170 * 0.6, 30, 10, '#f4f6f8') : '');
+  const equal = rect(462, 280, 40, 10, '#fff3c4') + rect(462, 300, 40, 10, '#fff3c4');
+  return pic('aurora', rect(0, 0, 480, H, '#f6c37a', { opacity: 0.12 }) + arc + L.sun(250, 180, 44) + L.sun(70, 420, 20, '#ffb070') + L.sun(430, 420, 20, '#ff9a60') + L.ground(W, H, 'aurora', 470, 48) +
+    equal + season(560, '#f0b8c8', null) + season(660, '#4a8a3a', '#c0392b') + season(760, '#d9822b', null) + season(860, '#6a5a48', null, true) +
+    ruler(560, '#f1cd6a', 13).replace(/x1="60"/, 'x1="520"'), { glow: [250, 180] });
+};
 S['508'] = () => pic('templo', cathedral(760, 600, 200) + rect(0, 600, W, 40, '#3a2c1e') + figure(380, 600, 210, { robe: '#6a2a2a', mantle: C.purpura, crown: true, beard: '#5a3a1a', arms: 'frente' }) +
   L.crown(560, 320, 80) + L.laver(560, 600, 120), { glow: [560, 300] });
 S.osman = () => pic('aurora', L.ground(W, H, 'deserto', 560, 24) + domes(480, 560, 420, true) + people(40, 620, 3, 120, 'osman'), { glow: [480, 240] });
@@ -141,8 +195,6 @@ S['6trombeta'] = () => pic('fogo', L.ground(W, H, 'fogo', 520, 29) + path('M0 58
   Array.from({ length: 4 }, (_, i) => g({ transform: `translate(${100 + i * 130} 0)` }, ellipse(60, 500, 50, 22, '#3a2a22'), rect(20, 500, 10, 40, '#3a2a22'), rect(90, 500, 10, 40, '#3a2a22'), circle(112, 480, 18, '#ffb454'))).join(''));
 S['besta-terra'] = () => pic('dia', L.ground(W, H, 'dia', 480, 30) + beast(520, 560, 1.2, { kind: 'cordeiro' }) + L.sun(200, 140, 30), {});
 S['marca-besta'] = () => pic('noite', L.ground(W, H, 'noite', 560, 31) + figure(340, 600, 300, { robe: '#4a4a5a', hair: '#2a1a10', arms: 'frente' }) + circle(340, 310, 10, '#b3262a') + L.scroll(680, 420, 200) + seal(680, 480, 30), { seed: 'marca' });
-S.marca = () => pic('noite', rect(240, 160, 480, 360, '#cfc6b4', { rx: 16 }) + Array.from({ length: 8 }, (_, i) => line(280, 210 + i * 36, 680, 210 + i * 36, '#8c8478', 4)).join('') + seal(620, 470, 54) + L.ground(W, H, 'noite', 600, 32), { seed: 'marca2' });
-S.selo = () => pic('aurora', L.rays(480, 300, '#fff3c4', 18, 1000, 0.08) + circle(480, 300, 130, C.ouro) + circle(480, 300, 104, C.ouroEscuro) + L.tablets(480, 360, 120) + L.ground(W, H, 'aurora', 600, 33), { glow: [480, 300] });
 S['1260'] = () => pic('deserto', L.ground(W, H, 'deserto', 520, 34) + figure(480, 580, 230, { robe: C.linho, mantle: C.azul, cloth: C.azul, arms: 'baixo' }) + require('./animais').wing(440, 420, 1.3, '#e8dcc0', 5) + require('./animais').wing(520, 420, 1.3, '#d8ccb0', 5, -1) +
   L.mountain(820, 540, 300, 200, '#a07a42'), { glow: [480, 260] });
 S.tempo = () => pic('noite', hourglass(480, 560, 420) + L.ground(W, H, 'noite', 600, 35), { glow: [480, 320], seed: 'tempo' });
@@ -171,7 +223,6 @@ S['tres-anjos'] = () => pic('noite', circle(480, 980, 520, '#2a4a6a') + angel(22
 S['69sem'] = () => pic('dia', L.ground(W, H, 'dia', 460, 47) + rect(0, 500, W, 140, C.agua) + figure(480, 560, 250, { robe: C.linho, hair: '#3a2414', beard: '#3a2414', arms: 'baixo', halo: '#fff3c4' }) + L.dove(480, 180, 1.1) + ruler(610, '#fff3c4'), { glow: [480, 180] });
 S.meia = () => pic('templo', L.curtain(120, 60, 360, 520) + L.curtain(500, 60, 340, 520) + path('M480 60 L500 60 L470 580 L450 580Z', '#fff3c4', { opacity: 0.9 }) + L.rays(480, 300, '#fff3c4', 16, 800, 0.06) + L.cross(480, 640, 120, '#2a1a10'), { glow: [480, 300] });
 S['nova-jerusalem'] = newJerusalem;
-S['dia-ano'] = () => pic('aurora', L.sun(640, 260, 70) + circle(300, 240, 60, '#e8e0f0') + circle(322, 228, 54, '#2b2048') + ruler(520, '#f1cd6a', 13) + L.ground(W, H, 'noite', 600, 48), { glow: [640, 260] });
 S['70sem'] = () => pic('aurora', L.ground(W, H, 'deserto', 480, 49) + L.city(480, 460, 520) + ruler(560, '#f1cd6a', 71) + L.scroll(140, 200, 120), { glow: [480, 220] });
 S.estatua = E.scene;
 S['mulher-dragao'] = () => pic('noite', L.sun(280, 260, 120, '#ffd27a') + figure(280, 430, 280, { robe: C.linho, mantle: '#f4e0a0', hair: '#5a3414', arms: 'baixo' }) +
@@ -188,7 +239,13 @@ S.escarlate = () => pic('deserto', L.ground(W, H, 'deserto', 560, 54) + beast(44
 
 // Prophecy links.
 S['livro-selado'] = () => pic('noite', L.rays(480, 300, '#fff3c4', 20, 1000, 0.06) + L.scroll(320, 320, 260, { seals: 7 }) + angel(700, 560, 260, { scroll: true }), { glow: [480, 300], seed: 'livro' });
-S.revela = () => pic('templo', L.rays(700, 100, '#fff3c4', 12, 800, 0.1, Math.PI * 0.6, Math.PI * 0.3) + rect(0, 540, W, 100, '#3a2c1e') + figure(420, 600, 270, { robe: C.purpura, cloth: '#d8cdb0', beard: '#3a2a1a', arms: 'frente' }) + L.scroll(420, 420, 120), { glow: [600, 160] });
+// Daniel before the king: a door opened in heaven, the dream of the statue shown in its light, and
+// Daniel pointing up to the God who reveals secrets (Dn 2:28; Ap 4:1).
+S.revela = () => pic('templo', L.column(60, 120, 640, 40, '#8c7a5a', '#a8946a') + L.column(900, 120, 640, 40, '#8c7a5a', '#a8946a') + rect(0, 560, W, 80, '#3a2c1e') +
+  L.rays(480, 150, '#fff3c4', 20, 900, 0.09) + path('M400 250 L400 90 Q480 40 560 90 L560 250Z', '#fff3c4', { opacity: 0.9 }) + path('M560 250 L560 90 L610 70 L610 270Z', C.madeira) +
+  `<g transform="translate(452 96) scale(.09)">${E.figure()}</g>` +
+  L.throne(700, 560, 150) + figure(700, 540, 210, { robe: C.purpura, mantle: '#5a2a6a', beard: '#1a1008', long: true, crown: true, arms: 'frente' }) +
+  figure(300, 580, 230, { robe: '#6a4a7a', cloth: '#d8cdb0', beard: '#3a2a1a', arms: 'cima' }), { glow: [480, 160], defs: E.DEFS, stars: false });
 S.juramento = () => pic('mar', L.sea(W, H, 460, 'mar', 55) + rect(0, 460, 360, 180, '#6a5a3a') + L.rays(520, 120, '#fff3c4', 16, 900, 0.08) + angel(480, 580, 420, { arms: 'cima' }) + L.cloud(480, 120, 2.4, '#f0e8e0', 0.7), { glow: [480, 160] });
 S.animais = () => pic('mar', L.sea(W, H, 470, 'mar', 56) + beast(140, 430, 0.5, { kind: 'leao' }) + bear(370, 450, 0.36) + beast(600, 430, 0.46, { kind: 'leopardo' }) + beast(830, 470, 0.5, { kind: 'fera' }) + L.cloud(480, 80, 3, '#3a4a5a', 0.7), { glow: [480, 200] });
 S.chifres = () => pic('noite', g({ transform: 'translate(-740 -410) scale(2)' }, beast(420, 560, 1, { kind: 'fera', little: true })), { glow: [520, 200], seed: 'chifres' });
@@ -199,7 +256,10 @@ S.estrelas = () => pic('noite', beast(560, 620, 0.9, { kind: 'dragao' }) + Array
 S.fogo = () => pic('fogo', L.ground(W, H, 'fogo', 540, 59) + Array.from({ length: 12 }, (_, i) => L.flame(40 + i * 80, 600, 120 + (i % 3) * 40, 70)).join('') +
   beast(620, 520, 0.6, { kind: 'fera' }) + beast(300, 240, 0.55, { kind: 'cordeiro', flip: true }) + L.rays(300, 180, '#fff3c4', 12, 400, 0.12), { glow: [300, 180] });
 S['tempo-tempos'] = () => pic('deserto', L.ground(W, H, 'deserto', 520, 60) + hourglass(240, 560, 300) + figure(600, 580, 230, { robe: C.linho, mantle: C.azul, cloth: C.azul }) + L.mountain(860, 520, 260, 180, '#a07a42'), { glow: [480, 240] });
-S.ferida = () => pic('noite', L.ground(W, H, 'noite', 560, 61) + tiara(480, 440, 130) + line(300, 260, 660, 520, C.prata, 14) + rect(276, 240, 60, 16, C.ouro, { transform: 'rotate(36 306 248)' }), { seed: 'ferida' });
+// One of the beast's heads wounded to death, the sword that struck it lying broken on the shore
+// (Ap 13:3, 10).
+S.ferida = () => pic('mar', L.sea(W, H, 500, 'mar', 61) + rect(0, 560, 380, 80, '#6a5a3a') + beast(470, 600, 1.0, { kind: 'mar', crowns: true, wounded: 1 }) +
+  g({ transform: 'rotate(-12 200 590)' }, rect(80, 584, 150, 12, C.prata), rect(230, 572, 12, 36, C.ouro), rect(242, 584, 40, 12, C.madeira)) + g({ transform: 'rotate(18 60 600)' }, rect(20, 596, 60, 12, C.prata)), { glow: [500, 180], seed: 'ferida' });
 S.trono = () => pic('noite', L.rays(480, 260, '#fff3c4', 24, 1200, 0.07) + L.throne(480, 420, 170) + L.flame(480, 620, 120, 300) + L.book(260, 520, 160, true) + L.book(700, 520, 160, true) + people(40, 640, 3, 90, 'milhares', { halo: '#fff3c4' }) + people(820, 640, 3, 90, 'milhares2', { halo: '#fff3c4' }), { glow: [480, 260], seed: 'trono' });
 S.santuario = () => pic('templo', L.curtain(0, 0, W, 140) + rect(0, 520, W, 120, '#3a2c1e') + L.ark(300, 520, 260) + L.incense(620, 520, 70) + figure(760, 560, 220, { robe: C.linho, cloth: C.linho, beard: '#3a2a1a', arms: 'frente' }), { glow: [300, 320] });
 S.medir = () => pic('aurora', L.ground(W, H, 'deserto', 560, 62) + L.temple(460, 560, 440, { door: '#3a2a1a' }) + L.altar(460, 620, 60) + g({ transform: 'rotate(-20 800 300)' }, rect(640, 290, 320, 12, C.madeira), ...Array.from({ length: 8 }, (_, i) => line(660 + i * 38, 290, 660 + i * 38, 302, '#2a1a10', 2))) +
