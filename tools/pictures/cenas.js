@@ -333,8 +333,14 @@ S['vista-iso'] = () => {
   const roof = poly([...up(ws, h + 4), ...up(wn, h + 4), ...up(en, h + 4), ...up(es, h + 4)], '#5b3b2a') + poly([...up(ws, h + 4), ...up(es, h + 4), ...up(es, h - 22), ...up(ws, h - 22)], '#4a2e20') +
     line(...up(ws, h + 4), ...up(es, h + 4), '#7a5a3a', 3);
   const tentBox = shadow + south + boards + east + screen + roof;
-  const alt = poly([480, 370, 580, 320, 690, 370, 590, 420], C.bronze) + poly([480, 370, 590, 420, 590, 430, 480, 380], C.bronzeEscuro) + L.flame(585, 372, 70, 60);
-  const lav = ellipse(460, 290, 32, 14, C.aguaClara) + ellipse(460, 296, 34, 18, 'none', { stroke: C.bronze, strokeWidth: 6 }) + rect(452, 300, 16, 20, C.bronzeEscuro);
+  // The altar a bronze box with horns at its corners and the fire on its grate; the laver a basin
+  // on its stand.
+  const top = [480, 352, 580, 304, 690, 352, 590, 402], hA = 28;
+  const alt = poly([480, 352, 590, 402, 590, 402 + hA, 480, 352 + hA], C.bronzeEscuro) + poly([590, 402, 690, 352, 690, 352 + hA, 590, 402 + hA], '#8a5428') +
+    Array.from({ length: 4 }, (_, i) => line(500 + i * 24, 368 + i * 11, 500 + i * 24, 368 + i * 11 + hA - 8, '#4a2a12', 2)).join('') +
+    poly(top, C.bronze) + poly([496, 352, 580, 312, 674, 352, 590, 394], '#5a3218') + [[480, 352], [580, 304], [690, 352], [590, 402]].map(([x, y]) => poly([x - 7, y, x + 7, y, x, y - 16], C.bronze)).join('') +
+    L.flame(570, 368, 60, 50) + L.flame(605, 372, 44, 36);
+  const lav = rect(450, 296, 20, 26, C.bronzeEscuro) + ellipse(460, 322, 18, 6, C.bronzeEscuro) + path('M426 290 Q460 318 494 290Z', C.bronze) + ellipse(460, 290, 34, 12, C.aguaClara) + ellipse(460, 290, 34, 12, 'none', { stroke: C.bronze, strokeWidth: 5 });
   const gate = poly([680, 470, 830, 385, 830, 417, 680, 502], C.azul) + poly([720, 447, 790, 408, 790, 440, 720, 479], C.carmesim) + poly([680, 470, 830, 385, 830, 392, 680, 477], C.ouro);
   let posts = '';
   for (let k = 0; k <= 10; k++) posts += rect(60 + k * 38 - 3, 352 + k * 24 - 6, 6, 44, C.bronze);
@@ -377,15 +383,15 @@ const desertTent = (o = {}) => {
 };
 // A priest in white linen with the sash and a linen turban.
 const priest = (x, y, h, o = {}) => figure(x, y, h, { robe: C.linho, belt: o.belt || C.azul, cloth: C.linho, beard: o.beard || '#3a2a1a', arms: o.arms || 'frente', ...o });
-S['servico-diario'] = () => pic('aurora', desertTent({ x: 660, w: 320, seed: 91 }) + L.altar(330, 600, 230, { fire: true, smoke: true }) +
-  priest(520, 610, 190, { arms: 'cima' }) + figure(110, 620, 170, { robe: '#7a5a3a', cloth: '#d8cdb0', beard: '#2a1a0a', arms: 'frente' }) +
-  beast(190, 622, 0.3, { kind: 'cordeiro', noHorns: true }) + L.sun(120, 140, 36, '#ffe6a0'), { glow: [160, 150] });
+S['servico-diario'] = () => pic('aurora', desertTent({ x: 660, w: 320, seed: 91 }) + L.altar(330, 540, 210, { fire: true, smoke: true }) +
+  priest(520, 545, 170, { arms: 'cima' }) + figure(120, 545, 160, { robe: '#7a5a3a', cloth: '#d8cdb0', beard: '#2a1a0a', arms: 'frente' }) +
+  beast(200, 548, 0.3, { kind: 'cordeiro', noHorns: true }) + L.sun(120, 140, 36, '#ffe6a0'), { glow: [160, 150] });
 S['servico-anual'] = () => pic('templo', rect(0, 0, W, H, '#1a140e') + L.curtain(0, 0, 150, 640) + rect(150, 0, 24, 640, C.ouro, { opacity: 0.6 }) +
-  L.rays(420, 280, '#fff3c4', 18, 900, 0.06) + rect(0, 540, W, 100, '#2a2016') + L.ark(400, 560, 320) +
+  L.rays(420, 260, '#fff3c4', 18, 900, 0.06) + rect(0, 500, W, 140, '#2a2016') + L.ark(400, 510, 300) +
   // The blood sprinkled seven times before the mercy seat (Lv 16:14).
-  Array.from({ length: 7 }, (_, i) => circle(560 + i * 14, 430 - Math.sin(i / 6 * Math.PI) * 40, 5, C.sangue)).join('') +
+  Array.from({ length: 7 }, (_, i) => circle(560 + i * 14, 390 - Math.sin(i / 6 * Math.PI) * 40, 5, C.sangue)).join('') +
   path('M760 330 C720 250 800 200 760 120 C740 80 780 40 760 10', 'none', { stroke: '#e8e0f0', strokeWidth: 26, opacity: 0.25, strokeLinecap: 'round' }) +
-  priest(740, 600, 300, { belt: C.linho, beard: '#2a1a0a' }) + ellipse(700, 505, 22, 10, C.ouro) + L.flame(700, 500, 22, 14), { glow: [400, 330], glowColor: '#ffe9a0', stars: false });
+  priest(740, 540, 260, { belt: C.linho, beard: '#2a1a0a' }) + ellipse(706, 458, 22, 10, C.ouro) + L.flame(706, 453, 22, 14), { glow: [400, 330], glowColor: '#ffe9a0', stars: false });
 // The end of the 2300 years: the veil drawn aside in the heavenly sanctuary, the high priest going in
 // before the ark, the light of the most holy place on the waiting believers below.
 S.purificacao = () => pic('noite', L.rays(330, 230, '#fff3c4', 22, 1300, 0.07) + L.cloud(480, 470, 3.4, '#cfc6e0', 0.55) +
