@@ -242,10 +242,10 @@ S['livro-selado'] = () => pic('noite', L.rays(480, 300, '#fff3c4', 20, 1000, 0.0
 // Daniel before the king: a door opened in heaven, the dream of the statue shown in its light, and
 // Daniel pointing up to the God who reveals secrets (Dn 2:28; Ap 4:1).
 S.revela = () => pic('templo', L.column(60, 120, 640, 40, '#8c7a5a', '#a8946a') + L.column(900, 120, 640, 40, '#8c7a5a', '#a8946a') + rect(0, 560, W, 80, '#3a2c1e') +
-  L.rays(480, 150, '#fff3c4', 20, 900, 0.09) + path('M400 250 L400 90 Q480 40 560 90 L560 250Z', '#fff3c4', { opacity: 0.9 }) + path('M560 250 L560 90 L610 70 L610 270Z', C.madeira) +
-  `<g transform="translate(452 96) scale(.09)">${E.figure()}</g>` +
+  L.rays(480, 210, '#fff3c4', 20, 900, 0.09) + path('M400 310 L400 150 Q480 100 560 150 L560 310Z', '#fff3c4', { opacity: 0.9 }) + path('M560 310 L560 150 L610 130 L610 330Z', C.madeira) +
+  `<g transform="translate(442 140) scale(.12)">${E.figure()}</g>` +
   L.throne(700, 560, 150) + figure(700, 540, 210, { robe: C.purpura, mantle: '#5a2a6a', beard: '#1a1008', long: true, crown: true, arms: 'frente' }) +
-  figure(300, 580, 230, { robe: '#6a4a7a', cloth: '#d8cdb0', beard: '#3a2a1a', arms: 'cima' }), { glow: [480, 160], defs: E.DEFS, stars: false });
+  figure(300, 580, 230, { robe: '#6a4a7a', cloth: '#d8cdb0', beard: '#3a2a1a', arms: 'cima' }), { glow: [480, 220], defs: E.DEFS, stars: false });
 S.juramento = () => pic('mar', L.sea(W, H, 460, 'mar', 55) + rect(0, 460, 360, 180, '#6a5a3a') + L.rays(520, 120, '#fff3c4', 16, 900, 0.08) + angel(480, 580, 420, { arms: 'cima' }) + L.cloud(480, 120, 2.4, '#f0e8e0', 0.7), { glow: [480, 160] });
 S.animais = () => pic('mar', L.sea(W, H, 470, 'mar', 56) + beast(140, 430, 0.5, { kind: 'leao' }) + bear(370, 450, 0.36) + beast(600, 430, 0.46, { kind: 'leopardo' }) + beast(830, 470, 0.5, { kind: 'fera' }) + L.cloud(480, 80, 3, '#3a4a5a', 0.7), { glow: [480, 200] });
 S.chifres = () => pic('noite', g({ transform: 'translate(-740 -410) scale(2)' }, beast(420, 560, 1, { kind: 'fera', little: true })), { glow: [520, 200], seed: 'chifres' });
