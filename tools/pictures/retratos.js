@@ -35,9 +35,8 @@ const SETTINGS = {
   // The throne room: columns and the throne's high back behind the king.
   palacio: ['templo', (o) => L.column(120, 100, 640, 46, '#a8946a', '#c9b08a') + L.column(840, 100, 640, 46, '#a8946a', '#c9b08a') + rect(0, 560, W, 80, '#3a2c1e') +
     path('M290 640 L290 170 Q480 60 670 170 L670 640Z', C.ouroEscuro) + path('M310 640 L310 184 Q480 84 650 184 L650 640Z', o.band)],
-  // Solomon's house of the Lord: a tall stone house with the two bronze pillars at its porch.
-  templo: ['aurora', () => L.ground(W, H, 'deserto', 560, 92) + rect(700, 330, 200, 230, '#d8c8a0') + rect(680, 310, 240, 24, '#b8a478') + rect(770, 440, 60, 120, '#3a2a1a') +
-    L.column(730, 380, 560, 18, C.bronze, C.bronzeEscuro) + L.column(870, 380, 560, 18, C.bronze, C.bronzeEscuro) + L.city(140, 560, 220)],
+  // Solomon's house of the Lord.
+  templo: ['aurora', () => L.ground(W, H, 'deserto', 560, 92) + L.houseOfGod(800, 560, 230) + L.city(140, 560, 220)],
   cidade: ['aurora', () => L.ground(W, H, 'deserto', 570, 93) + L.city(170, 560, 260) + L.city(800, 560, 240, { wall: '#9a8462', tower: '#b09a72' })],
   exilio: ['deserto', () => L.ground(W, H, 'deserto', 560, 94) + L.ziggurat(820, 560, 260) + L.city(150, 560, 240, { wall: C.azul, tower: '#5a78c0', gate: C.ouro })],
   reconstrucao: ['aurora', () => L.ground(W, H, 'deserto', 570, 95) + Array.from({ length: 4 }, (_, i) => rect(660 + i * 70, 500 - (i % 2) * 30, 60, 70 + (i % 2) * 30, '#c9b08a', { stroke: '#8a7452', strokeWidth: 3 })).join('') +
