@@ -123,6 +123,23 @@ test('every picture the tables and the pages name exists in the built site at it
   }
 });
 
+test('portraits: the people the portraits single out are line people, and no two line people look alike', () => {
+  const { build } = require('../../tools/pictures/manifest');
+  const { lookOf, PEOPLE } = require('../../tools/pictures/retratos');
+  const persons = build().files.filter((f) => f.scene === 'retrato').map((f) => f.person);
+  assert.deepStrictEqual(persons.map((p) => p.id).sort(), [...lineIds].sort());
+  for (const id of Object.keys(PEOPLE)) assert.ok(lineIds.includes(id), `${id} is no person of the line`);
+  // What tells people apart at a glance, avatars included: setting, age, dress, headwear and its
+  // colours, beard, hair, skin and the object of their story.
+  const seen = new Map();
+  for (const p of persons) {
+    const o = lookOf(p);
+    const key = [o.setting, o.age, o.dress, o.head, o.head === 'pano' || o.head === 'turbante' ? o.cloth + o.band : '', o.beard, o.hair, o.skin, o.robe, o.attr].join('|');
+    assert.ok(!seen.has(key), `${p.id} looks like ${seen.get(key)}`);
+    seen.set(key, p.id);
+  }
+});
+
 test('the committed tables match the pictures\' manifest', () => {
   const { texts } = require('../../tools/pictures/tables');
   for (const [name, text] of Object.entries(texts())) assert.strictEqual(fs.readFileSync(path.join(ROOT, 'www', 'js', name), 'utf8'), text, name);
