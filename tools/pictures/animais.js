@@ -138,8 +138,7 @@ function beast(x, y, s, o) {
   if (p.tail) out.push(path(`M${f(X(-140))} ${f(Y(120))} C${f(X(-220))} ${f(Y(150))} ${f(X(-230))} ${f(Y(40))} ${f(X(-180))} ${f(Y(20))} L${f(X(-170))} ${f(Y(34))} C${f(X(-210))} ${f(Y(60))} ${f(X(-200))} ${f(Y(130))} ${f(X(-136))} ${f(Y(100))}Z`, p.fur));
   else if (kind !== 'urso') out.push(path(`M${f(X(-145))} ${f(Y(130))} C${f(X(-200))} ${f(Y(140))} ${f(X(-200))} ${f(Y(60))} ${f(X(-185))} ${f(Y(40))}`, 'none', { stroke: p.fur, strokeWidth: f(10 * s), strokeLinecap: 'round' }));
   if (p.wings) out.push(wing(X(-40), Y(140), s * 1.1, p.wingColor || '#d8c8a0', 5), p.wings > 1 ? wing(X(10), Y(145), s, p.wingColor || '#c9b68c', 4) : '');
-  const lift = p.raised ? 18 : 0; // the bear raised itself on one side (Dn 7:5)
-  out.push(path(`M${f(X(-150))} ${f(Y(120 - lift / 2))} Q${f(X(-150))} ${f(Y(160 - lift))} ${f(X(-90))} ${f(Y(158 - lift))} L${f(X(90))} ${f(Y(160 + lift))} Q${f(X(150))} ${f(Y(160 + lift))} ${f(X(150))} ${f(Y(110 + lift))} Q${f(X(140))} ${f(Y(70))} ${f(X(90))} ${f(Y(72))} L${f(X(-100))} ${f(Y(74))} Q${f(X(-150))} ${f(Y(76))} ${f(X(-150))} ${f(Y(120 - lift / 2))}Z`, p.fur));
+  out.push(path(`M${f(X(-150))} ${f(Y(120))} Q${f(X(-150))} ${f(Y(160))} ${f(X(-90))} ${f(Y(158))} L${f(X(90))} ${f(Y(160))} Q${f(X(150))} ${f(Y(160))} ${f(X(150))} ${f(Y(110))} Q${f(X(140))} ${f(Y(70))} ${f(X(90))} ${f(Y(72))} L${f(X(-100))} ${f(Y(74))} Q${f(X(-150))} ${f(Y(76))} ${f(X(-150))} ${f(Y(120))}Z`, p.fur));
   if (p.spots) {
     const r = L.rng('manchas' + kind);
     for (let i = 0; i < 26; i++) out.push(circle(X(-130 + r() * 260), Y(84 + r() * 66), (4 + r() * 5) * s, C.manchas, { opacity: 0.85 }));
@@ -154,8 +153,8 @@ function beast(x, y, s, o) {
   const heads = p.heads || 1;
   const hk = p.headKind;
   if (heads === 1) {
-    const hx = X(140), hy = Y(150 + lift);
-    out.push(head(hk, hx - 10 * s, hy + 18 * s, s, { fur: p.fur, dark: p.dark, mane: p.mane, ribs: p.ribs, spots: p.spots }));
+    const hx = X(140), hy = Y(150);
+    out.push(head(hk, hx - 10 * s, hy + 18 * s, s, { fur: p.fur, dark: p.dark, mane: p.mane, spots: p.spots }));
     if (!p.noHorns) out.push(horns(hk, hx - 10 * s, hy + 18 * s, s, p));
   } else {
     // Each head on its own thick neck rising from a different point of the shoulders, long and short
@@ -166,7 +165,7 @@ function beast(x, y, s, o) {
       const t = heads === 1 ? 0.5 : i / (heads - 1);
       const th = ((many ? 150 : 105) - t * (many ? 125 : 95)) * Math.PI / 180;
       const R = (many ? (i % 2 ? 120 : 190) : 120) * s;
-      const bx = X(many ? 30 + t * 110 : 110), by = Y(many ? 150 - Math.abs(t - 0.6) * 30 : 140 + lift);
+      const bx = X(many ? 30 + t * 110 : 110), by = Y(many ? 150 - Math.abs(t - 0.6) * 30 : 140);
       const hx = bx + Math.cos(th) * R + (many ? 40 * s : 0), hy = by - Math.sin(th) * R;
       spots.push([bx, by, hx, hy, th, R]);
     }

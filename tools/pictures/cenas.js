@@ -268,14 +268,25 @@ S.cordeiro = () => pic('noite', L.rays(480, 300, '#fff3c4', 24, 1000, 0.08) + L.
 S.linho = () => pic('mar', rect(0, 460, W, 180, C.agua) + L.sea(W, H, 470, 'mar', 63) + L.rays(520, 200, '#fff3c4', 18, 800, 0.1) + figure(520, 520, 380, { robe: C.linho, belt: C.ouro, hair: '#d8c090', halo: '#fff3c4', arms: 'baixo' }) + figure(200, 560, 140, { robe: C.purpura, cloth: '#d8cdb0', beard: '#3a2a1a' }), { glow: [520, 200] });
 S.nuvens = () => pic('aurora', L.rays(480, 240, '#fff3c4', 24, 1300, 0.07) + L.cloud(480, 400, 3.4, '#f4e8d8', 0.85) + figure(480, 380, 260, { robe: C.linho, mantle: '#f4efe4', hair: '#d8c090', beard: '#d8c090', arms: 'aberto', halo: '#fff3c4' }) + L.cloud(200, 480, 2, '#efe0d0', 0.8) + L.cloud(760, 480, 2, '#efe0d0', 0.8), { glow: [480, 240] });
 S.miguel = () => pic('noite', L.rays(480, 200, '#fff3c4', 20, 1200, 0.07) + angel(480, 600, 380, { arms: 'baixo' }) + rect(560, 180, 12, 300, C.prata, { transform: 'rotate(10 566 330)' }) + L.ground(W, H, 'noite', 610, 64), { glow: [480, 220], seed: 'miguel' });
-S.pedra = () => pic('aurora', L.mountain(640, 600, 720, 420, '#6a5a4a') + L.ground(W, H, 'deserto', 600, 65) + path('M180 200 l60 -30 l50 18 l14 50 l-44 36 l-60 -10Z', C.pedra) + line(300, 230, 460, 320, '#f4efe4', 4, { opacity: 0.4 }) + line(290, 260, 440, 350, '#f4efe4', 3, { opacity: 0.3 }) +
-  Array.from({ length: 6 }, (_, i) => rect(440 + i * 30, 560 + (i % 2) * 16, 22, 14, [C.ouro, C.prata, C.bronze, C.ferro, C.barro, C.ferro][i])).join(''), { glow: [640, 240] });
+// The stone cut out without hands strikes the statue on its feet, the metals fall in pieces, and
+// the stone grows into a mountain that fills the earth (Dn 2:34-35).
+S.pedra = () => pic('aurora', L.mountain(720, 600, 560, 380, '#7a6a58') + L.ground(W, H, 'deserto', 600, 65) +
+  g({ transform: 'rotate(-8 260 600)' }, `<g transform="translate(170 200) scale(.42)">${E.figure()}</g>`) +
+  path('M300 520 l40 -24 l36 10 l10 36 l-30 28 l-44 -8Z', C.pedra, { stroke: '#5a5248', strokeWidth: 3 }) + line(360, 500, 470, 420, '#f4efe4', 4, { opacity: 0.45 }) + line(372, 530, 500, 470, '#f4efe4', 3, { opacity: 0.35 }) +
+  Array.from({ length: 8 }, (_, i) => rect(160 + i * 36, 580 + (i % 2) * 14, 24, 14, [C.ouro, C.prata, C.bronze, C.ferro, C.barro, C.ferro, C.prata, C.bronze][i], { transform: `rotate(${i * 23} ${172 + i * 36} ${587 + (i % 2) * 14})` })).join(''),
+{ glow: [720, 240], defs: E.DEFS });
 S.santos = () => pic('aurora', L.rays(480, 160, '#fff3c4', 24, 1300, 0.08) + L.city(480, 330, 400, { wall: C.ouro, tower: C.ouroClaro, gate: '#fff3c4', towers: 6 }) + L.cloud(480, 360, 2.6, '#f4e8d8', 0.6) + L.ground(W, H, 'dia', 520, 66) +
   tree(140, 560, 200, '#4a7a3a') + tree(840, 560, 180, '#4a7a3a') + people(250, 620, 10, 130, 'santos2', { arms: 'cima' }), { glow: [480, 200] });
 S['dez-dias'] = () => pic('templo', rect(0, 500, W, 140, '#3a2c1e') + rect(200, 440, 560, 20, C.madeira) + rect(220, 460, 16, 80, C.madeiraEscura) + rect(724, 460, 16, 80, C.madeiraEscura) +
   Array.from({ length: 8 }, (_, i) => circle(260 + i * 64, 426, 16, ['#5f7f3f', '#c0392b', '#d9a520', '#7a4fa0'][i % 4])).join('') + people(230, 440, 4, 150, 'amigos'), { glow: [480, 260] });
-S.imagem = () => pic('deserto', L.ground(W, H, 'deserto', 560, 67) + rect(440, 80, 80, 480, C.ouro) + circle(480, 80, 44, C.ouro) + rect(420, 540, 120, 24, C.ouroEscuro) + people(60, 620, 6, 70, 'povo', { arms: 'frente' }) +
-  figure(650, 620, 140, { robe: '#6a4a3a', cloth: '#d8cdb0' }) + figure(710, 620, 140, { robe: '#4a5a6a', cloth: '#d8cdb0' }) + figure(770, 620, 140, { robe: '#6a3a2a', cloth: '#d8cdb0' }), { glow: [480, 160] });
+// The image of gold on the plain of Dura: the people bow to it, the three friends stand (Dn 3:1-12).
+S.imagem = () => {
+  let crowd = '';
+  for (let i = 5; i >= 0; i--) crowd += bowing(40 + i * 80, 600 + (i % 2) * 14, 110, ['#8a6a4a', '#6a5a7a', '#7a4a3a', '#5a6a7a'][i % 4]);
+  return pic('deserto', L.ground(W, H, 'deserto', 560, 67) + rect(420, 520, 120, 44, C.ouroEscuro) + rect(436, 500, 88, 24, '#b8871a') +
+    figure(480, 504, 420, { robe: C.ouro, mantle: '#e0b040', skin: '#f0c850', beard: '#8a6410', hair: '#8a6410', crown: true, arms: 'frente', belt: C.ouroEscuro }) + crowd +
+    figure(690, 620, 150, { robe: '#6a4a3a', cloth: '#d8cdb0', beard: '#3a2a1a' }) + figure(760, 620, 150, { robe: '#4a5a6a', cloth: '#c9b89a', beard: '#2a1a0a' }) + figure(830, 620, 150, { robe: '#6a3a2a', cloth: '#d8cdb0' }), { glow: [480, 160] });
+};
 S.decreto = () => pic('templo', rect(0, 0, W, H, '#2a2016') + path('M520 120 L780 120 L780 440 L520 440Z', '#6fa3c7') + path('M520 120 Q650 40 780 120Z', '#6fa3c7') + L.sun(700, 240, 40) + rect(510, 440, 280, 20, '#5a4030') +
   figure(420, 600, 260, { robe: C.purpura, cloth: '#d8cdb0', beard: '#d8d0c0', arms: 'cima' }) + L.scroll(180, 320, 140) + seal(180, 370, 16), { glow: [650, 260] });
 S.babilonia = () => pic('fogo', L.ground(W, H, 'fogo', 540, 68) + L.ziggurat(480, 540, 420, '#6a4a2a', '#4a3020') + L.city(480, 560, 760, { wall: '#5a3a22', tower: '#6a4a2a', gate: '#ff9a3c', towers: 6 }) +
