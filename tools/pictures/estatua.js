@@ -3,7 +3,7 @@
 // page's hotspots: head of gold to y 144, chest and arms of silver to 304, belly and thighs of
 // bronze to 580, legs of iron to 754, feet of iron and clay below.
 const L = require('./lib');
-const { C, rect, circle, ellipse, poly, path } = L;
+const { C, f, rect, circle, ellipse, poly, path } = L;
 
 function metal(id, a, b, c) {
   return `<linearGradient id="${id}" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="${a}"/><stop offset=".5" stop-color="${b}"/><stop offset="1" stop-color="${c}"/></linearGradient>`;
@@ -43,10 +43,13 @@ function figure() {
   for (const sx of [-1, 1]) {
     out.push(path(`M${x + sx * 150} 176 Q${x + sx * 186} 186 ${x + sx * 184} 236 L${x + sx * 178} 292 Q${x + sx * 160} 302 ${x + sx * 140} 290 L${x + sx * 136} 220Z`, 'url(#m-prata)', ink));
     out.push(path(`M${x + sx * 178} 270 Q${x + sx * 170} 298 ${x + sx * 140} 296 L${x + sx * 30} 268 Q${x + sx * 20} 250 ${x + sx * 36} 240 L${x + sx * 150} 250Z`, '#d7dce1', ink));
-    out.push(path(`M${x + sx * 62} 202 Q${x + sx * 36} 226 ${x + sx * 8} 212`, 'none', { stroke: '#7d858d', strokeWidth: 3 }));
   }
-  out.push(ellipse(x, 256, 34, 22, '#eef1f4', ink));
-  out.push(path(`M${x - 20} 248 l40 0 M${x - 20} 258 l40 0`, 'none', { stroke: '#8d959d', strokeWidth: 3 }));
+  // The collar bones, and the two fists one over the other.
+  out.push(path(`M${x - 70} 172 Q${x - 30} 184 ${x} 178 Q${x + 30} 184 ${x + 70} 172`, 'none', { stroke: '#8d959d', strokeWidth: 3 }));
+  for (const [hx, hy] of [[x - 14, 256], [x + 14, 250]]) {
+    out.push(rect(hx - 24, hy - 16, 48, 32, '#eef1f4', { ...ink, rx: 12 }));
+    for (let k = 1; k < 4; k++) out.push(line(hx - 24 + k * 12, hy - 14, hx - 24 + k * 12, hy - 2, '#8d959d', 2.5));
+  }
   // Head of gold: neck, face, the eyes and nose, a curled beard and the crown.
   out.push(rect(x - 24, 118, 48, 34, C.ouroEscuro));
   out.push(ellipse(x, 84, 46, 56, 'url(#m-ouro)', ink));
@@ -58,8 +61,12 @@ function figure() {
   }
   out.push(path(`M${x} 78 L${x - 8} 104 L${x + 6} 106`, 'none', { stroke: '#7a5408', strokeWidth: 3.5, strokeLinecap: 'round', strokeLinejoin: 'round' }));
   // The beard: rows of curls under a moustache, the mouth showing between.
-  out.push(path(`M${x - 42} 100 Q${x - 42} 150 ${x} 152 Q${x + 42} 150 ${x + 42} 100 Q${x + 20} 112 ${x} 110 Q${x - 20} 112 ${x - 42} 100Z`, C.ouroEscuro, ink));
-  for (let row = 0; row < 3; row++) for (let i = 0; i < 6 - row; i++) out.push(circle(x - 30 + row * 6 + i * 12, 122 + row * 10, 5.5, C.ouro, { stroke: '#5e4208', strokeWidth: 1.5 }));
+  out.push(path(`M${x - 42} 100 Q${x - 44} 146 ${x} 152 Q${x + 44} 146 ${x + 42} 100 Q${x + 20} 112 ${x} 110 Q${x - 20} 112 ${x - 42} 100Z`, '#b8871a', ink));
+  // Wavy locks falling from the cheeks and chin, each a curl at its end.
+  for (let i = 0; i < 7; i++) {
+    const lx = x - 33 + i * 11, top = 112 + Math.abs(i - 3) * -2, end = 146 - Math.abs(i - 3) * 5;
+    out.push(path(`M${lx} ${top} q5 ${f((end - top) / 3)} 0 ${f((end - top) * 0.6)} q-4 ${f((end - top) * 0.3)} 2 ${f((end - top) * 0.4)}`, 'none', { stroke: '#6e4c08', strokeWidth: 2.5, strokeLinecap: 'round' }));
+  }
   out.push(path(`M${x - 26} 110 Q${x - 12} 102 ${x} 108 Q${x + 12} 102 ${x + 26} 110`, 'none', { stroke: '#5e4208', strokeWidth: 5, strokeLinecap: 'round' }));
   out.push(ellipse(x, 114, 8, 3, '#5a1a0a'));
   out.push(poly([x - 50, 46, x - 52, 12, x - 30, 30, x - 12, 4, x, 22, x + 12, 4, x + 30, 30, x + 52, 12, x + 50, 46], C.ouroClaro, ink));
@@ -76,11 +83,10 @@ function painting() {
 
 // The diagram's picture: the dream seen from afar, the stone cut without hands flying at the feet.
 function scene() {
-  const body = L.ground(960, 640, 'noite', 590, 3) + `<g transform="translate(330 28) scale(.6)">${figure()}</g>` +
-    g2(path('M690 470 l34 -22 l30 8 l10 30 l-26 24 l-36 -6Z', C.pedra), path('M690 470 l34 -22 l30 8', 'none', { stroke: '#b8b0a4', strokeWidth: 4 })) +
-    L.line(760, 440, 860, 380, '#e8e0d0', 3, { opacity: 0.4 }) + L.line(770, 470, 900, 430, '#e8e0d0', 3, { opacity: 0.3 });
+  const body = L.mountain(860, 590, 320, 230, '#4a4060') + L.ground(960, 640, 'noite', 590, 3) + `<g transform="translate(330 28) scale(.6)">${figure()}</g>` +
+    path('M636 530 l46 -30 l42 10 l14 42 l-34 34 l-50 -8Z', C.pedra, { stroke: '#4a443c', strokeWidth: 3 }) + path('M636 530 l46 -30 l42 10', 'none', { stroke: '#c8c0b4', strokeWidth: 4 }) +
+    L.line(740, 500, 860, 420, '#e8e0d0', 4, { opacity: 0.45 }) + L.line(744, 530, 880, 470, '#e8e0d0', 3, { opacity: 0.35 }) + L.line(720, 480, 820, 400, '#e8e0d0', 2.5, { opacity: 0.3 });
   return L.picture(960, 640, 'noite', body, { glow: [520, 260], defs: DEFS, seed: 'estatua-dg' });
 }
-function g2(...p) { return p.join(''); }
 
 module.exports = { figure, painting, scene, DEFS };

@@ -50,7 +50,7 @@ const DIAGRAM = [
   ['ev-terceira-vinda', 'dg/nova-jerusalem', 'A Nova Jerusalém desce do céu'], ['sy-nova-jerusalem', 'dg/nova-jerusalem', 'A Nova Jerusalém desce do céu'],
   // The statue's parts share one picture; each card's crop centres on its own part.
   ...[['sy-ouro', '54% 10%'], ['sy-prata', '54% 26%'], ['sy-bronze', '54% 45%'], ['sy-ferro', '54% 66%'], ['sy-ferro-barro', '54% 84%'],
-    ['sy-pedra', '72% 74%'], ['imp-reino-deus', '72% 74%']].map(([k, pos]) => [k, 'dg/estatua', 'A estátua do sonho de Nabucodonosor', pos]),
+    ['sy-pedra', '72% 82%'], ['imp-reino-deus', '72% 82%']].map(([k, pos]) => [k, 'dg/estatua', 'A estátua do sonho de Nabucodonosor', pos]),
   ['sy-dia-ano', 'dg/dia-ano'], ['p-70sem', 'dg/70sem'],
 ];
 // Nodes drawn for the site in place of the public-domain works the diagram once credited.

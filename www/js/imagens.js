@@ -81,8 +81,8 @@ var IMAGES = (typeof IMAGES === 'object' && IMAGES) || {};
     "sy-bronze": {"src":"img/dg/estatua.jpg","t":"A estátua do sonho de Nabucodonosor","by":"Ilustração do Alvorim","lic":"Ilustração","pos":"54% 45%"},
     "sy-ferro": {"src":"img/dg/estatua.jpg","t":"A estátua do sonho de Nabucodonosor","by":"Ilustração do Alvorim","lic":"Ilustração","pos":"54% 66%"},
     "sy-ferro-barro": {"src":"img/dg/estatua.jpg","t":"A estátua do sonho de Nabucodonosor","by":"Ilustração do Alvorim","lic":"Ilustração","pos":"54% 84%"},
-    "sy-pedra": {"src":"img/dg/estatua.jpg","t":"A estátua do sonho de Nabucodonosor","by":"Ilustração do Alvorim","lic":"Ilustração","pos":"72% 74%"},
-    "imp-reino-deus": {"src":"img/dg/estatua.jpg","t":"A estátua do sonho de Nabucodonosor","by":"Ilustração do Alvorim","lic":"Ilustração","pos":"72% 74%"},
+    "sy-pedra": {"src":"img/dg/estatua.jpg","t":"A estátua do sonho de Nabucodonosor","by":"Ilustração do Alvorim","lic":"Ilustração","pos":"72% 82%"},
+    "imp-reino-deus": {"src":"img/dg/estatua.jpg","t":"A estátua do sonho de Nabucodonosor","by":"Ilustração do Alvorim","lic":"Ilustração","pos":"72% 82%"},
     "sy-dia-ano": {"src":"img/dg/dia-ano.jpg","t":"Dia profético","by":"Ilustração do Alvorim","lic":"Ilustração","pos":"50% 45%"},
     "p-70sem": {"src":"img/dg/70sem.jpg","t":"70 semanas (490 anos)","by":"Ilustração do Alvorim","lic":"Ilustração","pos":"50% 45%"}
   };
