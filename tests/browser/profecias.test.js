@@ -349,7 +349,7 @@ test('illustrations: cards load the thumbnail lazily, the panel shows the whole 
     init: () => {
       // The test's own table, frozen so the site's tables add nothing to it.
       window.IMAGES = Object.freeze({ 'pro-animais': { src: 'img/pro/animais.jpg', th: 'img/pro/mini/animais.jpg', t: 'Os quatro animais sobem do mar',
-        by: 'Ilustração desenhada para o site', lic: 'Ilustração', pos: '50% 40%' } });
+        by: 'Ilustração do Alvorim', lic: 'Ilustração', pos: '50% 40%' } });
     },
   });
   const r = await page.evaluate(() => {
@@ -366,7 +366,7 @@ test('illustrations: cards load the thumbnail lazily, the panel shows the whole 
     cap: document.querySelector('#pd figcaption').textContent,
   }));
   assert.deepStrictEqual(f, { src: 'img/pro/animais.jpg', alt: 'Os quatro animais sobem do mar',
-    cap: 'Os quatro animais sobem do mar Ilustração desenhada para o site · Ilustração' });
+    cap: 'Os quatro animais sobem do mar Ilustração do Alvorim' });
   // A link without a record has no picture.
   await page.evaluate(() => { location.hash = '#l/boca'; });
   await page.waitForFunction(() => document.getElementById('pdName').textContent.startsWith('A boca'));

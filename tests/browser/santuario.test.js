@@ -348,7 +348,7 @@ test('a picture that exists covers the drawing', async () => {
   const png = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==', 'base64');
   const page = await open({ before: (p) => p.route(/img\/imp\/(santuario|obj-arca)\.jpg$/, (r) => r.fulfill({ status: 200, contentType: 'image/png', body: png })) });
   await page.waitForFunction(() => document.querySelector('#saCapa.tem-foto'));
-  assert.strictEqual(await page.textContent('#saCapaCr'), 'Ilustração desenhada para o site.');
+  assert.strictEqual(await page.textContent('#saCapaCr'), 'Ilustração do Alvorim');
   await page.locator('#saSvg .hs[data-it=arca]').click();
   await page.waitForFunction(() => document.querySelector('#saPop .sa-pop-f.tem-foto'));
   assert.strictEqual(await page.getAttribute('#saPop img', 'alt'), 'A arca da aliança, como seria na época (reconstituição)');

@@ -18,7 +18,7 @@ test('the diagram card shows the node\'s picture, a thumbnail and a portrait loa
   await s.waitFor('const i = document.querySelector("#ndvArt img"); return i.complete', 10000);
   const card = await s.exec(`const i = document.querySelector('#ndvArt img');
     return [i.getAttribute('src'), i.naturalWidth, i.naturalHeight, document.querySelector('#ndvArt figcaption span').textContent]`);
-  assert.deepStrictEqual(card, ['img/dg/queda.jpg', 960, 640, 'Ilustração desenhada para o site pela sua própria ferramenta de desenho. · Ilustração']);
+  assert.deepStrictEqual(card, ['img/dg/queda.jpg', 960, 640, 'Ilustração do Alvorim']);
   // Files the other pages list, decoded by WebKit from the store.
   const sizes = await s.execAsync(`const done = arguments[arguments.length - 1];
     Promise.all(['img/gen/mini/isaque.jpg', 'img/pro/mini/animais.jpg', 'img/imp/sacerdote.jpg'].map((u) => new Promise((ok) => {

@@ -69,7 +69,7 @@ test('every key the pages look up has a record, with its thumbnail where the pag
   // Nodes of one scene share one picture.
   const shared = [
     ['img/dg/estatua.jpg', ['sy-ouro', 'sy-prata', 'sy-bronze', 'sy-ferro', 'sy-ferro-barro', 'sy-pedra', 'imp-reino-deus']],
-    [null, ['ev-1844', 'sy-santuario']], [null, ['c-7sem', 'o-408']], [null, ['ev-nova-terra', 'ev-terceira-vinda', 'sy-nova-jerusalem']],
+    [null, ['c-7sem', 'o-408']], [null, ['ev-nova-terra', 'ev-terceira-vinda', 'sy-nova-jerusalem']],
   ];
   for (const [file, keys] of shared) {
     const srcs = new Set(keys.map((k) => tables[k].src));
@@ -80,13 +80,16 @@ test('every key the pages look up has a record, with its thumbnail where the pag
 });
 
 test('every record credits the site\'s own drawing, with the licence label, its focus and no outside page', () => {
-  const focus = (k) => k.startsWith('gen-') ? ['50% 35%'] : k.startsWith('pro-') ? ['50% 40%'] : ['50% 45%', '50% 40%'];
+  // The focus of a crop is a CSS position in percentages inside the picture; portraits and the
+  // prophecy pictures keep one focus each, the diagram's follow each picture's subject.
+  const focus = (k, pos) => k.startsWith('gen-') ? pos === '50% 35%' : k.startsWith('pro-') ? pos === '50% 40%' :
+    /^(\d{1,3})% (\d{1,3})%$/.test(pos) && pos.split(' ').every((v) => parseInt(v, 10) <= 100);
   for (const [k, r] of Object.entries(tables)) {
-    assert.match(r.by, /desenhada para o site/, k);
+    assert.strictEqual(r.by, 'Ilustração do Alvorim', k);
     assert.doesNotMatch(r.by + ' ' + r.t, /\b(IA|AI)\b|gerad[ao]|intelig[eê]ncia artificial|domínio público|Wikimedia|Commons|acervo|museu|pintor|gravura de/i, k);
     assert.strictEqual(r.lic, 'Ilustração', k);
     assert.strictEqual(r.url, undefined, k);
-    assert.ok(focus(k).includes(r.pos), `${k}: focus ${r.pos}`);
+    assert.ok(focus(k, r.pos), `${k}: focus ${r.pos}`);
   }
 });
 
@@ -105,7 +108,7 @@ test('every picture the tables and the pages name exists in the built site at it
   const fixed = [
     ['img/imp/estatua.jpg', 960, 1440], ['img/imp/sacerdote.jpg', 960, 1440], ['img/imp/planta.jpg', 960, 640],
     ['img/imp/vista-iso.jpg', 1440, 960], ['img/imp/vista-frente.jpg', 1440, 960], ['img/imp/vista-dentro.jpg', 1440, 960],
-    ['img/imp/santuario.jpg', 960, 640], ['img/dg/queda.jpg', 960, 640], ['img/dg/crucifixao.jpg', 960, 640], ['img/pro/santos.jpg', 960, 640],
+    ['img/imp/santuario.jpg', 960, 640], ['img/imp/servico-diario.jpg', 960, 640], ['img/imp/servico-anual.jpg', 960, 640], ['img/dg/queda.jpg', 960, 640], ['img/dg/crucifixao.jpg', 960, 640], ['img/pro/santos.jpg', 960, 640],
     ...['altar', 'pia', 'mesa', 'candelabro', 'incenso', 'arca', 'veu', 'porta', 'tenda', 'patio'].map((o) => [`img/imp/obj-${o}.jpg`, 720, 480]),
   ];
   for (const [rel, w, h] of fixed) expect(rel, w, h);
@@ -117,6 +120,23 @@ test('every picture the tables and the pages name exists in the built site at it
     if (dims) assert.deepStrictEqual(got, dims, rel);
     else assert.ok(got[0] >= 480 && got[1] >= 320, `${rel}: ${got}`);
     assert.ok(fs.statSync(file).size < 400 * 1024, `${rel}: ${fs.statSync(file).size} bytes`);
+  }
+});
+
+test('portraits: the people the portraits single out are line people, and no two line people look alike', () => {
+  const { build } = require('../../tools/pictures/manifest');
+  const { lookOf, PEOPLE } = require('../../tools/pictures/retratos');
+  const persons = build().files.filter((f) => f.scene === 'retrato').map((f) => f.person);
+  assert.deepStrictEqual(persons.map((p) => p.id).sort(), [...lineIds].sort());
+  for (const id of Object.keys(PEOPLE)) assert.ok(lineIds.includes(id), `${id} is no person of the line`);
+  // What tells people apart at a glance, avatars included: setting, age, dress, headwear and its
+  // colours, beard, hair, skin and the object of their story.
+  const seen = new Map();
+  for (const p of persons) {
+    const o = lookOf(p);
+    const key = [o.setting, o.age, o.dress, o.head, o.head === 'pano' || o.head === 'turbante' ? o.cloth + o.band : '', o.beard, o.hair, o.skin, o.robe, o.attr].join('|');
+    assert.ok(!seen.has(key), `${p.id} looks like ${seen.get(key)}`);
+    seen.set(key, p.id);
   }
 });
 

@@ -60,8 +60,8 @@ test('the path: five steps from the gate to the ark, each opening an existing ob
 
 test('the two services: kicker, picture, points ending with their reference, and links out', () => {
   assert.deepStrictEqual(S.servicos.map((s) => [s.id, s.n, s.k, s.img, s.pts.length]), [
-    ['diario', 'O serviço diário', 'Todos os dias · pátio e lugar santo', 'img/pro/medir.jpg', 3],
-    ['anual', 'O Dia da Expiação', 'Uma vez por ano · lugar santíssimo', 'img/pro/santuario.jpg', 4],
+    ['diario', 'O serviço diário', 'Todos os dias · pátio e lugar santo', 'img/imp/servico-diario.jpg', 3],
+    ['anual', 'O Dia da Expiação', 'Uma vez por ano · lugar santíssimo', 'img/imp/servico-anual.jpg', 4],
   ]);
   for (const s of S.servicos) {
     for (const p of s.pts) assert.match(p, /\([^()]+\d\)\.$/, `${s.id}: ${p}`);

@@ -2,7 +2,7 @@
 // The beasts of the visions, built from one four-legged body in profile (facing right) whose head,
 // coat, wings and horns change with the animal.
 const L = require('./lib');
-const { C, f, g, rect, circle, ellipse, poly, path } = L;
+const { C, f, g, rect, circle, ellipse, poly, path, line } = L;
 
 // One head in profile facing right, anchored at its neck point (x, y), size s.
 function head(kind, x, y, s, o) {
@@ -20,14 +20,6 @@ function head(kind, x, y, s, o) {
     out.push(path(`M${f(x + 48 * s)} ${f(y - 16 * s)} Q${f(x + 62 * s)} ${f(y - 8 * s)} ${f(x + 78 * s)} ${f(y - 18 * s)}`, 'none', { stroke: '#2a1a10', strokeWidth: 3 * s }));
     out.push(circle(x + 46 * s, y - 50 * s, 4.5 * s, '#1a1008'));
     out.push(circle(x + 20 * s, y - 76 * s, 10 * s, fur));
-  } else if (kind === 'urso') {
-    out.push(ellipse(x + 26 * s, y - 34 * s, 40 * s, 36 * s, fur));
-    out.push(path(`M${f(x + 44 * s)} ${f(y - 52 * s)} Q${f(x + 88 * s)} ${f(y - 44 * s)} ${f(x + 92 * s)} ${f(y - 24 * s)} Q${f(x + 80 * s)} ${f(y - 8 * s)} ${f(x + 46 * s)} ${f(y - 12 * s)}Z`, fur));
-    out.push(ellipse(x + 91 * s, y - 28 * s, 7 * s, 6 * s, '#140c08'));
-    out.push(circle(x + 14 * s, y - 70 * s, 12 * s, fur), circle(x + 14 * s, y - 70 * s, 6 * s, dark));
-    out.push(circle(x + 50 * s, y - 46 * s, 4.5 * s, '#0c0806'));
-    // Three ribs held across the mouth (Dn 7:5).
-    if (o.ribs) for (let i = 0; i < 3; i++) out.push(path(`M${f(x + 50 * s)} ${f(y - 22 * s + i * 9 * s)} Q${f(x + 80 * s)} ${f(y - 34 * s + i * 9 * s)} ${f(x + 116 * s)} ${f(y - 16 * s + i * 9 * s)}`, 'none', { stroke: '#efe6d2', strokeWidth: f(5.5 * s), strokeLinecap: 'round' }));
   } else if (kind === 'gato') {
     out.push(ellipse(x + 24 * s, y - 30 * s, 30 * s, 26 * s, fur));
     out.push(path(`M${f(x + 40 * s)} ${f(y - 44 * s)} Q${f(x + 74 * s)} ${f(y - 38 * s)} ${f(x + 74 * s)} ${f(y - 22 * s)} Q${f(x + 62 * s)} ${f(y - 8 * s)} ${f(x + 40 * s)} ${f(y - 12 * s)}Z`, fur));
@@ -112,13 +104,13 @@ function shade(hex) {
 }
 
 // The whole animal. (x, y) is the middle of the ground line under it; s scales a body 300 long.
-// o: kind ('leao', 'urso', 'leopardo', 'fera', 'carneiro', 'bode', 'dragao', 'mar', 'cordeiro',
-// 'escarlate'), fur, dark, mane, spots, wings (pairs), heads, tenHorns, little, ribs, tail.
+// o: kind ('leao', 'leopardo', 'fera', 'carneiro', 'bode', 'dragao', 'mar', 'cordeiro',
+// 'escarlate'), fur, dark, mane, spots, wings (pairs), heads, tenHorns, little, tail, crowns,
+// wounded (the index of a wounded head), noHorns.
 function beast(x, y, s, o) {
   const kind = o.kind;
   const P = {
     leao: { fur: C.leao, dark: C.leaoEscuro, mane: '#a86a28', headKind: 'leao', wings: 1, legs: 'pata' },
-    urso: { fur: C.urso, dark: C.ursoEscuro, headKind: 'urso', legs: 'grossa', ribs: true, raised: true },
     leopardo: { fur: C.leopardo, dark: '#9a6a28', headKind: 'gato', spots: true, wings: 2, heads: 4, legs: 'fina' },
     fera: { fur: '#4e5660', dark: '#2a2f36', headKind: 'fera', tenHorns: true, legs: 'garra' },
     carneiro: { fur: '#d8ccb4', dark: '#8c7e66', headKind: 'carneiro', legs: 'casco' },
@@ -146,8 +138,7 @@ function beast(x, y, s, o) {
   if (p.tail) out.push(path(`M${f(X(-140))} ${f(Y(120))} C${f(X(-220))} ${f(Y(150))} ${f(X(-230))} ${f(Y(40))} ${f(X(-180))} ${f(Y(20))} L${f(X(-170))} ${f(Y(34))} C${f(X(-210))} ${f(Y(60))} ${f(X(-200))} ${f(Y(130))} ${f(X(-136))} ${f(Y(100))}Z`, p.fur));
   else if (kind !== 'urso') out.push(path(`M${f(X(-145))} ${f(Y(130))} C${f(X(-200))} ${f(Y(140))} ${f(X(-200))} ${f(Y(60))} ${f(X(-185))} ${f(Y(40))}`, 'none', { stroke: p.fur, strokeWidth: f(10 * s), strokeLinecap: 'round' }));
   if (p.wings) out.push(wing(X(-40), Y(140), s * 1.1, p.wingColor || '#d8c8a0', 5), p.wings > 1 ? wing(X(10), Y(145), s, p.wingColor || '#c9b68c', 4) : '');
-  const lift = p.raised ? 18 : 0; // the bear raised itself on one side (Dn 7:5)
-  out.push(path(`M${f(X(-150))} ${f(Y(120 - lift / 2))} Q${f(X(-150))} ${f(Y(160 - lift))} ${f(X(-90))} ${f(Y(158 - lift))} L${f(X(90))} ${f(Y(160 + lift))} Q${f(X(150))} ${f(Y(160 + lift))} ${f(X(150))} ${f(Y(110 + lift))} Q${f(X(140))} ${f(Y(70))} ${f(X(90))} ${f(Y(72))} L${f(X(-100))} ${f(Y(74))} Q${f(X(-150))} ${f(Y(76))} ${f(X(-150))} ${f(Y(120 - lift / 2))}Z`, p.fur));
+  out.push(path(`M${f(X(-150))} ${f(Y(120))} Q${f(X(-150))} ${f(Y(160))} ${f(X(-90))} ${f(Y(158))} L${f(X(90))} ${f(Y(160))} Q${f(X(150))} ${f(Y(160))} ${f(X(150))} ${f(Y(110))} Q${f(X(140))} ${f(Y(70))} ${f(X(90))} ${f(Y(72))} L${f(X(-100))} ${f(Y(74))} Q${f(X(-150))} ${f(Y(76))} ${f(X(-150))} ${f(Y(120))}Z`, p.fur));
   if (p.spots) {
     const r = L.rng('manchas' + kind);
     for (let i = 0; i < 26; i++) out.push(circle(X(-130 + r() * 260), Y(84 + r() * 66), (4 + r() * 5) * s, C.manchas, { opacity: 0.85 }));
@@ -162,30 +153,76 @@ function beast(x, y, s, o) {
   const heads = p.heads || 1;
   const hk = p.headKind;
   if (heads === 1) {
-    const hx = X(140), hy = Y(150 + lift);
-    out.push(head(hk, hx - 10 * s, hy + 18 * s, s, { fur: p.fur, dark: p.dark, mane: p.mane, ribs: p.ribs, spots: p.spots }));
-    out.push(horns(hk, hx - 10 * s, hy + 18 * s, s, p));
+    const hx = X(140), hy = Y(150);
+    out.push(head(hk, hx - 10 * s, hy + 18 * s, s, { fur: p.fur, dark: p.dark, mane: p.mane, spots: p.spots }));
+    if (!p.noHorns) out.push(horns(hk, hx - 10 * s, hy + 18 * s, s, p));
   } else {
-    const hs = (heads > 4 ? 0.5 : 0.6) * s, bx = X(110), by = Y(140 + lift);
-    const R = (heads > 4 ? 150 : 120) * s;
+    // Each head on its own thick neck rising from a different point of the shoulders, long and short
+    // necks in turn, each neck outlined so that they read as necks and not as stalks.
+    const many = heads > 4, hs = (many ? 0.58 : 0.6) * s;
+    const spots = [];
     for (let i = 0; i < heads; i++) {
-      const th = ((heads > 4 ? 118 : 105) - i * ((heads > 4 ? 118 : 95) / (heads - 1))) * Math.PI / 180;
-      const hx = bx + Math.cos(th) * R, hy = by - Math.sin(th) * R;
-      out.push(path(`M${f(bx - 10 * s)} ${f(by + 10 * s)} Q${f(bx + Math.cos(th) * R * 0.3)} ${f(by - Math.sin(th) * R * 0.7)} ${f(hx)} ${f(hy)}`, 'none', { stroke: i % 2 ? p.fur : shade(p.fur), strokeWidth: f(24 * hs), strokeLinecap: 'round' }));
+      const t = heads === 1 ? 0.5 : i / (heads - 1);
+      const th = ((many ? 150 : 105) - t * (many ? 125 : 95)) * Math.PI / 180;
+      const R = (many ? (i % 2 ? 120 : 190) : 120) * s;
+      const bx = X(many ? 30 + t * 110 : 110), by = Y(many ? 150 - Math.abs(t - 0.6) * 30 : 140);
+      const hx = bx + Math.cos(th) * R + (many ? 40 * s : 0), hy = by - Math.sin(th) * R;
+      spots.push([bx, by, hx, hy, th, R]);
     }
-    for (let i = 0; i < heads; i++) {
-      const th = ((heads > 4 ? 118 : 105) - i * ((heads > 4 ? 118 : 95) / (heads - 1))) * Math.PI / 180;
-      const hx = bx + Math.cos(th) * R, hy = by - Math.sin(th) * R;
+    const neck = ([bx, by, hx, hy, th, R], w, color) => path(`M${f(bx)} ${f(by + 10 * s)} C${f(bx + Math.cos(th) * R * 0.15)} ${f(by - R * 0.45)} ${f(hx - 30 * hs)} ${f(hy + 60 * hs)} ${f(hx)} ${f(hy)}`, 'none', { stroke: color, strokeWidth: f(w), strokeLinecap: 'round' });
+    // Back to front: the long necks behind the short ones.
+    const order = spots.map((sp, i) => i).sort((a, b) => spots[b][5] - spots[a][5]);
+    for (const i of order) {
+      const sp = spots[i], [, , hx, hy] = sp;
+      out.push(neck(sp, 46 * hs, p.dark), neck(sp, 36 * hs, i % 2 ? p.fur : shade(p.fur)));
       out.push(head(hk, hx - 6 * hs, hy + 22 * hs, hs, { fur: p.fur, dark: p.dark, mane: p.mane, spots: p.spots }));
+      // The head wounded to death (Ap 13:3): a deep red cut across it, blood running down.
+      if (p.wounded === i) {
+        out.push(line(hx - 40 * hs, hy - 66 * hs, hx + 56 * hs, hy + 14 * hs, '#3a0606', 24 * hs), line(hx - 40 * hs, hy - 66 * hs, hx + 56 * hs, hy + 14 * hs, '#d0281e', 13 * hs));
+        for (let k = 0; k < 3; k++) out.push(ellipse(hx + (-6 + k * 18) * hs, hy + (-10 + k * 24) * hs, 4 * hs, 9 * hs, '#c0201a'));
+      }
       if (p.tenHorns) {
-        // Ten horns over the seven heads: the first three heads carry two.
+        // Ten horns over the seven heads: the first three heads carry two; a diadem on each horn.
         const n = i < 3 ? 2 : 1;
-        for (let k = 0; k < n; k++) out.push(L.horn(hx + (4 + k * 14) * hs, hy - 26 * hs, 36 * hs, 0.15 * (k ? 1 : -1), '#e8dcc0', 8 * hs));
-        if (p.crowns) out.push(L.crown(hx + 10 * hs, hy - 30 * hs, 22 * hs));
+        for (let k = 0; k < n; k++) {
+          const kx = hx + (4 + k * 18) * hs, ky = hy - 26 * hs;
+          out.push(L.horn(kx, ky, 56 * hs, 0.15 * (k ? 1 : -1), '#efe4c8', 13 * hs));
+          if (p.crowns) out.push(L.crown(kx + 56 * hs * 0.15 * (k ? 1 : -1), ky - 50 * hs, 26 * hs));
+        }
       }
     }
   }
   return g(o.flip ? { transform: `translate(${f(2 * x)} 0) scale(-1 1)` } : null, out);
 }
 
-module.exports = { beast, wing, head };
+// The bear of Daniel 7:5, facing right, raised up on one side: the hind quarters low, the shoulders
+// high, one fore paw lifted; three ribs hang out of its jaws. (x, y) is the ground under its
+// middle; s scales a bear about 420 long.
+function bear(x, y, s, o = {}) {
+  const fur = o.fur || C.urso, dark = o.dark || C.ursoEscuro, X = (v) => f(x + v * s), Y = (v) => f(y - v * s);
+  const out = [];
+  const leg = (x0, top, x1, w, fill) => path(`M${X(x0 - w / 2)} ${Y(top)} L${X(x0 + w / 2)} ${Y(top)} L${X(x1 + w / 2)} ${Y(8)} Q${X(x1 + w / 2 + 10)} ${Y(0)} ${X(x1 + w / 2 + 14)} ${Y(0)} L${X(x1 - w / 2)} ${Y(0)}Z`, fill);
+  out.push(leg(-150, 90, -146, 46, dark), leg(70, 120, 80, 44, dark));
+  // Body: low rump, a back that climbs to the shoulder hump, a deep chest.
+  out.push(path(`M${X(-200)} ${Y(70)} Q${X(-222)} ${Y(150)} ${X(-160)} ${Y(170)} Q${X(-40)} ${Y(200)} ${X(40)} ${Y(250)} Q${X(90)} ${Y(272)} ${X(130)} ${Y(236)} L${X(150)} ${Y(150)} Q${X(130)} ${Y(90)} ${X(60)} ${Y(96)} Q${X(-60)} ${Y(60)} ${X(-140)} ${Y(56)} Q${X(-190)} ${Y(50)} ${X(-200)} ${Y(70)}Z`, fur));
+  out.push(path(`M${X(-40)} ${Y(176)} Q${X(20)} ${Y(200)} ${X(60)} ${Y(236)}`, 'none', { stroke: dark, strokeWidth: f(5 * s), opacity: 0.5, strokeLinecap: 'round' }));
+  out.push(leg(-110, 90, -104, 50, fur), leg(110, 130, 116, 50, fur));
+  // The lifted fore paw with its claws.
+  out.push(path(`M${X(120)} ${Y(170)} Q${X(190)} ${Y(170)} ${X(210)} ${Y(130)} L${X(236)} ${Y(132)} Q${X(236)} ${Y(104)} ${X(206)} ${Y(100)} Q${X(170)} ${Y(124)} ${X(110)} ${Y(124)}Z`, fur));
+  for (let k = 0; k < 3; k++) out.push(poly([X(232), Y(128 - k * 10), X(250), Y(124 - k * 11), X(232), Y(120 - k * 10)], '#e8dcc0'));
+  // Head: round skull and ear, the muzzle, a small eye, the open jaws.
+  out.push(circle(X(150), Y(262), 56 * s, fur), circle(X(120), Y(312), 18 * s, fur), circle(X(120), Y(312), 9 * s, dark));
+  out.push(path(`M${X(176)} ${Y(292)} Q${X(230)} ${Y(290)} ${X(246)} ${Y(262)} L${X(238)} ${Y(250)} Q${X(200)} ${Y(252)} ${X(176)} ${Y(240)}Z`, fur));
+  out.push(path(`M${X(180)} ${Y(238)} Q${X(214)} ${Y(236)} ${X(236)} ${Y(246)} Q${X(220)} ${Y(220)} ${X(180)} ${Y(222)}Z`, dark));
+  out.push(ellipse(X(244), Y(266), 8 * s, 7 * s, '#140c08'), circle(X(168), Y(276), 5 * s, '#0c0806'));
+  // Three ribs held in the jaws, curving out and down: pale bones outlined dark, knobbed ends.
+  for (let i = 0; i < 3; i++) {
+    const d = `M${X(196 + i * 8)} ${Y(236)} Q${X(250 + i * 16)} ${Y(238 - i * 6)} ${X(262 + i * 22)} ${Y(176 - i * 8)}`;
+    out.push(path(d, 'none', { stroke: '#2a1a10', strokeWidth: f(13 * s), strokeLinecap: 'round' }), path(d, 'none', { stroke: '#f2ead8', strokeWidth: f(8 * s), strokeLinecap: 'round' }));
+    out.push(circle(X(262 + i * 22), Y(176 - i * 8), 6 * s, '#f2ead8', { stroke: '#2a1a10', strokeWidth: f(2.5 * s) }));
+  }
+  out.push(path(`M${X(178)} ${Y(240)} Q${X(210)} ${Y(244)} ${X(236)} ${Y(250)}`, 'none', { stroke: fur, strokeWidth: f(10 * s), strokeLinecap: 'round' }));
+  return g(o.flip ? { transform: `translate(${f(2 * x)} 0) scale(-1 1)` } : null, out);
+}
+
+module.exports = { beast, bear, wing, head };

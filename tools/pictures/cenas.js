@@ -2,23 +2,31 @@
 // One scene per subject. Each scene is a function (W, H) -> SVG text, drawn in a 960 × 640 frame
 // (landscape) unless it says otherwise; the renderer scales it to the file's size.
 const L = require('./lib');
-const { beast } = require('./animais');
+const { beast, bear } = require('./animais');
 const E = require('./estatua');
 const { C, f, g, rect, circle, ellipse, poly, path, line, figure, angel } = L;
 const W = 960, H = 640;
 const pic = (mood, body, o) => L.picture(W, H, mood, body, o);
 
 // Small shared groups.
+// A crowd: a row of n people from x along the ground line y, and, for four or more, a second row
+// behind them, a little smaller and fainter, so that a few figures read as many. Each person
+// varies in height, robe, headcloth, beard and, unless the scene sets them, the pose of the arms.
 const people = (x, y, n, h, seed, o = {}) => {
   const r = L.rng('povo' + seed);
-  const robes = ['#7a5a3a', '#5e4a6a', '#6a3a2a', '#4a5a6a', '#8a6a3a', '#5a6a4a'];
-  let out = '';
-  for (let i = 0; i < n; i++) out += figure(x + i * h * 0.42 + r() * 8, y + r() * 6, h * (0.9 + r() * 0.2), { robe: robes[Math.floor(r() * robes.length)], cloth: r() > 0.4 ? '#d8cdb0' : null, beard: r() > 0.5 ? '#3a2a1a' : null, arms: o.arms, halo: o.halo });
-  return out;
+  const robes = ['#7a5a3a', '#5e4a6a', '#6a3a2a', '#4a5a6a', '#8a6a3a', '#5a6a4a', '#3f4f70', '#7a2a2a'];
+  const cloths = ['#d8cdb0', '#c9b89a', '#8a9ab0', '#b8a888'];
+  const skins = [C.pele, '#b87e5e', '#a86e4e', '#d09a7a'];
+  const one = (px, py, ph) => figure(px, py, ph, { robe: robes[Math.floor(r() * robes.length)], skin: skins[Math.floor(r() * skins.length)],
+    cloth: r() > 0.45 ? cloths[Math.floor(r() * cloths.length)] : null, hair: r() > 0.5 ? '#2a1a0a' : '#4a2e18', beard: r() > 0.5 ? '#3a2a1a' : null,
+    arms: o.arms || ['baixo', 'frente', 'baixo'][Math.floor(r() * 3)], halo: o.halo, mantle: r() > 0.7 ? robes[Math.floor(r() * robes.length)] : null });
+  let back = '', front = '';
+  if (n >= 4) for (let i = 0; i < n - 1; i++) back += one(x + (i + 0.5) * h * 0.42 + r() * 8, y - h * 0.1 + r() * 4, h * (0.78 + r() * 0.12));
+  for (let i = 0; i < n; i++) front += one(x + i * h * 0.42 + r() * 8, y + r() * 6, h * (0.9 + r() * 0.2));
+  // The back row fades a little into the air behind, which sets it back.
+  return (back ? g({ opacity: 0.72 }, back) : '') + front;
 };
-const tree = (x, y, h, fill = '#3f6a34', fruit) => rect(x - h * 0.05, y - h * 0.55, h * 0.1, h * 0.55, C.madeiraEscura) +
-  circle(x, y - h * 0.7, h * 0.3, fill) + circle(x - h * 0.22, y - h * 0.55, h * 0.22, fill) + circle(x + h * 0.22, y - h * 0.58, h * 0.22, fill) +
-  (fruit ? [[-0.1, -0.7], [0.15, -0.6], [-0.22, -0.5], [0.05, -0.85], [0.25, -0.75]].map(([a, b]) => circle(x + a * h, y + b * h, h * 0.035, fruit)).join('') : '');
+const { tree } = L;
 const hourglass = (x, y, h) => rect(x - h * 0.3, y - h, h * 0.6, h * 0.06, C.madeira) + rect(x - h * 0.3, y - h * 0.06, h * 0.6, h * 0.06, C.madeira) +
   poly([x - h * 0.24, y - h * 0.94, x + h * 0.24, y - h * 0.94, x + h * 0.03, y - h * 0.5, x + h * 0.24, y - h * 0.06, x - h * 0.24, y - h * 0.06, x - h * 0.03, y - h * 0.5], '#cfe3f0', { opacity: 0.55 }) +
   poly([x - h * 0.16, y - h * 0.06, x + h * 0.16, y - h * 0.06, x, y - h * 0.3], '#e0c080') + poly([x - h * 0.12, y - h * 0.82, x + h * 0.12, y - h * 0.82, x, y - h * 0.6], '#e0c080');
@@ -58,11 +66,13 @@ const court = (x, y, w) => {
     L.curtain(x - 60, y - 24, 120, 24) + L.tent(x - w * 0.2, y - d * 0.3, w * 0.32, { screen: true }) + L.altar(x + w * 0.18, y - d * 0.25, 60, { fire: true });
 };
 
-// The altar of burnt offering seen from the front, fitted to a box, with a low fire.
-const altarWide = (x, y, w, h) => L.flame(x + w * 0.35, y, h * 0.7, h * 0.5) + L.flame(x + w * 0.6, y, h * 0.9, h * 0.6) +
-  rect(x, y, w, h, C.bronze) + rect(x, y + h * 0.4, w, h * 0.12, C.bronzeEscuro) +
+// The altar of burnt offering seen from the front, fitted to a box: embers along its grate and a
+// low fire at its western end, the smoke going up from there.
+const altarFront = (x, y, w, h) => path(`M${f(x + w * 0.16)} ${f(y - 30)} C${f(x + w * 0.3)} ${f(y - 90)} ${f(x + w * 0.02)} ${f(y - 140)} ${f(x + w * 0.12)} ${f(y - 200)}`, 'none', { stroke: '#e8e0d8', strokeWidth: 22, opacity: 0.3, strokeLinecap: 'round' }) +
+  L.flame(x + w * 0.14, y, h * 0.55, h * 0.5) + L.flame(x + w * 0.26, y, h * 0.4, h * 0.4) +
+  rect(x, y, w, h, C.bronze) + rect(x, y, w, 8, '#ff8a3a', { opacity: 0.85 }) + rect(x, y + h * 0.4, w, h * 0.12, C.bronzeEscuro) +
   Array.from({ length: 9 }, (_, i) => line(x + (i + 0.5) * (w / 9), y + h * 0.6, x + (i + 0.5) * (w / 9), y + h - 4, C.bronzeEscuro, 3)).join('') +
-  poly([x, y, x + 26, y, x - 4, y - 22], C.bronze) + poly([x + w, y, x + w - 26, y, x + w + 4, y - 22], C.bronze);
+  poly([x, y, x + 26, y, x - 4, y - 20], C.bronze) + poly([x + w, y, x + w - 26, y, x + w + 4, y - 20], C.bronze);
 
 const S = {};
 
@@ -106,12 +116,10 @@ S['rebeliao-lucifer'] = () => pic('noite', L.rays(760, 90, '#fff3c4', 18, 900, 0
   circle(200, 520, 24, '#ffb454') + L.flame(200, 540, 70, 40) + L.ground(W, H, 'noite', 590, 12), { glow: [760, 90], seed: 'lucifer' });
 S['deus-eterno'] = () => pic('noite', L.rays(480, 300, '#fff3c4', 36, 1400, 0.07) + circle(480, 300, 120, '#fff3c4', { opacity: 0.25 }) + circle(480, 300, 70, '#fff8e0', { opacity: 0.6 }) + circle(480, 300, 36, '#ffffff') +
   L.cloud(220, 520, 2.4, '#cfc6e0', 0.5) + L.cloud(740, 540, 2.6, '#cfc6e0', 0.5), { glow: [480, 300], seed: 'eterno' });
-S.arca = () => pic('templo', L.curtain(0, 0, W, 160) + rect(0, 160, W, 480, '#2a2016') + rect(0, 500, W, 140, '#3a2c1e') + L.ark(480, 520, 340) +
-  L.rays(480, 300, '#fff3c4', 18, 700, 0.07), { glow: [480, 320], glowColor: '#ffe9a0' });
 S['decreto-artaxerxes'] = () => pic('templo', L.column(120, 120, 600, 40, '#8c7a5a', '#a8946a') + L.column(840, 120, 600, 40, '#8c7a5a', '#a8946a') + rect(0, 560, W, 80, '#4a3a28') +
   L.throne(380, 560, 150) + figure(380, 540, 210, { robe: C.purpura, mantle: '#5a2a6a', beard: '#1a1008', long: true, crown: true, arms: 'frente' }) +
   figure(620, 580, 200, { robe: '#7a5a3a', beard: '#3a2a1a', cloth: '#d8cdb0', arms: 'frente' }) + L.scroll(560, 440, 80), { glow: [420, 260] });
-S.templo = () => pic('aurora', L.ground(W, H, 'deserto', 560, 13) + L.temple(480, 560, 520, { door: '#3a2a1a', cols: 6 }) + L.altar(480, 620, 60, { fire: true, smoke: true }), { glow: [480, 220] });
+S.templo = () => pic('aurora', L.ground(W, H, 'deserto', 560, 13) + L.city(160, 560, 260) + L.houseOfGod(540, 560, 380) + L.altar(300, 620, 70, { fire: true, smoke: true }), { glow: [480, 220] });
 S['536'] = () => pic('aurora', L.ground(W, H, 'deserto', 520, 14) + L.city(760, 470, 300, { wall: '#a8946a', tower: '#c0ac80' }) + people(60, 600, 9, 110, 'retorno', { arms: 'baixo' }) + L.sun(760, 250, 40), { glow: [760, 250] });
 S['70anos'] = () => pic('deserto', L.ground(W, H, 'deserto', 480, 15) + rect(0, 500, W, 140, C.agua) + L.sea(W, H, 510, 'mar', 15) + L.ziggurat(760, 480, 260) +
   tree(240, 500, 260, '#5a7a3a') + figure(330, 500, 150, { robe: '#6a4a3a', cloth: '#d8cdb0', beard: '#3a2a1a' }) + path('M210 380 q-20 40 0 80 l20 0 q-10 -40 0 -80Z', C.madeira), {});
@@ -129,7 +137,51 @@ S.canaa = () => pic('dia', L.ground(W, H, 'dia', 480, 21) + path('M0 560 Q480 50
 S['538'] = () => pic('noite', L.ground(W, H, 'noite', 560, 22) + cathedral(520, 560, 300) + tiara(520, 230, 90) + L.rays(520, 180, '#ffd27a', 12, 400, 0.06), { seed: '538' });
 S['1798'] = () => pic('noite', L.ground(W, H, 'noite', 560, 23) + cathedral(700, 560, 220) + g({ transform: 'rotate(-70 360 560)' }, tiara(360, 560, 80)) + rect(220, 470, 200, 12, C.prata, { transform: 'rotate(-25 320 476)' }) +
   figure(180, 600, 200, { robe: '#2a3a5a', mantle: '#6a1a1a', arms: 'frente' }), { seed: '1798' });
-S['1290'] = () => pic('templo', L.altar(320, 520, 160, { fire: false, smoke: false }) + hourglass(660, 560, 260) + rect(0, 520, W, 120, '#3a2c1e', { opacity: 0.7 }), { glow: [480, 260] });
+S['1290'] = () => {
+  // From the baptised king of 508 to the tiara cast down in 1798, the daily service thrown down
+  // between them and a great church rising in its place (Dn 12:11).
+  const cath = g({ opacity: 0.55 }, cathedral(480, 470, 300));
+  const altarDown = g({ transform: 'rotate(-24 470 500)' }, L.altar(470, 500, 150, { fire: false }));
+  const smoke = path('M470 420 C520 360 430 300 490 230', 'none', { stroke: '#d8d0c8', strokeWidth: 26, opacity: 0.3, strokeLinecap: 'round' });
+  const ends = L.crown(110, 470, 90) + L.cross(110, 400, 60, C.ouro) + L.laver(110, 540, 80) + g({ transform: 'rotate(-70 850 540)' }, tiara(850, 540, 70));
+  return pic('templo', L.rays(480, 200, '#ffd27a', 12, 600, 0.05) + cath + rect(0, 520, W, 120, '#3a2c1e') + smoke + altarDown + ends + ruler(590, '#f1cd6a'), { glow: [480, 260] });
+};
+// A person kneeling and bowing to the right: the knees on the ground, the back bent, the arms
+// stretched forward and the head low between them.
+const bowing = (x, y, h, robe, skin = C.pele, hair = '#2a1a10') => g(null,
+  path(`M${f(x - h * 0.42)} ${f(y)} Q${f(x - h * 0.5)} ${f(y - h * 0.5)} ${f(x - h * 0.1)} ${f(y - h * 0.56)} Q${f(x + h * 0.22)} ${f(y - h * 0.56)} ${f(x + h * 0.3)} ${f(y - h * 0.26)} L${f(x + h * 0.12)} ${f(y - h * 0.12)} L${f(x + h * 0.1)} ${f(y)}Z`, robe),
+  line(x + h * 0.1, y - h * 0.4, x + h * 0.56, y - h * 0.06, robe, h * 0.09), circle(x + h * 0.58, y - h * 0.05, h * 0.05, skin),
+  circle(x + h * 0.38, y - h * 0.22, h * 0.12, skin), path(`M${f(x + h * 0.27)} ${f(y - h * 0.3)} Q${f(x + h * 0.36)} ${f(y - h * 0.38)} ${f(x + h * 0.47)} ${f(y - h * 0.28)}`, 'none', { stroke: hair, strokeWidth: h * 0.07, strokeLinecap: 'round' }));
+// The image of the beast set up on a pedestal, a crowd bowing to it with the mark on the forehead;
+// one man stands apart, looking up (Ap 13:14-17; 14:9).
+S.marca = () => {
+  const r = L.rng('marca-povo'), robes = ['#8a6a8a', '#6a7a9a', '#9a6a4a', '#5a7a8a'];
+  let crowd = '';
+  // Back row first; within a row from the right, so that each bowed head shows over the next back.
+  for (let row = 0; row < 2; row++) for (let i = 4; i >= 0; i--) {
+    const h = row ? 150 : 116, x = 30 + i * (row ? 118 : 104) + row * 40 + r() * 10, y = row ? 628 : 560;
+    crowd += bowing(x, y, h, robes[(i + row) % 4]) + circle(x + h * 0.34, y - h * 0.3, 5, '#e0402a');
+  }
+  const statue = rect(600, 400, 260, 44, '#6a6070') + rect(624, 376, 212, 28, '#7a7080') + beast(720, 376, 0.72, { kind: 'mar', fur: '#c9a227', dark: '#8a6410', mane: '#a87a18', spots: false });
+  return pic('noite', L.ground(W, H, 'noite', 560, 32) + L.rays(760, 200, '#ff8a5a', 10, 500, 0.05) + statue + crowd +
+    figure(900, 620, 170, { robe: C.linho, hair: '#3a2414', beard: '#3a2414', arms: 'cima' }) + L.rays(900, 0, '#fff3c4', 6, 500, 0.12, Math.PI * 0.3, Math.PI * 0.35), { seed: 'marca2', glow: [760, 260] });
+};
+// The angel rising from the east with the seal of the living God, marking the foreheads of his
+// servants; the seal bears the Creator's law (Ap 7:2-3).
+S.selo = () => pic('aurora', L.sun(480, 600, 120, '#ffe6a0') + L.rays(480, 600, '#ffe6a0', 22, 1300, 0.1, Math.PI, -Math.PI) + L.ground(W, H, 'aurora', 600, 33) +
+  angel(480, 330, 220, { arms: 'frente' }) + circle(480, 212, 46, C.ouro) + circle(480, 212, 36, C.ouroEscuro) + L.tablets(480, 238, 48) +
+  people(90, 630, 6, 150, 'selados', { halo: '#fff3c4' }) + people(640, 630, 6, 150, 'selados2', { halo: '#fff3c4' }) +
+  Array.from({ length: 12 }, (_, i) => circle((i < 6 ? 90 : 640) + (i % 6) * 63 + 1, 630 - 150 * 0.9, 5, '#fff8e0')).join(''), { glow: [480, 240] });
+// One day for one year (Nm 14:34; Ez 4:6): the sun's single arc over a day on the left, the four
+// seasons of a year on the right.
+S['dia-ano'] = () => {
+  const arc = path('M60 430 Q250 60 440 430', 'none', { stroke: '#fff3c4', strokeWidth: 4, strokeDasharray: '10 12', opacity: 0.7 });
+  const season = (x, leaves, fruit, snow) => L.tree(x, 470, 170, leaves, fruit) + (snow ? ellipse(x, 470 - 170 * 0.78, 52, 16, '#f4f6f8') + ellipse(x - 30, 470 - 170 * 0.6, 30, 10, '#f4f6f8') : '');
+  const equal = rect(462, 280, 40, 10, '#fff3c4') + rect(462, 300, 40, 10, '#fff3c4');
+  return pic('aurora', rect(0, 0, 480, H, '#f6c37a', { opacity: 0.12 }) + arc + L.sun(250, 180, 44) + L.sun(70, 420, 20, '#ffb070') + L.sun(430, 420, 20, '#ff9a60') + L.ground(W, H, 'aurora', 470, 48) +
+    equal + season(560, '#f0b8c8', null) + season(660, '#4a8a3a', '#c0392b') + season(760, '#d9822b', null) + season(860, '#6a5a48', null, true) +
+    ruler(560, '#f1cd6a', 13).replace(/x1="60"/, 'x1="520"'), { glow: [250, 180] });
+};
 S['508'] = () => pic('templo', cathedral(760, 600, 200) + rect(0, 600, W, 40, '#3a2c1e') + figure(380, 600, 210, { robe: '#6a2a2a', mantle: C.purpura, crown: true, beard: '#5a3a1a', arms: 'frente' }) +
   L.crown(560, 320, 80) + L.laver(560, 600, 120), { glow: [560, 300] });
 S.osman = () => pic('aurora', L.ground(W, H, 'deserto', 560, 24) + domes(480, 560, 420, true) + people(40, 620, 3, 120, 'osman'), { glow: [480, 240] });
@@ -143,8 +195,6 @@ S['6trombeta'] = () => pic('fogo', L.ground(W, H, 'fogo', 520, 29) + path('M0 58
   Array.from({ length: 4 }, (_, i) => g({ transform: `translate(${100 + i * 130} 0)` }, ellipse(60, 500, 50, 22, '#3a2a22'), rect(20, 500, 10, 40, '#3a2a22'), rect(90, 500, 10, 40, '#3a2a22'), circle(112, 480, 18, '#ffb454'))).join(''));
 S['besta-terra'] = () => pic('dia', L.ground(W, H, 'dia', 480, 30) + beast(520, 560, 1.2, { kind: 'cordeiro' }) + L.sun(200, 140, 30), {});
 S['marca-besta'] = () => pic('noite', L.ground(W, H, 'noite', 560, 31) + figure(340, 600, 300, { robe: '#4a4a5a', hair: '#2a1a10', arms: 'frente' }) + circle(340, 310, 10, '#b3262a') + L.scroll(680, 420, 200) + seal(680, 480, 30), { seed: 'marca' });
-S.marca = () => pic('noite', rect(240, 160, 480, 360, '#cfc6b4', { rx: 16 }) + Array.from({ length: 8 }, (_, i) => line(280, 210 + i * 36, 680, 210 + i * 36, '#8c8478', 4)).join('') + seal(620, 470, 54) + L.ground(W, H, 'noite', 600, 32), { seed: 'marca2' });
-S.selo = () => pic('aurora', L.rays(480, 300, '#fff3c4', 18, 1000, 0.08) + circle(480, 300, 130, C.ouro) + circle(480, 300, 104, C.ouroEscuro) + L.tablets(480, 360, 120) + L.ground(W, H, 'aurora', 600, 33), { glow: [480, 300] });
 S['1260'] = () => pic('deserto', L.ground(W, H, 'deserto', 520, 34) + figure(480, 580, 230, { robe: C.linho, mantle: C.azul, cloth: C.azul, arms: 'baixo' }) + require('./animais').wing(440, 420, 1.3, '#e8dcc0', 5) + require('./animais').wing(520, 420, 1.3, '#d8ccb0', 5, -1) +
   L.mountain(820, 540, 300, 200, '#a07a42'), { glow: [480, 260] });
 S.tempo = () => pic('noite', hourglass(480, 560, 420) + L.ground(W, H, 'noite', 600, 35), { glow: [480, 320], seed: 'tempo' });
@@ -173,7 +223,6 @@ S['tres-anjos'] = () => pic('noite', circle(480, 980, 520, '#2a4a6a') + angel(22
 S['69sem'] = () => pic('dia', L.ground(W, H, 'dia', 460, 47) + rect(0, 500, W, 140, C.agua) + figure(480, 560, 250, { robe: C.linho, hair: '#3a2414', beard: '#3a2414', arms: 'baixo', halo: '#fff3c4' }) + L.dove(480, 180, 1.1) + ruler(610, '#fff3c4'), { glow: [480, 180] });
 S.meia = () => pic('templo', L.curtain(120, 60, 360, 520) + L.curtain(500, 60, 340, 520) + path('M480 60 L500 60 L470 580 L450 580Z', '#fff3c4', { opacity: 0.9 }) + L.rays(480, 300, '#fff3c4', 16, 800, 0.06) + L.cross(480, 640, 120, '#2a1a10'), { glow: [480, 300] });
 S['nova-jerusalem'] = newJerusalem;
-S['dia-ano'] = () => pic('aurora', L.sun(640, 260, 70) + circle(300, 240, 60, '#e8e0f0') + circle(322, 228, 54, '#2b2048') + ruler(520, '#f1cd6a', 13) + L.ground(W, H, 'noite', 600, 48), { glow: [640, 260] });
 S['70sem'] = () => pic('aurora', L.ground(W, H, 'deserto', 480, 49) + L.city(480, 460, 520) + ruler(560, '#f1cd6a', 71) + L.scroll(140, 200, 120), { glow: [480, 220] });
 S.estatua = E.scene;
 S['mulher-dragao'] = () => pic('noite', L.sun(280, 260, 120, '#ffd27a') + figure(280, 430, 280, { robe: C.linho, mantle: '#f4e0a0', hair: '#5a3414', arms: 'baixo' }) +
@@ -182,7 +231,7 @@ S['mulher-dragao'] = () => pic('noite', L.sun(280, 260, 120, '#ffd27a') + figure
 
 // Empires: the animals of Daniel 7 and the beasts of Revelation.
 S.leao = () => pic('aurora', L.ground(W, H, 'deserto', 540, 50) + beast(470, 560, 1.5, { kind: 'leao' }), { glow: [560, 220] });
-S.urso = () => pic('noite', L.ground(W, H, 'noite', 540, 51) + beast(460, 560, 1.5, { kind: 'urso' }), { glow: [540, 240], seed: 'urso' });
+S.urso = () => pic('noite', L.ground(W, H, 'noite', 540, 51) + bear(440, 580, 1.25), { glow: [540, 240], seed: 'urso' });
 S.leopardo = () => pic('aurora', L.ground(W, H, 'deserto', 540, 52) + beast(450, 560, 1.35, { kind: 'leopardo' }), { glow: [600, 220] });
 S.terrivel = () => pic('mar', L.sea(W, H, 470, 'mar', 53) + beast(420, 560, 1.45, { kind: 'fera', little: true }), { glow: [620, 180] });
 S.escarlate = () => pic('deserto', L.ground(W, H, 'deserto', 560, 54) + beast(440, 600, 1.1, { kind: 'escarlate' }) +
@@ -190,9 +239,15 @@ S.escarlate = () => pic('deserto', L.ground(W, H, 'deserto', 560, 54) + beast(44
 
 // Prophecy links.
 S['livro-selado'] = () => pic('noite', L.rays(480, 300, '#fff3c4', 20, 1000, 0.06) + L.scroll(320, 320, 260, { seals: 7 }) + angel(700, 560, 260, { scroll: true }), { glow: [480, 300], seed: 'livro' });
-S.revela = () => pic('templo', L.rays(700, 100, '#fff3c4', 12, 800, 0.1, Math.PI * 0.6, Math.PI * 0.3) + rect(0, 540, W, 100, '#3a2c1e') + figure(420, 600, 270, { robe: C.purpura, cloth: '#d8cdb0', beard: '#3a2a1a', arms: 'frente' }) + L.scroll(420, 420, 120), { glow: [600, 160] });
+// Daniel before the king: a door opened in heaven, the dream of the statue shown in its light, and
+// Daniel pointing up to the God who reveals secrets (Dn 2:28; Ap 4:1).
+S.revela = () => pic('templo', L.column(60, 120, 640, 40, '#8c7a5a', '#a8946a') + L.column(900, 120, 640, 40, '#8c7a5a', '#a8946a') + rect(0, 560, W, 80, '#3a2c1e') +
+  L.rays(480, 210, '#fff3c4', 20, 900, 0.09) + path('M400 310 L400 150 Q480 100 560 150 L560 310Z', '#fff3c4', { opacity: 0.9 }) + path('M560 310 L560 150 L610 130 L610 330Z', C.madeira) +
+  `<g transform="translate(442 140) scale(.12)">${E.figure()}</g>` +
+  L.throne(700, 560, 150) + figure(700, 540, 210, { robe: C.purpura, mantle: '#5a2a6a', beard: '#1a1008', long: true, crown: true, arms: 'frente' }) +
+  figure(300, 580, 230, { robe: '#6a4a7a', cloth: '#d8cdb0', beard: '#3a2a1a', arms: 'cima' }), { glow: [480, 220], defs: E.DEFS, stars: false });
 S.juramento = () => pic('mar', L.sea(W, H, 460, 'mar', 55) + rect(0, 460, 360, 180, '#6a5a3a') + L.rays(520, 120, '#fff3c4', 16, 900, 0.08) + angel(480, 580, 420, { arms: 'cima' }) + L.cloud(480, 120, 2.4, '#f0e8e0', 0.7), { glow: [480, 160] });
-S.animais = () => pic('mar', L.sea(W, H, 470, 'mar', 56) + beast(140, 430, 0.5, { kind: 'leao' }) + beast(370, 450, 0.48, { kind: 'urso' }) + beast(600, 430, 0.46, { kind: 'leopardo' }) + beast(830, 470, 0.5, { kind: 'fera' }) + L.cloud(480, 80, 3, '#3a4a5a', 0.7), { glow: [480, 200] });
+S.animais = () => pic('mar', L.sea(W, H, 470, 'mar', 56) + beast(140, 430, 0.5, { kind: 'leao' }) + bear(370, 450, 0.36) + beast(600, 430, 0.46, { kind: 'leopardo' }) + beast(830, 470, 0.5, { kind: 'fera' }) + L.cloud(480, 80, 3, '#3a4a5a', 0.7), { glow: [480, 200] });
 S.chifres = () => pic('noite', g({ transform: 'translate(-740 -410) scale(2)' }, beast(420, 560, 1, { kind: 'fera', little: true })), { glow: [520, 200], seed: 'chifres' });
 S.cabecas = () => pic('mar', L.sea(W, H, 480, 'mar', 57) + beast(440, 580, 1.15, { kind: 'mar', crowns: true }), { glow: [560, 180] });
 S.boca = () => pic('noite', g({ transform: 'translate(-1312 -772) scale(2.8)' }, beast(420, 560, 1, { kind: 'fera', little: true })) + rect(0, 0, W, H, '#141b33', { opacity: 0.12 }), { glow: [520, 200], seed: 'boca' });
@@ -201,23 +256,37 @@ S.estrelas = () => pic('noite', beast(560, 620, 0.9, { kind: 'dragao' }) + Array
 S.fogo = () => pic('fogo', L.ground(W, H, 'fogo', 540, 59) + Array.from({ length: 12 }, (_, i) => L.flame(40 + i * 80, 600, 120 + (i % 3) * 40, 70)).join('') +
   beast(620, 520, 0.6, { kind: 'fera' }) + beast(300, 240, 0.55, { kind: 'cordeiro', flip: true }) + L.rays(300, 180, '#fff3c4', 12, 400, 0.12), { glow: [300, 180] });
 S['tempo-tempos'] = () => pic('deserto', L.ground(W, H, 'deserto', 520, 60) + hourglass(240, 560, 300) + figure(600, 580, 230, { robe: C.linho, mantle: C.azul, cloth: C.azul }) + L.mountain(860, 520, 260, 180, '#a07a42'), { glow: [480, 240] });
-S.ferida = () => pic('noite', L.ground(W, H, 'noite', 560, 61) + tiara(480, 440, 130) + line(300, 260, 660, 520, C.prata, 14) + rect(276, 240, 60, 16, C.ouro, { transform: 'rotate(36 306 248)' }), { seed: 'ferida' });
+// One of the beast's heads wounded to death, the sword that struck it lying broken on the shore
+// (Ap 13:3, 10).
+S.ferida = () => pic('mar', L.sea(W, H, 500, 'mar', 61) + rect(0, 560, 380, 80, '#6a5a3a') + beast(470, 600, 1.0, { kind: 'mar', crowns: true, wounded: 1 }) +
+  g({ transform: 'rotate(-12 200 590)' }, rect(80, 584, 150, 12, C.prata), rect(230, 572, 12, 36, C.ouro), rect(242, 584, 40, 12, C.madeira)) + g({ transform: 'rotate(18 60 600)' }, rect(20, 596, 60, 12, C.prata)), { glow: [500, 180], seed: 'ferida' });
 S.trono = () => pic('noite', L.rays(480, 260, '#fff3c4', 24, 1200, 0.07) + L.throne(480, 420, 170) + L.flame(480, 620, 120, 300) + L.book(260, 520, 160, true) + L.book(700, 520, 160, true) + people(40, 640, 3, 90, 'milhares', { halo: '#fff3c4' }) + people(820, 640, 3, 90, 'milhares2', { halo: '#fff3c4' }), { glow: [480, 260], seed: 'trono' });
 S.santuario = () => pic('templo', L.curtain(0, 0, W, 140) + rect(0, 520, W, 120, '#3a2c1e') + L.ark(300, 520, 260) + L.incense(620, 520, 70) + figure(760, 560, 220, { robe: C.linho, cloth: C.linho, beard: '#3a2a1a', arms: 'frente' }), { glow: [300, 320] });
-S.medir = () => pic('aurora', L.ground(W, H, 'deserto', 560, 62) + L.temple(460, 560, 440, { door: '#3a2a1a' }) + L.altar(460, 620, 60) + g({ transform: 'rotate(-20 800 300)' }, rect(640, 290, 320, 12, C.madeira), ...Array.from({ length: 8 }, (_, i) => line(660 + i * 38, 290, 660 + i * 38, 302, '#2a1a10', 2))) +
+S.medir = () => pic('aurora', L.ground(W, H, 'deserto', 560, 62) + L.houseOfGod(440, 560, 360) + L.altar(180, 620, 70) + g({ transform: 'rotate(-20 800 300)' }, rect(640, 290, 320, 12, C.madeira), ...Array.from({ length: 8 }, (_, i) => line(660 + i * 38, 290, 660 + i * 38, 302, '#2a1a10', 2))) +
   figure(820, 600, 200, { robe: '#6a4a3a', beard: '#3a2a1a', arms: 'cima' }), { glow: [460, 220] });
 S.cordeiro = () => pic('noite', L.rays(480, 300, '#fff3c4', 24, 1000, 0.08) + L.throne(480, 360, 140) + beast(480, 500, 0.7, { kind: 'cordeiro' }) + circle(470, 330, 8, C.sangue) + people(40, 640, 4, 100, 'anciaos', { halo: '#fff3c4' }) + people(760, 640, 4, 100, 'anciaos2', { halo: '#fff3c4' }), { glow: [480, 300], seed: 'cordeiro' });
 S.linho = () => pic('mar', rect(0, 460, W, 180, C.agua) + L.sea(W, H, 470, 'mar', 63) + L.rays(520, 200, '#fff3c4', 18, 800, 0.1) + figure(520, 520, 380, { robe: C.linho, belt: C.ouro, hair: '#d8c090', halo: '#fff3c4', arms: 'baixo' }) + figure(200, 560, 140, { robe: C.purpura, cloth: '#d8cdb0', beard: '#3a2a1a' }), { glow: [520, 200] });
 S.nuvens = () => pic('aurora', L.rays(480, 240, '#fff3c4', 24, 1300, 0.07) + L.cloud(480, 400, 3.4, '#f4e8d8', 0.85) + figure(480, 380, 260, { robe: C.linho, mantle: '#f4efe4', hair: '#d8c090', beard: '#d8c090', arms: 'aberto', halo: '#fff3c4' }) + L.cloud(200, 480, 2, '#efe0d0', 0.8) + L.cloud(760, 480, 2, '#efe0d0', 0.8), { glow: [480, 240] });
 S.miguel = () => pic('noite', L.rays(480, 200, '#fff3c4', 20, 1200, 0.07) + angel(480, 600, 380, { arms: 'baixo' }) + rect(560, 180, 12, 300, C.prata, { transform: 'rotate(10 566 330)' }) + L.ground(W, H, 'noite', 610, 64), { glow: [480, 220], seed: 'miguel' });
-S.pedra = () => pic('aurora', L.mountain(640, 600, 720, 420, '#6a5a4a') + L.ground(W, H, 'deserto', 600, 65) + path('M180 200 l60 -30 l50 18 l14 50 l-44 36 l-60 -10Z', C.pedra) + line(300, 230, 460, 320, '#f4efe4', 4, { opacity: 0.4 }) + line(290, 260, 440, 350, '#f4efe4', 3, { opacity: 0.3 }) +
-  Array.from({ length: 6 }, (_, i) => rect(440 + i * 30, 560 + (i % 2) * 16, 22, 14, [C.ouro, C.prata, C.bronze, C.ferro, C.barro, C.ferro][i])).join(''), { glow: [640, 240] });
+// The stone cut out without hands strikes the statue on its feet, the metals fall in pieces, and
+// the stone grows into a mountain that fills the earth (Dn 2:34-35).
+S.pedra = () => pic('aurora', L.mountain(720, 600, 560, 380, '#7a6a58') + L.ground(W, H, 'deserto', 600, 65) +
+  g({ transform: 'rotate(-8 260 600)' }, `<g transform="translate(170 200) scale(.42)">${E.figure()}</g>`) +
+  path('M300 520 l40 -24 l36 10 l10 36 l-30 28 l-44 -8Z', C.pedra, { stroke: '#5a5248', strokeWidth: 3 }) + line(360, 500, 470, 420, '#f4efe4', 4, { opacity: 0.45 }) + line(372, 530, 500, 470, '#f4efe4', 3, { opacity: 0.35 }) +
+  Array.from({ length: 8 }, (_, i) => rect(160 + i * 36, 580 + (i % 2) * 14, 24, 14, [C.ouro, C.prata, C.bronze, C.ferro, C.barro, C.ferro, C.prata, C.bronze][i], { transform: `rotate(${i * 23} ${172 + i * 36} ${587 + (i % 2) * 14})` })).join(''),
+{ glow: [720, 240], defs: E.DEFS });
 S.santos = () => pic('aurora', L.rays(480, 160, '#fff3c4', 24, 1300, 0.08) + L.city(480, 330, 400, { wall: C.ouro, tower: C.ouroClaro, gate: '#fff3c4', towers: 6 }) + L.cloud(480, 360, 2.6, '#f4e8d8', 0.6) + L.ground(W, H, 'dia', 520, 66) +
   tree(140, 560, 200, '#4a7a3a') + tree(840, 560, 180, '#4a7a3a') + people(250, 620, 10, 130, 'santos2', { arms: 'cima' }), { glow: [480, 200] });
 S['dez-dias'] = () => pic('templo', rect(0, 500, W, 140, '#3a2c1e') + rect(200, 440, 560, 20, C.madeira) + rect(220, 460, 16, 80, C.madeiraEscura) + rect(724, 460, 16, 80, C.madeiraEscura) +
   Array.from({ length: 8 }, (_, i) => circle(260 + i * 64, 426, 16, ['#5f7f3f', '#c0392b', '#d9a520', '#7a4fa0'][i % 4])).join('') + people(230, 440, 4, 150, 'amigos'), { glow: [480, 260] });
-S.imagem = () => pic('deserto', L.ground(W, H, 'deserto', 560, 67) + rect(440, 80, 80, 480, C.ouro) + circle(480, 80, 44, C.ouro) + rect(420, 540, 120, 24, C.ouroEscuro) + people(60, 620, 6, 70, 'povo', { arms: 'frente' }) +
-  figure(650, 620, 140, { robe: '#6a4a3a', cloth: '#d8cdb0' }) + figure(710, 620, 140, { robe: '#4a5a6a', cloth: '#d8cdb0' }) + figure(770, 620, 140, { robe: '#6a3a2a', cloth: '#d8cdb0' }), { glow: [480, 160] });
+// The image of gold on the plain of Dura: the people bow to it, the three friends stand (Dn 3:1-12).
+S.imagem = () => {
+  let crowd = '';
+  for (let i = 5; i >= 0; i--) crowd += bowing(40 + i * 80, 600 + (i % 2) * 14, 110, ['#8a6a4a', '#6a5a7a', '#7a4a3a', '#5a6a7a'][i % 4]);
+  return pic('deserto', L.ground(W, H, 'deserto', 560, 67) + rect(420, 520, 120, 44, C.ouroEscuro) + rect(436, 500, 88, 24, '#b8871a') +
+    figure(480, 504, 420, { robe: C.ouro, mantle: '#e0b040', skin: '#f0c850', beard: '#8a6410', hair: '#8a6410', crown: true, arms: 'frente', belt: C.ouroEscuro }) + crowd +
+    figure(690, 620, 150, { robe: '#6a4a3a', cloth: '#d8cdb0', beard: '#3a2a1a' }) + figure(760, 620, 150, { robe: '#4a5a6a', cloth: '#c9b89a', beard: '#2a1a0a' }) + figure(830, 620, 150, { robe: '#6a3a2a', cloth: '#d8cdb0' }), { glow: [480, 160] });
+};
 S.decreto = () => pic('templo', rect(0, 0, W, H, '#2a2016') + path('M520 120 L780 120 L780 440 L520 440Z', '#6fa3c7') + path('M520 120 Q650 40 780 120Z', '#6fa3c7') + L.sun(700, 240, 40) + rect(510, 440, 280, 20, '#5a4030') +
   figure(420, 600, 260, { robe: C.purpura, cloth: '#d8cdb0', beard: '#d8d0c0', arms: 'cima' }) + L.scroll(180, 320, 140) + seal(180, 370, 16), { glow: [650, 260] });
 S.babilonia = () => pic('fogo', L.ground(W, H, 'fogo', 540, 68) + L.ziggurat(480, 540, 420, '#6a4a2a', '#4a3020') + L.city(480, 560, 760, { wall: '#5a3a22', tower: '#6a4a2a', gate: '#ff9a3c', towers: 6 }) +
@@ -251,32 +320,100 @@ S.planta = () => {
   return L.picture(W, H, 'deserto', out, { glow: [480, 300], stars: false });
 };
 S['vista-iso'] = () => {
-  // From the south-east and above: court floor, tent box at the west, altar, laver and gate.
+  // From the south-east and above: court floor, the tent as a box at the west, altar, laver, gate.
   const floor = poly([60, 360, 560, 90, 940, 300, 440, 600], '#e2cf9f');
   const wallS = poly([60, 360, 440, 600, 440, 630, 60, 392], C.linho) + poly([440, 600, 940, 300, 940, 332, 440, 630], '#ddd4c0');
   const wallN = poly([60, 360, 560, 90, 560, 60, 60, 330], '#cfc6b0', { opacity: 0.9 }) + poly([560, 90, 940, 300, 940, 270, 560, 60], '#d8cfb8', { opacity: 0.9 });
-  const tentBox = poly([150, 170, 330, 80, 470, 160, 290, 250], '#5b3b2a') + poly([150, 170, 290, 250, 290, 270, 150, 190], '#3a2418') + poly([290, 250, 470, 160, 470, 180, 290, 270], C.ouro) + L.curtain(400, 190, 60, 50);
-  const alt = poly([480, 370, 580, 320, 690, 370, 590, 420], C.bronze) + poly([480, 370, 590, 420, 590, 430, 480, 380], C.bronzeEscuro) + L.flame(585, 372, 70, 60);
-  const lav = ellipse(460, 290, 32, 14, C.aguaClara) + ellipse(460, 296, 34, 18, 'none', { stroke: C.bronze, strokeWidth: 6 }) + rect(452, 300, 16, 20, C.bronzeEscuro);
+  // The tent: its footprint's corners on the floor, raised by the height of its boards.
+  const ws = [150, 200], wn = [320, 118], en = [465, 196], es = [295, 270], h = 62;
+  const up = ([x, y], d = h) => [x, y - d];
+  const shadow = poly([...ws, ...es, es[0] + 60, es[1] - 10, ws[0] + 60, ws[1] - 10], '#000', { opacity: 0.18 });
+  const south = poly([...ws, ...es, ...up(es), ...up(ws)], '#c9951e');
+  let boards = '';
+  for (let i = 1; i < 10; i++) { const t = i / 10, x = ws[0] + (es[0] - ws[0]) * t, y = ws[1] + (es[1] - ws[1]) * t; boards += line(x, y, x, y - h, C.ouroEscuro, 2); }
+  const east = poly([...es, ...en, ...up(en), ...up(es)], '#b8871a');
+  // The entrance screen on the east end: blue, purple and scarlet on five gold pillars.
+  const cs = [C.azul, C.purpura, C.carmesim, C.linho];
+  let screen = '';
+  for (let i = 0; i < 4; i++) {
+    const a = i / 4, b = (i + 1) / 4, p = (t) => [es[0] + (en[0] - es[0]) * t, es[1] + (en[1] - es[1]) * t];
+    screen += poly([...p(a), ...p(b), ...up(p(b), h - 6), ...up(p(a), h - 6)], cs[i]);
+  }
+  for (let i = 0; i <= 4; i++) { const t = i / 4, x = es[0] + (en[0] - es[0]) * t, y = es[1] + (en[1] - es[1]) * t; screen += line(x, y, x, y - h, C.ouro, 4); }
+  // The coverings over the roof, hanging part of the way down the south side.
+  const roof = poly([...up(ws, h + 4), ...up(wn, h + 4), ...up(en, h + 4), ...up(es, h + 4)], '#5b3b2a') + poly([...up(ws, h + 4), ...up(es, h + 4), ...up(es, h - 22), ...up(ws, h - 22)], '#4a2e20') +
+    line(...up(ws, h + 4), ...up(es, h + 4), '#7a5a3a', 3);
+  const tentBox = shadow + south + boards + east + screen + roof;
+  // The altar a bronze box with horns at its corners and the fire on its grate; the laver a basin
+  // on its stand.
+  const top = [480, 352, 580, 304, 690, 352, 590, 402], hA = 28;
+  const alt = poly([480, 352, 590, 402, 590, 402 + hA, 480, 352 + hA], C.bronzeEscuro) + poly([590, 402, 690, 352, 690, 352 + hA, 590, 402 + hA], '#8a5428') +
+    Array.from({ length: 4 }, (_, i) => line(500 + i * 24, 368 + i * 11, 500 + i * 24, 368 + i * 11 + hA - 8, '#4a2a12', 2)).join('') +
+    poly(top, C.bronze) + poly([496, 352, 580, 312, 674, 352, 590, 394], '#5a3218') + [[480, 352], [580, 304], [690, 352], [590, 402]].map(([x, y]) => poly([x - 7, y, x + 7, y, x, y - 16], C.bronze)).join('') +
+    L.flame(570, 368, 60, 50) + L.flame(605, 372, 44, 36);
+  const lav = rect(450, 296, 20, 26, C.bronzeEscuro) + ellipse(460, 322, 18, 6, C.bronzeEscuro) + path('M426 290 Q460 318 494 290Z', C.bronze) + ellipse(460, 290, 34, 12, C.aguaClara) + ellipse(460, 290, 34, 12, 'none', { stroke: C.bronze, strokeWidth: 5 });
   const gate = poly([680, 470, 830, 385, 830, 417, 680, 502], C.azul) + poly([720, 447, 790, 408, 790, 440, 720, 479], C.carmesim) + poly([680, 470, 830, 385, 830, 392, 680, 477], C.ouro);
   let posts = '';
   for (let k = 0; k <= 10; k++) posts += rect(60 + k * 38 - 3, 352 + k * 24 - 6, 6, 44, C.bronze);
   for (let k = 0; k <= 12; k++) posts += rect(440 + k * 41.6 - 3, 592 - k * 25 - 6, 6, 44, C.bronze);
   return L.picture(W, H, 'deserto', rect(0, 0, W, H, '#c9a46a', { opacity: 0.6 }) + wallN + floor + tentBox + lav + alt + wallS + posts + gate, { glow: [480, 200], stars: false });
 };
-S['vista-frente'] = () => pic('aurora', L.ground(W, H, 'deserto', 380, 72) + L.tent(490, 200, 354, { screen: true }).replace(/^/, '') +
-  L.laver(477, 253, 90) + altarWide(330, 270, 300, 93) + L.courtWall(0, 960, 600, 190, { gate: [253, 717] }), { glow: [490, 100] });
+// From the gate, a little raised: the tent at the back, the laver standing on the ground before its
+// door, the altar nearer with its fire to one side, the linen wall and the gate in front.
+S['vista-frente'] = () => pic('aurora', L.ground(W, H, 'deserto', 380, 72) + rect(0, 200, W, 440, '#d9bf8a', { opacity: 0.5 }) + L.tent(490, 200, 354, { screen: true }) +
+  ellipse(477, 252, 50, 8, '#000', { opacity: 0.22 }) + L.laver(477, 250, 78) + ellipse(480, 368, 190, 14, '#000', { opacity: 0.2 }) + altarFront(313, 292, 334, 71) +
+  L.courtWall(0, 960, 600, 190, { gate: [253, 717] }), { glow: [490, 100] });
+// Inside the tent without its roof, seen from above and in front, so that each piece shows its side.
 S['vista-dentro'] = () => {
-  const out = rect(0, 15, 940, 605, '#3a2418') + rect(20, 35, 900, 565, '#e0c890') + rect(20, 35, 287, 565, '#d8bc7c') +
-    L.curtain(307, 100, 93, 337) + g({ transform: 'translate(215 268)' }, rect(-70, -40, 140, 80, C.ouro), rect(-60, -30, 120, 60, C.ouroClaro), path('M-60 0 Q0 -50 60 0 Q0 50 -60 0Z', C.ouro)) +
-    g({ transform: 'translate(446 280)' }, rect(-36, -36, 72, 72, C.ouro), rect(-26, -26, 52, 52, C.ouroEscuro), L.flame(0, 20, 40, 30)) +
-    g({ transform: 'translate(651 213)' }, rect(-110, -50, 220, 100, C.ouro), ...Array.from({ length: 12 }, (_, k) => ellipse(-80 + (k % 6) * 32, k < 6 ? -18 : 18, 14, 10, '#d9a866'))) +
-    g({ transform: 'translate(637 397)' }, ellipse(0, 50, 40, 14, C.ouroEscuro), rect(-60, -6, 120, 14, C.ouro), rect(-6, -6, 12, 60, C.ouro),
-      ...Array.from({ length: 7 }, (_, k) => g(null, circle(-57 + k * 19, 0, 10, C.ouroClaro), L.flame(-57 + k * 19, 2, 34, 16))));
+  let out = rect(0, 15, 940, 605, '#3a2418') + rect(20, 35, 900, 565, '#e0c890') + rect(20, 35, 287, 565, '#d8bc7c');
+  for (let i = 0; i < 20; i++) out += rect(20 + i * 45, 35, 43, 26, i % 2 ? C.ouro : '#c9951e');
+  out += rect(20, 61, 900, 10, '#000', { opacity: 0.15 });
+  out += L.curtain(307, 100, 93, 337) + rect(303, 96, 101, 8, C.ouro);
+  out += ellipse(215, 350, 96, 14, '#000', { opacity: 0.2 }) + L.ark(215, 346, 150, { glow: true });
+  out += ellipse(446, 356, 40, 8, '#000', { opacity: 0.2 }) + L.incense(446, 354, 58);
+  out += ellipse(651, 268, 116, 10, '#000', { opacity: 0.2 }) + L.table(651, 266, 210);
+  out += ellipse(637, 464, 70, 10, '#000', { opacity: 0.2 }) + L.lampstand(637, 462, 128);
   return L.picture(W, H, 'templo', out, { glow: [480, 320], stars: false });
 };
 S.capa = () => pic('aurora', L.sun(480, 430, 90, '#ffe0a0') + L.rays(480, 430, '#ffe0a0', 24, 1400, 0.1, Math.PI, -Math.PI) + L.ground(W, H, 'aurora', 470, 73) + L.book(480, 620, 300, true) + L.cross(480, 470, 150, '#2a1a20'), { glow: [480, 430] });
 S['santuario-capa'] = () => pic('deserto', L.ground(W, H, 'deserto', 420, 74) + sanctuaryCamp() + court(480, 570, 700) + rect(450, 40, 60, 250, '#f0e0c0', { opacity: 0.45, rx: 30 }) + L.cloud(480, 60, 1.4, '#f0e8e0', 0.8), { glow: [480, 200] });
+
+// The tent of meeting in the desert, from inside the court: the tent at the back under the cloud,
+// the linen walls running out to both sides, the camp's tents beyond them.
+const desertTent = (o = {}) => {
+  const r = L.rng('tendas-longe' + (o.seed || ''));
+  let camp = '';
+  for (let i = 0; i < 26; i++) {
+    const x = r() * W, y = 380 + r() * 30, s = 14 + r() * 10;
+    camp += poly([x - s, y, x + s, y, x, y - s], ['#8a6a4a', '#6a4a30', '#a0805a'][i % 3]);
+  }
+  return L.ground(W, H, 'deserto', 420, o.seed || 90) + camp + rect(0, 360, W, 60, C.linho) + rect(0, 360, W, 6, '#d8cfb8') +
+    Array.from({ length: 23 }, (_, i) => rect(i * 44 - 3, 356, 6, 64, C.bronze)).join('') +
+    L.tent(o.x || 640, 430, o.w || 330) + rect((o.x || 640) - 40, 60, 80, 230, '#f4ead8', { opacity: 0.4, rx: 40 }) + L.cloud(o.x || 640, 80, 1.1, '#f4ead8', 0.75) +
+    rect(0, 430, W, 210, '#d9bf8a', { opacity: 0.55 });
+};
+// A priest in white linen with the sash and a linen turban.
+const priest = (x, y, h, o = {}) => figure(x, y, h, { robe: C.linho, belt: o.belt || C.azul, cloth: C.linho, beard: o.beard || '#3a2a1a', arms: o.arms || 'frente', ...o });
+S['servico-diario'] = () => pic('aurora', desertTent({ x: 660, w: 320, seed: 91 }) + L.altar(330, 540, 210, { fire: true, smoke: true }) +
+  priest(520, 545, 170, { arms: 'cima' }) + figure(120, 545, 160, { robe: '#7a5a3a', cloth: '#d8cdb0', beard: '#2a1a0a', arms: 'frente' }) +
+  beast(200, 548, 0.3, { kind: 'cordeiro', noHorns: true }) + L.sun(120, 140, 36, '#ffe6a0'), { glow: [160, 150] });
+S['servico-anual'] = () => pic('templo', rect(0, 0, W, H, '#1a140e') + L.curtain(0, 0, 150, 640) + rect(150, 0, 24, 640, C.ouro, { opacity: 0.6 }) +
+  L.rays(420, 260, '#fff3c4', 18, 900, 0.06) + rect(0, 500, W, 140, '#2a2016') + L.ark(400, 510, 300) +
+  // The blood sprinkled seven times before the mercy seat (Lv 16:14).
+  Array.from({ length: 7 }, (_, i) => circle(560 + i * 14, 390 - Math.sin(i / 6 * Math.PI) * 40, 5, C.sangue)).join('') +
+  path('M760 330 C720 250 800 200 760 120 C740 80 780 40 760 10', 'none', { stroke: '#e8e0f0', strokeWidth: 26, opacity: 0.25, strokeLinecap: 'round' }) +
+  priest(740, 540, 260, { belt: C.linho, beard: '#2a1a0a' }) + ellipse(706, 458, 22, 10, C.ouro) + L.flame(706, 453, 22, 14), { glow: [400, 330], glowColor: '#ffe9a0', stars: false });
+// The end of the 2300 years: the veil drawn aside in the heavenly sanctuary, the high priest going in
+// before the ark, the light of the most holy place on the waiting believers below.
+S.purificacao = () => pic('noite', L.rays(330, 230, '#fff3c4', 22, 1300, 0.07) + L.cloud(480, 470, 3.4, '#cfc6e0', 0.55) +
+  rect(560, 40, 260, 420, '#2a1e3a') + path('M560 40 L700 40 Q640 220 690 460 L560 460Z', C.azul) + path('M700 40 L820 40 L820 460 L760 460 Q700 240 700 40Z', C.carmesim, { opacity: 0.9 }) +
+  rect(540, 30, 300, 18, C.ouro) + ellipse(330, 300, 220, 150, '#fff1c0', { opacity: 0.16 }) + L.ark(330, 400, 230) +
+  figure(610, 440, 210, { robe: C.linho, belt: C.ouro, hair: '#e8dcc0', beard: '#e8dcc0', arms: 'frente', halo: '#fff3c4' }) +
+  L.ground(W, H, 'noite', 600, 92) + people(60, 640, 9, 60, 'crentes1844', { arms: 'cima' }) + ruler(620, '#f1cd6a').replace(/opacity="[^"]*"/g, ''), { glow: [330, 300], seed: '1844' });
+// The sanctuary made clean: the ark open to the law under the light, the record books closed.
+S['santuario-purificado'] = () => pic('aurora', L.rays(480, 250, '#fff8e0', 28, 1400, 0.1) + L.cloud(200, 540, 2.6, '#fbf2e4', 0.8) + L.cloud(760, 550, 2.8, '#fbf2e4', 0.8) +
+  circle(480, 260, 240, '#fff8e0', { opacity: 0.22 }) + L.tablets(480, 250, 150) + L.ark(480, 520, 330) +
+  L.book(180, 560, 150, false) + L.book(790, 560, 150, false) + rect(0, 560, W, 80, '#f4e8d0', { opacity: 0.35 }), { glow: [480, 250], glowColor: '#fff8e0', stars: false });
 
 // Object photos (720 × 480, drawn in the landscape frame).
 const obj = (body, mood = 'templo') => () => pic(mood, rect(0, 500, W, 140, '#3a2c1e') + body, { glow: [480, 280], stars: false });
@@ -326,55 +463,4 @@ S.sacerdote = () => {
 };
 S['estatua-pintura'] = E.painting;
 
-// Genealogy portraits: one scheme varied by the person's era and attributes.
-const ERA_SCENE = {
-  ante: { mood: 'dia', back: () => tree(160, 560, 300, '#3f6a34') + tree(820, 560, 260, '#4a7a3a') },
-  pos: { mood: 'mar', back: () => L.boat(800, 560, 260) + L.sea(W, H, 560, 'mar', 80) },
-  pat: { mood: 'noite', back: () => poly([700, 560, 900, 560, 800, 440], '#8a6a4a') + poly([80, 560, 240, 560, 160, 470], '#6a4a30') },
-  jud: { mood: 'aurora', back: () => Array.from({ length: 5 }, (_, i) => ellipse(120 + i * 40, 560 - (i % 2) * 10, 22, 14, '#efe6d2')).join('') + L.city(800, 520, 200) },
-  reis: { mood: 'templo', back: () => L.column(140, 120, 640, 40, '#8c7a5a', '#a8946a') + L.column(820, 120, 640, 40, '#8c7a5a', '#a8946a') },
-  exil: { mood: 'deserto', back: () => L.ziggurat(820, 560, 240) },
-  ret: { mood: 'aurora', back: () => L.city(160, 540, 240) + L.temple(800, 560, 220) },
-  mes: { mood: 'noite', back: () => L.rays(800, 90, '#fff3c4', 10, 260, 0.18) + circle(800, 90, 10, '#fff8e0') },
-};
-function portrait(p) {
-  const r = L.rng('retrato' + p.id);
-  // Noah stands before the ark and Abraham under the stars by his tent, whatever their era's scene.
-  const era = ERA_SCENE[{ noe: 'pos', abraao: 'pat' }[p.id] || p.era] || ERA_SCENE.ante;
-  const robes = ['#7a4a2a', '#5a4a6a', '#4a5a6a', '#6a3a2a', '#8a6a3a', '#4a6a4a', '#6a5a3a', '#3f4f70'];
-  const skins = [C.pele, '#b87e5e', '#a86e4e', '#d09a7a'];
-  const robe = p.king ? C.purpura : robes[Math.floor(r() * robes.length)];
-  const skin = skins[Math.floor(r() * skins.length)];
-  const old = p.old, young = p.young;
-  const hairC = old ? '#d8d0c0' : ['#2a1a0a', '#3a2414', '#4a2e18', '#1a1008'][Math.floor(r() * 4)];
-  const beardLong = old || r() > 0.5;
-  const x = 480, out = [];
-  out.push(era.back());
-  // Shoulders and robe, then mantle over one shoulder.
-  out.push(path(`M${x - 250} 640 Q${x - 240} 420 ${x - 90} 400 L${x + 90} 400 Q${x + 240} 420 ${x + 250} 640Z`, robe));
-  out.push(path(`M${x - 250} 640 Q${x - 240} 420 ${x - 90} 400 L${x - 20} 400 L${x + 60} 640Z`, p.mantle || robes[(Math.floor(r() * robes.length) + 3) % robes.length], { opacity: 0.9 }));
-  if (p.king) out.push(rect(x - 250, 600, 500, 20, C.ouro, { opacity: 0.8 }));
-  out.push(rect(x - 34, 330, 68, 80, skin));
-  // Head.
-  out.push(ellipse(x, 250, 80, 96, skin));
-  out.push(ellipse(x - 30, 240, 9, 6, '#1a1008'), ellipse(x + 30, 240, 9, 6, '#1a1008'));
-  out.push(path(`M${x - 44} 222 Q${x - 30} 212 ${x - 16} 222`, 'none', { stroke: hairC, strokeWidth: 6, strokeLinecap: 'round' }), path(`M${x + 16} 222 Q${x + 30} 212 ${x + 44} 222`, 'none', { stroke: hairC, strokeWidth: 6, strokeLinecap: 'round' }));
-  out.push(path(`M${x - 6} 250 L${x - 10} 282 L${x + 8} 284`, 'none', { stroke: '#7a4a30', strokeWidth: 4, opacity: 0.6 }));
-  if (!young) {
-    const by = beardLong ? 400 : 350;
-    out.push(path(`M${x - 78} 250 Q${x - 76} ${by - 30} ${x} ${by} Q${x + 76} ${by - 30} ${x + 78} 250 Q${x + 60} 300 ${x + 30} 296 Q${x} 290 ${x - 30} 296 Q${x - 60} 300 ${x - 78} 250Z`, hairC));
-    out.push(path(`M${x - 22} 312 Q${x} 302 ${x + 22} 312`, 'none', { stroke: '#5a2a1a', strokeWidth: 5, strokeLinecap: 'round' }));
-  } else out.push(path(`M${x - 20} 306 Q${x} 316 ${x + 20} 306`, 'none', { stroke: '#7a3a2a', strokeWidth: 5, strokeLinecap: 'round' }));
-  // Hair or headcloth, and the crown of the kings.
-  const cloth = p.king ? null : (r() > 0.35 ? ['#d8cdb0', '#c9b89a', '#e2d8c0', '#b8a888'][Math.floor(r() * 4)] : null);
-  if (cloth) {
-    // A headcloth over the crown of the head, open around the face and falling to the shoulders.
-    out.push(path(`M${x - 100} 430 L${x - 98} 230 Q${x - 90} 130 ${x} 128 Q${x + 90} 130 ${x + 98} 230 L${x + 100} 430 L${x + 74} 430 L${x + 72} 250 Q${x + 62} 196 ${x} 192 Q${x - 62} 196 ${x - 72} 250 L${x - 74} 430Z`, cloth));
-    out.push(path(`M${x - 94} 196 Q${x} 168 ${x + 94} 196 L${x + 92} 212 Q${x} 186 ${x - 92} 212Z`, robes[Math.floor(r() * robes.length)]));
-  } else out.push(path(`M${x - 82} 250 Q${x - 90} 140 ${x} 148 Q${x + 90} 140 ${x + 82} 250 Q${x + 70} 190 ${x} 186 Q${x - 70} 190 ${x - 82} 250Z`, hairC));
-  if (p.king) out.push(L.crown(x, 170, 150));
-  if (p.light) out.push(circle(x, 240, 130, '#fff3c4', { opacity: 0.14 }));
-  return pic(era.mood, out.join(''), { glow: [x, 240], seed: p.id });
-}
-
-module.exports = { S, portrait, W, H };
+module.exports = { S, W, H };

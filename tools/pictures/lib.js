@@ -189,6 +189,22 @@ function temple(x, y, w, o = {}) {
   return out;
 }
 
+// The house of God at Jerusalem: a tall stone house with a flat roof, the porch before it and the
+// two bronze pillars at its door (1 Rs 7:21); a low court wall in front. (x, y) is the middle of
+// its foot, w the width of the house.
+function houseOfGod(x, y, w, o = {}) {
+  const stone = o.stone || '#d8c8a0', shade = o.shade || '#b8a478';
+  const h = w * 0.62, porch = w * 0.5;
+  let out = rect(x - w / 2, y - h, w, h, stone) + rect(x - w / 2 - w * 0.04, y - h - w * 0.05, w * 1.08, w * 0.06, shade);
+  for (let i = 1; i < 6; i++) out += line(x - w / 2, y - h + (i * h) / 6, x + w / 2, y - h + (i * h) / 6, shade, w * 0.006);
+  for (const sx of [-1, 1]) out += rect(x + sx * w * 0.36 - w * 0.05, y - h * 0.84, w * 0.1, h * 0.2, '#3a2a1a', { opacity: 0.7 });
+  out += rect(x - porch / 2, y - h * 1.16, porch, h * 1.16, stone) + rect(x - porch / 2 - w * 0.02, y - h * 1.16 - w * 0.05, porch + w * 0.04, w * 0.06, shade);
+  out += path(`M${f(x - w * 0.09)} ${f(y)} L${f(x - w * 0.09)} ${f(y - h * 0.55)} L${f(x + w * 0.09)} ${f(y - h * 0.55)} L${f(x + w * 0.09)} ${f(y)}Z`, o.door || '#3a2a1a');
+  out += column(x - porch * 0.36, y - h * 0.86, y, w * 0.045, C.bronze, C.bronzeEscuro) + column(x + porch * 0.36, y - h * 0.86, y, w * 0.045, C.bronze, C.bronzeEscuro);
+  for (const sx of [-1, 1]) out += ellipse(x + sx * porch * 0.36, y - h * 0.9, w * 0.05, w * 0.035, C.bronze);
+  return out + rect(x - w * 0.7, y - w * 0.03, w * 1.4, w * 0.03, shade);
+}
+
 // The ark of the covenant: a gold chest on poles, two kneeling cherubim facing each other with
 // their wings stretched over the mercy seat. (x, y) is the middle of the chest's foot, w its width.
 function ark(x, y, w, o = {}) {
@@ -400,9 +416,14 @@ function horn(x, y, len, bend = 0.3, fill = '#e8dcc0', width = len * 0.16) {
   return path(`M${f(x - width / 2)} ${f(y)} Q${f(x - width / 2 + len * bend)} ${f(y - len * 0.6)} ${f(x + len * bend)} ${f(y - len)} Q${f(x + width / 2 + len * bend * 0.6)} ${f(y - len * 0.5)} ${f(x + width / 2)} ${f(y)}Z`, fill);
 }
 
+// A round-crowned tree, with fruit when a colour is given. (x, y) is the foot of the trunk.
+const tree = (x, y, h, fill = '#3f6a34', fruit) => rect(x - h * 0.05, y - h * 0.55, h * 0.1, h * 0.55, C.madeiraEscura) +
+  circle(x, y - h * 0.7, h * 0.3, fill) + circle(x - h * 0.22, y - h * 0.55, h * 0.22, fill) + circle(x + h * 0.22, y - h * 0.58, h * 0.22, fill) +
+  (fruit ? [[-0.1, -0.7], [0.15, -0.6], [-0.22, -0.5], [0.05, -0.85], [0.25, -0.75]].map(([a, b]) => circle(x + a * h, y + b * h, h * 0.035, fruit)).join('') : '');
+
 module.exports = {
   MOODS, C, f, el, g, rect, circle, ellipse, poly, path, line, rng, picture, starField, hill, ground,
   rays, sea, cloud, flame, sun, figure, angel, column, temple, ark, lampstand, altar, laver, table,
   incense, curtain, tent, courtWall, tablets, scroll, crown, cross, dove, city, ziggurat, mountain,
-  tombCave, boat, trumpet, throne, book, horn,
+  tombCave, boat, trumpet, throne, book, horn, tree, houseOfGod,
 };

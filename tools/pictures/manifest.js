@@ -7,7 +7,8 @@ const path = require('path');
 const vm = require('vm');
 
 const ROOT = path.resolve(__dirname, '..', '..');
-const BY = 'Ilustração desenhada para o site pela sua própria ferramenta de desenho.';
+// The credit under every picture; the caption leaves out the licence label it already opens with.
+const BY = 'Ilustração do Alvorim';
 const LIC = 'Ilustração';
 
 function loadData(files) {
@@ -21,24 +22,25 @@ function loadData(files) {
   return ctx;
 }
 
-// Diagram keys: the file each one shows (shared scenes share a file) and its caption. Keys whose
-// caption is null take the node's own title.
+// Diagram keys: the file each one shows (shared scenes share a file), its caption and the focus of
+// its crop where the subject stands off the middle. Keys whose caption is null take the node's own
+// title.
 const DIAGRAM = [
   ['ev-queda', 'dg/queda'], ['ev-diluvio', 'dg/diluvio'], ['ev-abraao', 'dg/abraao'], ['ev-sinai', 'dg/sinai'],
-  ['ev-cativeiro-daniel', 'dg/cativeiro-daniel'], ['ev-nascimento', 'dg/nascimento'], ['ev-batismo', 'dg/batismo'],
+  ['ev-cativeiro-daniel', 'dg/cativeiro-daniel', null, '50% 75%'], ['ev-nascimento', 'dg/nascimento'], ['ev-batismo', 'dg/batismo'],
   ['ev-crucifixao', 'dg/crucifixao'], ['ev-ressurreicao', 'dg/ressurreicao'], ['ev-estevao', 'dg/estevao'],
   ['ev-lutero', 'dg/lutero'], ['ev-juizo-final', 'dg/juizo-final'], ['ev-criacao', 'dg/criacao'], ['ev-exodo', 'dg/exodo'],
   ['ev-pentecostes', 'dg/pentecostes'], ['ev-rebeliao-lucifer', 'dg/rebeliao-lucifer'], ['ev-deus-eterno', 'dg/deus-eterno'],
-  ['ev-1844', 'dg/arca', 'A arca da aliança no lugar santíssimo'], ['sy-santuario', 'dg/arca', 'A arca da aliança no lugar santíssimo'],
+  ['ev-1844', 'dg/purificacao', 'Cristo entra no lugar santíssimo do santuário celestial'], ['sy-santuario', 'dg/santuario-purificado', 'O santuário celestial purificado: a lei e o propiciatório'],
   ['ev-decreto-artaxerxes', 'dg/decreto-artaxerxes'], ['o-408', 'dg/templo', 'O templo reconstruído em Jerusalém'],
   ['c-7sem', 'dg/templo', 'O templo reconstruído em Jerusalém'], ['o-536', 'dg/536'], ['p-70anos', 'dg/70anos'],
-  ['ev-noe-prega', 'dg/noe-prega'], ['p-120', 'dg/120'], ['p-430', 'dg/430'], ['ev-jaco-egito', 'dg/jaco-egito'],
+  ['ev-noe-prega', 'dg/noe-prega'], ['p-120', 'dg/120', null, '50% 70%'], ['p-430', 'dg/430', null, '50% 72%'], ['ev-jaco-egito', 'dg/jaco-egito', null, '50% 72%'],
   ['p-40anos', 'dg/40anos'], ['ev-canaa', 'dg/canaa'], ['ev-538', 'dg/538'], ['ev-1798', 'dg/1798'], ['p-1290', 'dg/1290'],
   ['ev-508', 'dg/508'], ['ev-osman', 'dg/osman'], ['ev-1449', 'dg/1449'], ['ev-1840', 'dg/1840'], ['o-1843', 'dg/1843'],
   ['p-1335', 'dg/1335'], ['p-5trombeta', 'dg/5trombeta'], ['p-6trombeta', 'dg/6trombeta'], ['sy-besta-terra', 'dg/besta-terra'],
   ['ev-marca-besta', 'dg/marca-besta'], ['sy-marca', 'dg/marca'], ['sy-selo', 'dg/selo'], ['p-1260', 'dg/1260'],
   ['sy-tempo', 'dg/tempo'], ['p-milenio', 'dg/milenio'], ['ev-fim-graca', 'dg/fim-graca'], ['ev-pragas', 'dg/pragas'],
-  ['ev-angustia', 'dg/angustia'], ['ev-segunda-vinda', 'dg/segunda-vinda'], ['imp-babilonia', 'dg/reino-babilonia'],
+  ['ev-angustia', 'dg/angustia', null, '50% 80%'], ['ev-segunda-vinda', 'dg/segunda-vinda'], ['imp-babilonia', 'dg/reino-babilonia'],
   ['imp-medopersia', 'dg/reino-medopersia'], ['imp-grecia', 'dg/reino-grecia'], ['imp-roma', 'dg/reino-roma'],
   ['imp-divididos', 'dg/reino-divididos'], ['sy-leao', 'imp/leao'], ['sy-urso', 'imp/urso'], ['sy-leopardo', 'imp/leopardo'],
   ['sy-terrivel', 'imp/terrivel'], ['sy-dez-chifres', 'imp/terrivel', 'O quarto animal e os dez chifres'],
@@ -46,7 +48,9 @@ const DIAGRAM = [
   ['p-2300', 'dg/2300'], ['ev-alto-clamor', 'dg/alto-clamor'], ['sy-tres-anjos', 'dg/tres-anjos'], ['c-69sem', 'dg/69sem'],
   ['c-meia', 'dg/meia'], ['ev-nova-terra', 'dg/nova-jerusalem', 'A Nova Jerusalém desce do céu'],
   ['ev-terceira-vinda', 'dg/nova-jerusalem', 'A Nova Jerusalém desce do céu'], ['sy-nova-jerusalem', 'dg/nova-jerusalem', 'A Nova Jerusalém desce do céu'],
-  ...['sy-ouro', 'sy-prata', 'sy-bronze', 'sy-ferro', 'sy-ferro-barro', 'sy-pedra', 'imp-reino-deus'].map((k) => [k, 'dg/estatua', 'A estátua do sonho de Nabucodonosor']),
+  // The statue's parts share one picture; each card's crop centres on its own part.
+  ...[['sy-ouro', '54% 10%'], ['sy-prata', '54% 26%'], ['sy-bronze', '54% 45%'], ['sy-ferro', '54% 66%'], ['sy-ferro-barro', '54% 84%'],
+    ['sy-pedra', '72% 82%'], ['imp-reino-deus', '72% 82%']].map(([k, pos]) => [k, 'dg/estatua', 'A estátua do sonho de Nabucodonosor', pos]),
   ['sy-dia-ano', 'dg/dia-ano'], ['p-70sem', 'dg/70sem'],
 ];
 // Nodes drawn for the site in place of the public-domain works the diagram once credited.
@@ -74,6 +78,7 @@ const FIXED = [
   ['imp/terrivel', 'terrivel'], ['imp/escarlate', 'escarlate'], ['dg/mulher-dragao', 'mulher-dragao'],
   ['imp/planta', 'planta'], ['imp/vista-iso', 'vista-iso', 1440, 960], ['imp/vista-frente', 'vista-frente', 1440, 960],
   ['imp/vista-dentro', 'vista-dentro', 1440, 960], ['imp/sacerdote', 'sacerdote', 960, 1440], ['imp/santuario', 'santuario-capa'],
+  ['imp/servico-diario', 'servico-diario'], ['imp/servico-anual', 'servico-anual'],
   ...['altar', 'pia', 'mesa', 'candelabro', 'incenso', 'arca', 'veu', 'porta', 'tenda', 'patio'].map((o) => [`imp/obj-${o}`, `obj-${o}`, 720, 480]),
   ['capa', 'capa', 1200, 800],
 ];
@@ -107,11 +112,11 @@ function build() {
   };
   for (const [rel, scene, w, h] of FIXED) add(rel, scene, w, h);
   const tables = { dg: {}, gen: {}, pro: {} };
-  for (const [key, rel, t] of DIAGRAM) {
+  for (const [key, rel, t, pos] of DIAGRAM) {
     const scene = rel === 'dg/estatua' ? 'estatua' : rel === 'pro/chifres' ? 'chifres' : rel.split('/')[1];
     add(rel, scene);
     if (rel === 'pro/chifres') files.get(rel).th = [480, 210];
-    tables.dg[key] = { src: `img/${rel}.jpg`, t: t || titleOf(data, key), by: BY, lic: LIC, pos: ONCE_ENGRAVINGS.has(key) ? '50% 40%' : '50% 45%' };
+    tables.dg[key] = { src: `img/${rel}.jpg`, t: t || titleOf(data, key), by: BY, lic: LIC, pos: pos || (ONCE_ENGRAVINGS.has(key) ? '50% 40%' : '50% 45%') };
   }
   // Genealogy: line persons are the ones of the eras.
   const era = {};

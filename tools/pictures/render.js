@@ -7,7 +7,8 @@ const fs = require('fs');
 const path = require('path');
 const crypto = require('crypto');
 const { build, ROOT } = require('./manifest');
-const { S, portrait } = require('./cenas');
+const { S } = require('./cenas');
+const { portrait } = require('./retratos');
 
 const QUALITY = 80;
 const CACHE = path.join(ROOT, '.cache', 'pictures');

@@ -24,7 +24,7 @@
     if (!p) return core.art(n, iconInner(n.icon), Cal);
     return '<img src="' + esc(p.src) + '" alt="' + esc(p.t || n.t) + '" decoding="async" style="object-position:' +
       esc(p.pos || '50% 40%') + '"><figcaption><b>' + esc(p.t) + '</b><span>' + esc(p.by) +
-      (p.lic ? ' · ' + esc(p.lic) : '') + (p.url ? ' · <a href="' + esc(p.url) +
+      (p.lic && String(p.by || '').indexOf(p.lic) !== 0 ? ' · ' + esc(p.lic) : '') + (p.url ? ' · <a href="' + esc(p.url) +
       '" target="_blank" rel="noopener noreferrer">Wikimedia Commons</a>' : '') + '</span></figcaption>';
   }
 

@@ -615,7 +615,7 @@
     var im = image(id);
     if (im && im.src) {
       h.push('<figure class="pd-img"><img src="' + esc(im.src) + '" alt="' + esc(im.t || p.n) + '"><figcaption><b>' + esc(im.t || '') + '</b> ' +
-        esc([im.by, im.lic].filter(Boolean).join(' · ')) +
+        esc([im.by, String(im.by || '').indexOf(im.lic) === 0 ? '' : im.lic].filter(Boolean).join(' · ')) +
         (im.url ? ' · <a href="' + esc(im.url) + '" target="_blank" rel="noopener">Wikimedia Commons</a>' : '') + '</figcaption></figure>');
     }
     var facts = [];

@@ -350,7 +350,7 @@
     var im = img(l.id), h = '';
     if (im) {
       h += '<figure class="pd-fig"><img src="' + esc(im.src) + '" alt="' + esc(im.t || '') + '" decoding="async">' +
-        '<figcaption><b>' + esc(im.t || '') + '</b> ' + esc([im.by, im.lic].filter(Boolean).join(' · ')) + '</figcaption></figure>';
+        '<figcaption><b>' + esc(im.t || '') + '</b> ' + esc([im.by, String(im.by || '').indexOf(im.lic) === 0 ? '' : im.lic].filter(Boolean).join(' · ')) + '</figcaption></figure>';
     }
     if (l.estudo) {
       h += '<p class="pd-est">' + svg('alert') + '<span>Ponto em estudo: a ligação é aceita, mas os detalhes ainda são discutidos entre os intérpretes.</span></p>';

@@ -96,7 +96,7 @@ var SANTUARIO = {
   servicos: [
     {
       id: 'diario', n: 'O serviço diário', k: 'Todos os dias · pátio e lugar santo',
-      img: 'img/pro/medir.jpg',
+      img: 'img/imp/servico-diario.jpg',
       pts: [
         'Todas as manhãs e todas as tardes um cordeiro era oferecido em holocausto contínuo (Êx 29:38-42).',
         'O pecador trazia a sua oferta, punha a mão sobre a cabeça do animal e o sacerdote fazia expiação por ele (Lv 4:27-31).',
@@ -107,7 +107,7 @@ var SANTUARIO = {
     },
     {
       id: 'anual', n: 'O Dia da Expiação', k: 'Uma vez por ano · lugar santíssimo',
-      img: 'img/pro/santuario.jpg',
+      img: 'img/imp/servico-anual.jpg',
       pts: [
         'O sumo sacerdote entrava no lugar santíssimo com o sangue do bode do Senhor e o aspergia sobre o propiciatório (Lv 16:15).',
         'Assim o santuário era purificado das imundícias e transgressões do povo (Lv 16:16-19).',

@@ -448,7 +448,7 @@
   capa.setAttribute('aria-label', 'O santuário no deserto, visto de cima');
   capa.innerHTML = '<svg viewBox="0 0 960 640" aria-hidden="true" focusable="false" preserveAspectRatio="xMidYMid slice">' + P.cena('cima').replace(/id="c/g, 'id="k').replace(/url\(#c/g, 'url(#k') + '</svg>' +
     foto('img/imp/santuario.jpg', '', 'sa-capa-f');
-  capa.querySelector('img').addEventListener('load', function () { $('saCapaCr').textContent = 'Ilustração desenhada para o site.'; });
+  capa.querySelector('img').addEventListener('load', function () { $('saCapaCr').textContent = 'Ilustração do Alvorim'; });
 
   // ---- Address ----
   function seguir(agora) {
