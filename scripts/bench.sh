@@ -6,7 +6,9 @@
 #   - start-up: process start to the `load` event of index.html, and memory of the host and its
 #     WebKit processes, against a bare WebKitGTK program (interleaved runs).
 #   - the diagram's frame times in the host (as shipped, compositing forced off and on) and in
-#     Chromium, against an idle page of the same engine.
+#     Chromium, against an idle page of the same engine;
+#   - memory: each page alone 3 s after load, and a long session of 160 loads, against the bare
+#     WebKitGTK program.
 # Ends with one table, a row per target: figure, floor, ratio, met or not. The store's raw Google
 # Benchmark output goes to $BUILD/bench-logs (text and JSON).
 # BUILD (default build-bench) is the build folder; SITE_OUT where the site is built (default
@@ -36,6 +38,9 @@ sed -n '/^resumo/,$p' "$LOGS/bench_store.txt"
 echo
 echo "== início"
 node app/desktop/bench/startup.js "${STARTUP_RUNS:-8}"
+echo
+echo "== memória"
+node app/desktop/bench/memory.js
 
 # The site's own benchmarks (each prints its figures against its own floor).
 for b in tests/bench/*.js; do

@@ -17,6 +17,7 @@ const os = require('os');
 const path = require('path');
 const { launchHost, stopHost, startXvfb, killProc, removeDir, HOST_BIN, DIST } = require('../../../tests/e2e/lib/host');
 const { target } = require('../../../tests/lib/bench-targets');
+const { driverPrograms, median } = require('./proc-mem');
 
 const RUNS = Number(process.argv[2] || 8);
 const BARE_BIN = process.env.ALV_BARE_BIN || path.join(path.dirname(HOST_BIN), 'bench', 'bare_webkit');
@@ -25,29 +26,6 @@ function wrapper(dir, bin) {
   const w = path.join(dir, `start-${path.basename(bin)}`);
   fs.writeFileSync(w, `#!/bin/sh\ndate +%s%N > "$ALV_BENCH_T0"\nexec "${bin}" "$@"\n`, { mode: 0o755 });
   return w;
-}
-
-function children() {
-  const kids = new Map();
-  for (const d of fs.readdirSync('/proc')) {
-    if (!/^\d+$/.test(d)) continue;
-    try {
-      const stat = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      if (!kids.has(ppid)) kids.set(ppid, []);
-      kids.get(ppid).push(Number(d));
-    } catch { /* gone */ }
-  }
-  return kids;
-}
-function tree(pid, kids = children()) {
-  return [pid, ...(kids.get(pid) || []).flatMap((c) => tree(c, kids))];
-}
-function pssKb(pid) {
-  try {
-    const m = /^Pss:\s+(\d+) kB/m.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
-    return m ? Number(m[1]) : 0;
-  } catch { return 0; }
 }
 
 async function once(x, bin, name, tmp, extraEnv = {}) {
@@ -60,19 +38,14 @@ async function once(x, bin, name, tmp, extraEnv = {}) {
       return location.pathname === '/index.html' && n && n.loadEventStart > 0 &&
         performance.timeOrigin + n.loadEventStart;`, 30000);
     const t0 = Number(fs.readFileSync(t0file, 'utf8').trim()) / 1e6;
-    const driver = h.procs[h.procs.length - 1].pid;
-    const kids = children();
-    const progs = (kids.get(driver) || []).flatMap((p) => tree(p, kids));
-    const pss = progs.reduce((s, p) => s + pssKb(p), 0);
-    if (process.env.ALV_BENCH_DETAIL) console.log(name, progs.map((p) => `${fs.readFileSync(`/proc/${p}/comm`, "utf8").trim()}=${(pssKb(p) / 1024).toFixed(1)}`).join(" "));
-    return { ms: load - t0, mb: pss / 1024, procs: progs.length };
+    const mem = driverPrograms(h.procs[h.procs.length - 1].pid);
+    if (process.env.ALV_BENCH_DETAIL) console.log(name, mem.detail);
+    return { ms: load - t0, mb: mem.mb, procs: mem.pids.length };
   } finally {
     await stopHost(h);
     removeDir(home);
   }
 }
-
-const median = (a) => { const s = [...a].sort((p, q) => p - q); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
 
 async function main() {
   for (const b of [HOST_BIN, BARE_BIN]) if (!fs.existsSync(b)) throw new Error(`falta ${b} (compile com scripts/bench.sh)`);

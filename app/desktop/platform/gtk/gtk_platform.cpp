@@ -50,6 +50,9 @@ struct GBytesUnref {
   void operator()(GBytes* b) const { if (b) g_bytes_unref(b); }
 };
 
+// The web process's memory budget, in MiB (see the memory-pressure settings below).
+constexpr guint kMemoryLimitMiB = 300;
+
 class GtkPlatform final : public Platform {
  public:
   GtkPlatform(int* argc, char*** argv) : argc_(argc), argv_(argv) {}
@@ -79,8 +82,23 @@ class GtkPlatform final : public Platform {
     GPtr<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
         "base-data-directory", spec.profile_dir.c_str(), "base-cache-directory",
         spec.cache_dir.c_str(), nullptr));
-    context_.reset(webkit_web_context_new_with_website_data_manager(data.get()));
+    // The web process releases its caches and collects garbage once it passes a third of
+    // kMemoryLimitMiB, harder past half, checking every few seconds: WebKit's default limit is
+    // the machine's memory, so a long session kept growing (measured with
+    // app/desktop/bench/memory.js).
+    std::unique_ptr<WebKitMemoryPressureSettings, decltype(&webkit_memory_pressure_settings_free)> pressure(
+        webkit_memory_pressure_settings_new(), webkit_memory_pressure_settings_free);
+    webkit_memory_pressure_settings_set_memory_limit(pressure.get(), kMemoryLimitMiB);
+    webkit_memory_pressure_settings_set_conservative_threshold(pressure.get(), 0.33);
+    webkit_memory_pressure_settings_set_strict_threshold(pressure.get(), 0.5);
+    webkit_memory_pressure_settings_set_poll_interval(pressure.get(), 5);
+    context_.reset(WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data.get(),
+                                                   "memory-pressure-settings", pressure.get(), nullptr)));
     if (!context_) { error = "não foi possível criar o contexto do WebKit"; return false; }
+    // Every page comes from the embedded store, which answers from memory at once: WebKit's
+    // browser caches (decoded resources kept for reuse, whole pages kept for Back) would only
+    // hold memory here.
+    webkit_web_context_set_cache_model(context_.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     webkit_web_context_set_automation_allowed(context_.get(), automation_);
     if (automation_)
       g_signal_connect(context_.get(), "automation-started", G_CALLBACK(on_automation_started), this);
