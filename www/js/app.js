@@ -410,8 +410,12 @@
   function animateTo(x, y, k, ms) { return view.animateTo(x, y, k, ms); }
   function extent() { return S.flow ? core.bbox(S.list, S.flow.notes) : { a: 0, b: 0, c: 1, d: 1 }; }
   function fit(smooth) { if (S.flow) return view.fit(smooth); }
+  // Legible from the start, around the first node of the reading; fitting is one key away.
   function startView() {
-    var c = view.size(), v = core.startView(extent(), c.w, c.h);
+    if (!S.flow) return;
+    var first = S.nodes[order()[0]];
+    var c = view.size(), v = core.startView(extent(), c.w, c.h,
+      { kRead: core.readScale(S.list), at: first ? { x: first.cx, y: first.cy } : null });
     view.animateTo(v.x, v.y, v.k, 0);
   }
   function zoomAt(f, cx, cy) { view.zoomAt(f, cx, cy); }

@@ -12,7 +12,9 @@
 
   var el = { layer: $('ndv'), box: D.querySelector('#ndv .ndv-in'), tail: $('ndvTail'), head: $('ndvHead'),
     fx: $('ndvFx'), body: D.querySelector('#ndv .ndv-body'), art: $('ndvArt'), mid: $('ndvMid') };
-  var S = { node: null, opener: null };
+  // before: the view from before the card opened, in the flow it belongs to; tok: the view's token
+  // after the card's own last move, so that a move by the reader since then is seen.
+  var S = { node: null, opener: null, before: null, flow: null, tok: null };
 
   function bar(meta) { if (typeof W.fxBar === 'function') el.fx.innerHTML = W.fxBar(meta); }
   function images() { return typeof W.IMAGES === 'object' && W.IMAGES ? W.IMAGES : null; }
@@ -131,7 +133,10 @@
     var ts = el.tail.style, tt = p.tail === 'left' ? p.at + 'px' : '', tl = p.tail === 'up' ? p.at + 'px' : '';
     if (ts.top !== tt) ts.top = tt;
     if (ts.left !== tl) ts.left = tl;
-    if (move) FX.vista.center(n.cx, n.cy, p.tx - r.left, p.ty - r.top, p.k, 380);
+    if (move) {
+      FX.vista.center(n.cx, n.cy, p.tx - r.left, p.ty - r.top, p.k, 380);
+      S.tok = FX.vista.token;
+    }
   }
 
   function follow(n) { if (S.node && n && n.id === S.node.id) place(n, false); }
@@ -139,6 +144,7 @@
   /* ---- opening and closing ---- */
   function open(n) {
     if (el.layer.hidden) S.opener = D.activeElement;
+    if (el.layer.hidden || S.flow !== FX.flow) { S.before = FX.vista.view; S.flow = FX.flow; }
     S.node = n;
     bar(meta(n));
     el.box.style.setProperty('--c', n.color);
@@ -166,7 +172,13 @@
     var face = n && FX.node(n.id) && FX.node(n.id).querySelector('.box');
     var back = face || (S.opener && D.contains(S.opener) ? S.opener : null);
     S.opener = null;
+    // The reader's place comes back, unless the reader moved the view while the card showed
+    // (decided before the focus moves, which may itself bring the face into view).
+    var v = S.before && S.flow === FX.flow && FX.vista.token === S.tok ? S.before : null;
+    S.before = null;
+    S.flow = null;
     if (back) back.focus({ preventScroll: true });
+    if (v) FX.vista.to(v);
   }
 
   el.layer.addEventListener('click', function (e) {

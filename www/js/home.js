@@ -108,7 +108,7 @@
     if (flow && (!FX.flow || flow !== FX.flow.id)) { FX.openFlow(flow); return; }
     FX.setHash();
     if (FX.flow) D.title = 'Alvorim · ' + FX.flow.t;
-    FX.fit(false);
+    FX.startView();
   }
 
   home.addEventListener('click', function (e) {
