@@ -251,6 +251,16 @@
     return { status: 'ok', quando: w, chip: w };
   }
 
+  // A node's result in words, as a screen reader tells it ("27 d.C., confere").
+  function resultText(r) {
+    if (!r) return '';
+    var parts = [];
+    if (r.chip != null && r.chip !== '') parts.push(r.chip);
+    if (r.status === 'warn') parts.push('não confere: ' + (r.diff === 1 ? '1 ano' : r.diff + ' anos') + ' de diferença');
+    else if (r.check) parts.push('confere');
+    return parts.length ? parts.join(', ') : 'executado';
+  }
+
   // The closing notice of a run (markup: the check mark in bold).
   function runNotice(results, count) {
     var ids = Object.keys(results);
@@ -467,7 +477,7 @@
     resolve: resolve, connect: connect, geom: geom, bbox: bbox, fitView: fitView,
     startView: startView, readScale: readScale, LEGIBLE_PX: LEGIBLE_PX, TITLE_PX: TITLE_PX, snap: snap, ease: ease, posKey: posKey,
     movedNodes: movedNodes, related: related, order: order, inputs: inputs, compute: compute,
-    runNotice: runNotice, clamp: clamp, r2: r2, fnv: fnv, rng: rng, art: art, picture: picture,
+    runNotice: runNotice, resultText: resultText, clamp: clamp, r2: r2, fnv: fnv, rng: rng, art: art, picture: picture,
     alsoIn: alsoIn, cardPlace: cardPlace, norm: norm, searchIndex: searchIndex, search: search, esc: esc,
   };
   var FX = root.FX || (root.FX = {});
