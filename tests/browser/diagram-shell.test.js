@@ -27,6 +27,14 @@ test('palette: Ctrl+K and the search button; results for 1844, Dn 8:14 and batis
   assert.match((await rows(page))[0], /^Batismo de Jesus/);
   await page.fill('#q', 'zzzz');
   assert.strictEqual(await page.textContent('#results'), 'Nada encontrado.');
+  // A polite status tells how many results there are, or that there are none.
+  const status = () => page.evaluate(() => { const s = document.getElementById('palCount'); return [s.getAttribute('role'), s.textContent]; });
+  assert.deepStrictEqual(await status(), ['status', 'Nada encontrado.']);
+  await page.fill('#q', 'volta de Jesus');
+  assert.match((await rows(page))[0], /^Segunda vinda de Cristo · Panorama da redenção/, 'the welcome page\'s name for it');
+  assert.deepStrictEqual(await status(), ['status', (await rows(page)).length + ' resultados']);
+  await page.fill('#q', 'Dn 8:14');
+  assert.deepStrictEqual(await status(), ['status', '4 resultados']);
   // Down and Up stop at the ends; Enter picks: the flow opens at the node with its card.
   await page.fill('#q', 'Dn 8:14');
   for (let i = 0; i < 6; i++) await page.keyboard.press('ArrowDown');
