@@ -24,7 +24,7 @@ const fitted = (p) => p.eval(() => {
   return Math.abs(v.k - t.k) < 1e-9 && Math.abs(v.x - t.x) < 0.01 && Math.abs(v.y - t.y) < 0.01;
 });
 
-E.test('diagram first view: every flow opens with its titles at 11 px or more, its first node in view; 1 fits it all', async (p) => {
+E.test('diagram first view: every flow opens with its titles at 11 px or more, where its reading starts; 1 fits it all', async (p) => {
   for (const [w, h] of [[1024, 600], [1366, 768], [380, 740]]) {
     await p.setViewport(w, h);
     await open(p, '#/panorama');
@@ -34,11 +34,13 @@ E.test('diagram first view: every flow opens with its titles at 11 px or more, i
         const FX = window.FX, k = FX.view.k;
         const px = Math.min(...[...document.querySelectorAll('.nd .lb b')].map((b) => parseFloat(getComputedStyle(b).fontSize) * k));
         const c = document.getElementById('canvas').getBoundingClientRect();
-        const f = FX.node(FX.order()[0]).querySelector('.box').getBoundingClientRect();
+        // Where the reading starts: the first starting point of the run order.
+        const start = FX.order().find((i) => FX.nodes.find((n) => n.id === i).isStart);
+        const f = FX.node(start).querySelector('.box').getBoundingClientRect();
         return { px, inView: f.left >= c.left && f.right <= c.right && f.top >= c.top && f.bottom <= c.bottom };
       });
       assert.ok(got.px >= 11 - 1e-9, `${id} at ${w} × ${h}: titles ${got.px} px`);
-      assert.strictEqual(got.inView, true, `${id} at ${w} × ${h}: the first node in view`);
+      assert.strictEqual(got.inView, true, `${id} at ${w} × ${h}: the reading's start in view`);
     }
   }
   await p.press('1');
@@ -166,6 +168,32 @@ E.test('diagram home screen: modal on arrival; Tab stays in it, Escape closes it
   assert.deepStrictEqual(await p.errors(), []);
 });
 
+// Shows the tour's step 10 (the card of ev-1844) and lists what of the card its pop-up covers.
+async function step10(p, at, parts) {
+  await p.eval(() => window.FX.tourGo(9));
+  await at(9);
+  await p.waitFor(() => !window.FX.vista.animating && document.querySelector('#ndv .ndv-in').getAnimations().length === 0, null, 15000);
+  // Placed for the card as it now stands, once the pop-up has slid there.
+  await p.eval(() => window.FX.tourPlace());
+  await p.waitFor(() => document.querySelector('.tour-pop').getAnimations().length === 0, null, 15000);
+  return p.eval((q) => {
+    const a = document.querySelector('.tour-pop').getBoundingClientRect();
+    return [...document.querySelectorAll(q)].filter((el) => {
+      const b = el.getBoundingClientRect();
+      return Math.min(a.right, b.right) > Math.max(a.left, b.left) && Math.min(a.bottom, b.bottom) > Math.max(a.top, b.top);
+    }).map((el) => el.id || el.className);
+  }, parts);
+}
+
+E.test('diagram tour on a narrow window: step 10 leaves the card\'s heading, toolbar and text uncovered', async (p) => {
+  await p.setViewport(380, 760);
+  await open(p, '#/2300');
+  const at = (i) => p.waitFor((n) => window.FX.tourStep === n && !document.querySelector('.tour-pop').classList.contains('dim'), i, 15000);
+  await p.eval(() => window.FX.startTour());
+  await at(0);
+  assert.deepStrictEqual(await step10(p, at, '#ndvTitle, #ndvFx, #ndv .ndv-body'), []);
+});
+
 E.test('diagram tour: Enter presses the focused button, Tab stays in the pop-up, the end fits the flow and gives the focus back', async (p) => {
   await open(p, '#/2300');
   const at = (i) => p.waitFor((n) => window.FX.tourStep === n && !document.querySelector('.tour-pop').classList.contains('dim'), i, 15000);
@@ -195,20 +223,9 @@ E.test('diagram tour: Enter presses the focused button, Tab stays in the pop-up,
   await p.press('Enter');
   await ended();
   assert.strictEqual(await focused(p), 'tourBtn');
-  // Step 10 leaves the card's text uncovered; "Concluir" leaves the whole flow in view.
+  // Step 10 leaves the card uncovered; "Concluir" leaves the whole flow in view.
   await start();
-  await p.eval(() => window.FX.tourGo(9));
-  await at(9);
-  await p.waitFor(() => !window.FX.vista.animating && document.querySelector('#ndv .ndv-in').getAnimations().length === 0, null, 15000);
-  // Once the pop-up has slid to its place.
-  await p.eval(() => window.FX.tourPlace());
-  await p.waitFor(() => document.querySelector('.tour-pop').getAnimations().length === 0, null, 15000);
-  const overlap = await p.eval(() => {
-    const a = document.querySelector('.tour-pop').getBoundingClientRect(), b = document.querySelector('#ndv .ndv-in').getBoundingClientRect();
-    const o = Math.max(0, Math.min(a.right, b.right) - Math.max(a.left, b.left)) * Math.max(0, Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top));
-    return [o, [a.left, a.top, a.right, a.bottom].map(Math.round).join(' '), [b.left, b.top, b.right, b.bottom].map(Math.round).join(' ')];
-  });
-  assert.strictEqual(overlap[0], 0, 'the pop-up beside the card: ' + overlap.slice(1).join(' / '));
+  assert.deepStrictEqual(await step10(p, at, '#ndv .ndv-in'), [], 'the pop-up beside the card');
   await p.eval(() => window.FX.tourGo(12));
   await at(12);
   assert.strictEqual(await p.text('.tour-pop p'), 'Para rever este guia ou os tipos de nó, volte a Como usar o diagrama. Bons estudos!');

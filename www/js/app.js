@@ -459,7 +459,10 @@
   // Legible from the start, around the first node of the reading; fitting is one key away.
   function startView() {
     if (!S.flow) return;
-    var first = S.nodes[order()[0]];
+    // The reading starts at the first starting point of the run order (symbols come before it).
+    var ids = order(), first = null;
+    for (var i = 0; i < ids.length && !first; i++) if (S.nodes[ids[i]].isStart) first = S.nodes[ids[i]];
+    first = first || S.nodes[ids[0]];
     var c = view.size(), v = core.startView(extent(), c.w, c.h,
       { kRead: core.readScale(S.list), at: first ? { x: first.cx, y: first.cy } : null });
     view.animateTo(v.x, v.y, v.k, 0);

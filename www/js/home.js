@@ -309,6 +309,8 @@
       // Beside its target, the pop-up leaves what it explains uncovered (the card's text).
       var besideL = s.beside && L - 14 - pw >= 12, besideR = s.beside && R + 14 + pw <= vw - 12;
       if (besideL || besideR) { x = besideR ? R + 14 : L - 14 - pw; y = Tp + Math.min(40, h / 2); }
+      // No room beside it (a narrow window): above it, over what lies before its heading.
+      else if (s.beside) { x = (vw - pw) / 2; y = 12; }
       else if (s.right && R + 14 + pw <= vw - 12) { x = R + 14; y = Tp + Math.min(40, h / 2); }
       else if (h > 0.6 * vh) { x = (vw - pw) / 2; y = vh - 24 - ph; }
       else if (B + 14 + ph <= vh - 12) { x = (L + R) / 2 - pw / 2; y = B + 14; }
