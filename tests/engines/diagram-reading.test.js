@@ -144,15 +144,18 @@ E.test('diagram card: closing gives back the view from before it, unless the rea
   assert.deepStrictEqual(await p.eval(() => [window.FX.vista.animating, window.FX.view]), [false, moved]);
 });
 
-E.test('diagram home screen: modal on arrival; Tab stays in it, Escape closes it, the focus goes to the flow', async (p) => {
+E.test('diagram home screen on arrival: what it covers is inert, Tab walks it, Escape closes it, the focus goes to the flow', async (p) => {
   await open(p, '', {});
   await p.waitFor(() => document.body.classList.contains('home-on'));
+  // The header above it stays in use.
   assert.deepStrictEqual(await p.eval(() => [document.activeElement.id, document.querySelector('.app').inert, document.getElementById('site').inert]),
-    ['home', true, true]);
+    ['home', true, false]);
   for (let i = 0; i < 8; i++) {
     await p.press('Tab');
     assert.strictEqual(await p.eval(() => document.getElementById('home').contains(document.activeElement)), true, `Tab ${i + 1} stays in it`);
   }
+  await p.press('Shift+Tab');
+  assert.strictEqual(await p.eval(() => !document.querySelector('.app').contains(document.activeElement)), true, 'nothing under it');
   await p.press('Escape');
   await p.waitFor(() => document.getElementById('home').hidden);
   assert.deepStrictEqual([await focused(p), await p.eval(() => document.querySelector('.app').inert)], ['canvas', false]);

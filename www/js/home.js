@@ -92,8 +92,8 @@
     'stroke-linejoin="round" aria-hidden="true" focusable="false"><circle cx="12" cy="5" r="2.5"/><circle cx="6" cy="19" r="2.5"/>' +
     '<circle cx="18" cy="19" r="2.5"/><path d="M12 7.5v5M6 16.5V14h12v2.5"/></svg>';
 
-  // The home screen is modal: while it shows the rest of the page is inert and the focus is in it;
-  // Escape closes it, and closing gives the focus to the flow on the canvas.
+  // While the home screen shows, what it covers is inert (the header above it stays in use) and
+  // the focus is in it; Escape closes it, and closing gives the focus to the flow on the canvas.
   var unshield = null;
   function showHome() {
     if (touring()) endTour();
@@ -103,7 +103,7 @@
     FX.closeSide();
     replaceHash('#/inicio');
     D.title = 'Alvorim · A História da Redenção';
-    if (!unshield) unshield = FX.inertAround(home);
+    if (!unshield) unshield = FX.inertAround([home, D.getElementById('site')].filter(Boolean));
     home.focus({ preventScroll: true });
   }
   function hideHome(flow) {
