@@ -168,6 +168,12 @@ E.test('diagram home screen on arrival: what it covers is inert, Tab walks it, E
     assert.strictEqual(await focused(p), 'canvas', go);
   }
   assert.strictEqual(await p.eval(() => window.FX.flow.id), '1260');
+  // The header's search over the home screen leads into the flows, with the palette in use.
+  await p.click('#homeBtn');
+  await p.waitFor(() => !document.getElementById('home').hidden);
+  await p.click('#searchBtn');
+  await p.waitFor(() => document.getElementById('home').hidden && !document.getElementById('pal').hidden);
+  assert.deepStrictEqual(await p.eval(() => [document.activeElement.id, document.getElementById('pal').inert]), ['q', false]);
   assert.deepStrictEqual(await p.errors(), []);
 });
 
@@ -261,5 +267,10 @@ E.test('diagram flow drawer at 380 px: the current flow has the focus, the rest 
   await p.press('Enter');
   await p.waitFor(() => window.FX.flow.id === '1260' && !document.body.classList.contains('side-on'));
   assert.strictEqual(await focused(p), 'menuBtn');
+  // A window widened with the drawer open leaves nothing inert.
+  await p.click('#menuBtn');
+  await p.waitFor(() => document.querySelector('.main').inert);
+  await p.setViewport(1280, 820);
+  await p.waitFor(() => !document.querySelector('.main').inert && !document.getElementById('site').inert);
   assert.deepStrictEqual(await p.errors(), []);
 });

@@ -684,6 +684,8 @@
     closeSide();
   });
   el.menu.addEventListener('click', function () { openSide(); });
+  // Widened past the drawer's screens, the side list is simply there again: nothing stays inert.
+  W.addEventListener('resize', function () { if (drawer && !el.menu.getClientRects().length) closeSide(); });
   // The hint line goes once the reader has moved the view a first time, for good.
   function hintGone() {
     if (el.hint.hidden) return;

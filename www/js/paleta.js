@@ -45,6 +45,8 @@
 
   function openPal() {
     if (!el.pal.hidden) { el.q.focus(); return; }
+    // Asked for from the header over the home screen: the search leads into the flows.
+    if (D.body.classList.contains('home-on') && FX.hideHome) FX.hideHome();
     opener = D.activeElement;
     el.pal.hidden = false;
     el.q.value = '';
