@@ -267,6 +267,19 @@ E.test('diagram flow drawer at 380 px: the current flow has the focus, the rest 
   await p.press('Enter');
   await p.waitFor(() => window.FX.flow.id === '1260' && !document.body.classList.contains('side-on'));
   assert.strictEqual(await focused(p), 'menuBtn');
+  // The tour started from the drawer: the shade makes the page inert, the end gives the focus to
+  // the menu button.
+  await p.click('#menuBtn');
+  await p.waitFor(() => document.activeElement.getAttribute('data-flow') === '1260');
+  await p.focus('#tourBtn');
+  await p.press('Enter');
+  await p.waitFor(() => window.FX.tourStep === 0 && !document.querySelector('.tour-pop').classList.contains('dim'), null, 15000);
+  // (inert themselves or inside what is)
+  const inert = (q) => p.eval((s) => !!document.querySelector(s).closest('[inert]'), q);
+  assert.deepStrictEqual([await inert('.main'), await inert('#site')], [true, true]);
+  await p.press('Escape');
+  await p.waitFor(() => document.getElementById('tour').hidden);
+  assert.deepStrictEqual([await focused(p), await inert('.main'), await inert('#side')], ['menuBtn', false, false]);
   // A window widened with the drawer open leaves nothing inert.
   await p.click('#menuBtn');
   await p.waitFor(() => document.querySelector('.main').inert);

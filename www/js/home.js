@@ -208,6 +208,9 @@
   function touring() { return !tour.hidden; }
 
   function startTour() {
+    // An open drawer closes first (its focus goes back to the menu button), so that the tour's
+    // shade, not the drawer's, decides what is inert.
+    FX.closeSide();
     var a = D.activeElement;
     T.opener = a && a !== D.body && a.focus ? a : null;
     if (!home.hidden) hideHome('2300');
