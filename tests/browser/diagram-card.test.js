@@ -99,8 +99,19 @@ test('sections: formula, milestones, verse texts of Dn 8:14, citations, other fl
   assert.match(await page.textContent('#ndvMid .ndv-calc'), /^\+ 3,5 anos a partir do nó anterior/);
   await page.evaluate(() => window.FX.openNDV('p-2300'));
   const heads = await page.$$eval('#ndvMid h3', (h) => h.map((x) => x.textContent));
-  assert.deepStrictEqual(heads, ['Descrição', 'Como se calcula', 'Marcos', 'Textos bíblicos', 'Espírito de Profecia']);
+  assert.deepStrictEqual(heads, ['Descrição', 'Como se calcula', 'Marcos', 'Conexões', 'Textos bíblicos', 'Espírito de Profecia']);
+  // The connections in words, each a way to that node's card; Favorito and Nota name the node.
+  assert.deepStrictEqual(await page.$$eval('#ndvMid .ndv-links li', (l) => l.map((x) => x.textContent)),
+    ['Recebe de Decreto de Artaxerxes, Dia profético', 'Leva a Purificação do santuário']);
+  const named = await page.evaluate(() => ['.es-fav', '.es-nota'].map((q) => {
+    const b = document.querySelector('#ndvFx ' + q);
+    return b.getAttribute('aria-label') + ' · ' + b.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' ');
+  }));
+  assert.deepStrictEqual(named, ['Favorito · 2300 tardes e manhãs', 'Nota · 2300 tardes e manhãs']);
   assert.match(await page.textContent('#ndvMid .ndv-marks'), /^34 d\.C\. — /);
+  await page.click('#ndvMid .ndv-ln[data-go="ev-1844"]');
+  assert.deepStrictEqual(await page.evaluate(() => [window.FX.ndv, document.getElementById('ndvTitle').textContent]),
+    ['ev-1844', 'Purificação do santuário']);
   await page.evaluate(() => window.FX.openNDV('ev-1844'));
   const verse = await page.textContent('#ndvMid .vrs .vr');
   assert.match(verse, /^Dn 8:14/);

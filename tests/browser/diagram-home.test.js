@@ -20,7 +20,7 @@ const homeOn = (page) => page.evaluate(() => [document.body.classList.contains('
 const step = (page) => page.evaluate(() => ({ i: window.FX.tourStep, n: document.querySelector('.tour-pop .tp-h span').textContent,
   t: document.getElementById('tourT').textContent, go: document.querySelector('.tour-pop .tp-go').textContent }));
 
-test('first visit: the home screen; leaving it keeps the flow and fits it; next visit opens the last flow', async () => {
+test('first visit: the home screen; leaving it keeps the flow, legible; next visit opens the last flow', async () => {
   const page = await open('');
   assert.strictEqual(await homeOn(page), 'true,true');
   assert.deepStrictEqual(await page.evaluate(() => [location.hash, document.title]), ['#/inicio', 'Alvorim · A História da Redenção']);
@@ -34,9 +34,10 @@ test('first visit: the home screen; leaving it keeps the flow and fits it; next 
   assert.strictEqual(await page.evaluate(() => window.FX.view.k), k);
   await page.click('.h-top [data-go="app"]');
   assert.strictEqual(await homeOn(page), 'false,false');
+  // Its titles at 11 px or more on screen.
   const s = await page.evaluate(() => {
-    const t = window.FX.vista.fitTarget(), v = window.FX.view;
-    return [window.FX.flow.id, location.hash, document.title, localStorage.getItem('fx.visited'), Math.abs(v.k - t.k) < 1e-9];
+    const px = parseFloat(getComputedStyle(document.querySelector('.nd .lb b')).fontSize) * window.FX.view.k;
+    return [window.FX.flow.id, location.hash, document.title, localStorage.getItem('fx.visited'), px >= 11];
   });
   assert.deepStrictEqual(s, ['panorama', '#/panorama', 'Alvorim · Panorama da redenção', 'true', true]);
   await page.evaluate(() => window.FX.openFlow('1260'));
@@ -101,7 +102,7 @@ test('the tour end to end: from the home screen, by keys and buttons, run at ste
     }
     if (i === 10) assert.deepStrictEqual([await page.isVisible('#ndv .ndv-in'), await page.evaluate(() => window.FX.sel)], [false, null]);
   }
-  assert.deepStrictEqual(seen, ['Lista de fluxos', 'Onde você está', 'O canvas', 'Nó de início', 'Nó de profecia', 'Nó de símbolo',
+  assert.deepStrictEqual(seen, ['Lista de fluxos', 'Onde você está', 'A área do fluxo', 'Nó de início', 'Nó de profecia', 'Nó de símbolo',
     'Executar fluxo', 'O resultado', 'Balão do nó', 'Controles', 'Busca', 'Pronto!']);
   assert.deepStrictEqual(await step(page), { i: 12, n: '13 de 13', t: 'Pronto!', go: 'Concluir' });
   // The spotlight sits around the target.

@@ -289,12 +289,16 @@ test('an event far from the computed year turns amber: badge, connection, arrow,
       result: [FX.run.results['ev-1844'].status, FX.run.results['ev-1844'].check],
       notice: document.getElementById('toast').textContent,
       others: document.querySelectorAll('.nd.ok').length,
+      // What a screen reader hears on the faces: the subtitle as drawn, then the result.
+      said: ['ev-batismo', 'ev-1844'].map((id) => document.querySelector(`.nd[data-id="${id}"] .box`).getAttribute('aria-describedby')
+        .split(' ').map((x) => document.getElementById(x).textContent).join(' · ')),
     };
   });
   assert.deepStrictEqual(r, {
     node: [true, false], badge: true, badgeShown: true, edge: 'e warn', arrow: 'url(#ar-warn)',
     sub: 'e sub ok', chip: ['1844 d.C.', 'chip warn'], result: ['warn', 'diff'],
     notice: '✓ Fluxo executado: 13 nós · 4 profecias conferem com a história · 1 aviso(s)', others: 12,
+    said: ['27 d.C. · 27 d.C., confere', '1844 d.C. · 1850 d.C., não confere: 6 anos de diferença'],
   });
 });
 

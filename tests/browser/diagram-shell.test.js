@@ -27,6 +27,14 @@ test('palette: Ctrl+K and the search button; results for 1844, Dn 8:14 and batis
   assert.match((await rows(page))[0], /^Batismo de Jesus/);
   await page.fill('#q', 'zzzz');
   assert.strictEqual(await page.textContent('#results'), 'Nada encontrado.');
+  // A polite status tells how many results there are, or that there are none.
+  const status = () => page.evaluate(() => { const s = document.getElementById('palCount'); return [s.getAttribute('role'), s.textContent]; });
+  assert.deepStrictEqual(await status(), ['status', 'Nada encontrado.']);
+  await page.fill('#q', 'volta de Jesus');
+  assert.match((await rows(page))[0], /^Segunda vinda de Cristo · Panorama da redenção/, 'the welcome page\'s name for it');
+  assert.deepStrictEqual(await status(), ['status', (await rows(page)).length + ' resultados']);
+  await page.fill('#q', 'Dn 8:14');
+  assert.deepStrictEqual(await status(), ['status', '4 resultados']);
   // Down and Up stop at the ends; Enter picks: the flow opens at the node with its card.
   await page.fill('#q', 'Dn 8:14');
   for (let i = 0; i < 6; i++) await page.keyboard.press('ArrowDown');
@@ -52,7 +60,7 @@ test('palette: Ctrl+K and the search button; results for 1844, Dn 8:14 and batis
   assert.deepStrictEqual([(await state(page)).sel, (await state(page)).card], ['ev-batismo', true]);
 });
 
-test('Escape closes palette, about box, card in turn, then the selection, then the side menu', async () => {
+test('Escape closes palette, about box, the drawer, card in turn, then the selection', async () => {
   const page = await openDiagram(site, '#/2300/ev-1844', { viewport: { width: 800, height: 700 } });
   // The about box slides the side menu out, so the menu is opened after it.
   await page.evaluate(() => { window.FX.openAbout(); window.FX.openSide(); window.FX.openPal(); });
@@ -63,9 +71,15 @@ test('Escape closes palette, about box, card in turn, then the selection, then t
     await page.keyboard.press('Escape');
   }
   assert.deepStrictEqual(seq, ['true true true ev-1844 true', 'false true true ev-1844 true', 'false false true ev-1844 true',
-    'false false false null true', 'false false false null false']);
-  // A selection without a card goes before the side menu.
+    'false false true ev-1844 false', 'false false false null false']);
+  // The drawer lies over a selection: it closes first, then the selection is cleared.
   await page.evaluate(() => { window.FX.openSide(); window.FX.select('ev-1844'); });
+  await page.keyboard.press('Escape');
+  assert.deepStrictEqual([(await state(page)).sel, (await state(page)).side], ['ev-1844', false]);
+  await page.keyboard.press('Escape');
+  assert.strictEqual((await state(page)).sel, null);
+  // Opened quietly (as the tour shows it), the side menu is the last thing Escape closes.
+  await page.evaluate(() => { window.FX.openSide({ quiet: true }); window.FX.select('ev-1844'); });
   await page.keyboard.press('Escape');
   assert.deepStrictEqual([(await state(page)).sel, (await state(page)).side], [null, true]);
   await page.keyboard.press('Escape');

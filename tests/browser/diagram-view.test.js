@@ -547,3 +547,17 @@ test('seams: a card script is reached through FX.card; Escape closes palette, ab
   await page.keyboard.press('ArrowRight');
   assert.strictEqual(await page.evaluate(() => window.pressed), 1);
 });
+
+test('the focused canvas shows an inset ring, drawn as an outline in forced colours', async () => {
+  const page = await openPage('#/2300');
+  const ring = () => page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    c.focus();
+    const s = getComputedStyle(c);
+    return { visible: c.matches(':focus-visible'), shadow: s.boxShadow.includes('inset'), outline: s.outlineStyle === 'none' ? 'none' : s.outlineStyle + ' ' + s.outlineOffset };
+  });
+  assert.deepStrictEqual(await ring(), { visible: true, shadow: true, outline: 'none' });
+  await page.emulateMedia({ forcedColors: 'active' });
+  const f = await ring();
+  assert.deepStrictEqual([f.visible, f.outline], [true, 'solid -2px']);
+});

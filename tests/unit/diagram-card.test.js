@@ -129,3 +129,20 @@ test('palette: references, titles, texts and the empty search', () => {
   assert.deepStrictEqual(plain(scored), [2, 0, 1]);
   assert.ok(q('a').length <= 30);
 });
+
+test('palette: the moments named on the welcome page are found by those names, with or without the article', () => {
+  const fs = require('fs');
+  const path = require('path');
+  const html = fs.readFileSync(path.join(__dirname, '..', '..', 'www', 'index.html'), 'utf8');
+  const moments = [...html.matchAll(/href="diagrama\.html#\/([\w-]+)\/([\w-]+)"[^>]*>(?:(?!<\/a>)[\s\S])*?<b>([^<]+)<\/b>/g)]
+    .map((m) => [m[1] + ':' + m[2], m[3]]);
+  assert.ok(moments.length >= 6, 'the welcome page links its moments to the diagram');
+  assert.ok(moments.some((m) => m[1] === 'A volta de Jesus'));
+  const index = core.searchIndex(ctx.FLOWS, (rec) => core.resolve(rec, kinds, ctx.Calendario));
+  for (const [want, name] of moments) {
+    for (const typed of [name, name.replace(/^(?:A|O|As|Os) /, '').toLowerCase()]) {
+      const got = core.search(index, typed).map((e) => e.flow.id + ':' + e.id);
+      assert.strictEqual(got[0], want, `"${typed}" finds ${want} first (got ${got.slice(0, 3).join(', ')})`);
+    }
+  }
+});

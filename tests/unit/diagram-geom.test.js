@@ -84,9 +84,35 @@ test('fit and start view', () => {
   const cv = core.fitView(small, 1000, 700);
   close(cv.x + 200 * cv.k, 500, 'centred horizontally');
   close(cv.y, (700 - 70 - 200 * cv.k) / 2 + 10, 'vertical placement');
-  // A narrow canvas uses the 0.7 legible scale.
+  // A narrow canvas opens no smaller than the scale at which box titles reach 11 px.
   const nv = core.startView(bb, 400, 700);
-  assert.strictEqual(nv.k, 0.7);
+  assert.strictEqual(nv.k, 11 / 15);
+});
+
+test('the first view keeps every title at 11 px or more, around where the reading starts', () => {
+  // 15 px box titles, 13 px symbol titles.
+  assert.strictEqual(core.readScale([{ type: 'event' }, { type: 'calc' }]), 11 / 15);
+  assert.strictEqual(core.readScale([{ type: 'event' }, { type: 'symbol' }]), 11 / 13);
+  // Fitting would give 0.62 (where titles are 9 px): not fitted.
+  const bb = { a: 0, b: 0, c: 1000, d: 600 };
+  const W = 760, H = 482;
+  close(core.fitView(bb, W, H).k, 0.62, 'fit k');
+  const v = core.startView(bb, W, H, { kRead: 11 / 13, at: { x: 500, y: 300 } });
+  assert.deepStrictEqual([v.fit, v.k], [false, 11 / 13]);
+  // The start point at the canvas's centre, as far as the extent allows.
+  close(v.x + 500 * v.k, W / 2, 'start centred across');
+  close(v.y + 300 * v.k, (H - 70) / 2 + 10, 'start centred down');
+  // A start at the extent's corner: the extent's edges stay 16 and 24 px in, no empty margin.
+  const c = core.startView(bb, W, H, { kRead: 11 / 13, at: { x: 0, y: 0 } });
+  close(c.x, 16, 'left edge 16 px in');
+  close(c.y, 24, 'top edge 24 px in');
+  const e = core.startView(bb, W, H, { kRead: 11 / 13, at: { x: 1000, y: 600 } });
+  close(e.x + 1000 * e.k, W - 16, 'right edge 16 px in');
+  close(e.y + 600 * e.k, H - 70, 'bottom edge above the toolbar');
+  // Legible when fitted: fitted.
+  const f = core.startView({ a: 0, b: 0, c: 500, d: 250 }, W, H, { kRead: 11 / 13 });
+  assert.strictEqual(f.fit, true);
+  assert.ok(f.k >= 11 / 13);
 });
 
 test('positions: snapping and storage keys', () => {

@@ -163,6 +163,18 @@ test('closing notice of a run', () => {
   for (const [res, n, want] of cases) assert.strictEqual(core.runNotice(res, n), want);
 });
 
+test('the result of a node in words, for its accessible description', () => {
+  const cases = [
+    [{ status: 'ok', ano: 27, chip: '27 d.C.', check: 'exact' }, '27 d.C., confere'],
+    [{ status: 'ok', ano: 31, chip: '31 d.C.', check: 'inclusive' }, '31 d.C., confere'],
+    [{ status: 'warn', chip: '1850 d.C.', check: 'diff', diff: 6 }, '1850 d.C., não confere: 6 anos de diferença'],
+    [{ status: 'ok', chip: '+3,5 anos' }, '+3,5 anos'],
+    [{ status: 'ok' }, 'executado'],
+    [null, ''],
+  ];
+  for (const [r, want] of cases) assert.strictEqual(core.resultText(r), want);
+});
+
 test('every node of the shipped flows assembles from the content base', () => {
   const full = load(['js/base.js', 'js/calendario.js', 'js/flows.js', 'js/fx-geom.js'], { innerWidth: 1280 });
   const idx = full.Calendario.buildIndex(full.HR_DATA);

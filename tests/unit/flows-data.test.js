@@ -201,8 +201,8 @@ test('sticky notes and the hand-drawn group boxes', () => {
   assert.deepStrictEqual(FLOWS.map((f) => f.notes.map((n) => n.kind[0]).join('')),
     ['sgggggg', 'sgg', 's', 's', 's', 's', 'ggggs']);
   assert.deepStrictEqual(byId['2300'].notes.slice(1), [
-    { kind: 'group', x: 200, y: -125, w: 1200, h: 640, t: '70 semanas · Daniel 9', c: 'var(--k-profecia)' },
-    { kind: 'group', x: 200, y: 530, w: 1200, h: 470, t: '2300 tardes e manhãs · Daniel 8', c: 'var(--k-calc)' },
+    { kind: 'group', x: 200, y: -125, w: 1200, h: 665, t: '70 semanas · Daniel 9', c: 'var(--k-profecia)' },
+    { kind: 'group', x: 200, y: 555, w: 1200, h: 465, t: '2300 tardes e manhãs · Daniel 8', c: 'var(--k-calc)' },
   ]);
   for (const f of FLOWS) {
     for (const s of f.notes.filter((n) => n.kind === 'sticky')) {

@@ -135,7 +135,7 @@ const GROUPS = {
     ['ev-lutero', 'ev-1844', 'Igreja e tempo do fim', 'var(--k-igreja)'],
     ['ev-segunda-vinda', 'ev-nova-terra', 'Eventos finais', 'var(--k-futuro)'],
   ]],
-  finais: [430, [
+  finais: [500, [
     ['ev-alto-clamor', 'ev-fim-graca', 'Antes do fim da graça', 'var(--k-adventista)'],
     ['ev-pragas', 'ev-angustia', 'Tempo de angústia', 'var(--k-alerta)'],
     ['ev-segunda-vinda', 'p-milenio', 'Volta de Jesus e milênio', 'var(--k-profecia)'],

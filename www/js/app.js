@@ -95,6 +95,7 @@
     canvas: $('canvas'), world: $('world'), notes: $('notes'), edges: $('edges'), chips: $('chips'),
     nodes: $('nodes'), flows: $('flows'), title: $('flowTitle'), tag: $('flowTag'), run: $('runBtn'),
     runTxt: $('runTxt'), reorg: $('reorg'), toast: $('toast'), side: $('side'), scrim: $('scrim'),
+    menu: $('menuBtn'), hint: $('hint'),
   };
   if (!el.canvas || !core) return;
 
@@ -143,8 +144,9 @@
     }
     return '<div class="nd t-' + n.type + (n.isStart ? ' start' : '') + '" data-id="' + esc(n.id) +
       '" style="left:' + esc(n.cx) + 'px;top:' + esc(n.cy) + 'px;--c:' + esc(n.color) + '">' +
-      '<div class="box" role="button" tabindex="0" aria-label="' + esc(n.t) + '"' +
-      (n.sub ? ' aria-describedby="nds' + i + '"' : '') + '>' + svg(n.icon, 1.6) + '</div>' + h +
+      '<div class="box" role="button" tabindex="0" aria-label="' + esc(n.t) + '" aria-describedby="' +
+      (n.sub ? 'nds' + i + ' ' : '') + 'ndr' + i + '">' + svg(n.icon, 1.6) + '</div>' + h +
+      '<span class="ndr" id="ndr' + i + '" hidden></span>' +
       '<span class="badge" aria-hidden="true">' + svg('check', 3) + '</span>' +
       '<div class="lb" aria-hidden="true"><b>' + esc(n.t) + '</b>' +
       (n.sub ? '<span id="nds' + i + '">' + esc(n.sub) + '</span>' : '') + '</div></div>';
@@ -211,6 +213,9 @@
       var r = run && run.results[n.id];
       var st = r ? r.status : null;
       var was = d.classList.contains('ok') ? 'ok' : d.classList.contains('warn') ? 'warn' : null;
+      // The result, for those who do not see the badge and the chips.
+      var said = d.querySelector('.ndr'), text = r ? core.resultText(r) : '';
+      if (said && said.textContent !== text) said.textContent = text;
       if (was !== st) {
         d.classList.toggle('ok', st === 'ok');
         d.classList.toggle('warn', st === 'warn');
@@ -292,9 +297,50 @@
     select(null);
   }
 
+  /* ---------- overlays ---------- */
+  // While an overlay shows, everything else on the page is inert: each sibling of the overlay
+  // and of its ancestors up to the body, except the elements kept. Returns what undoes it.
+  function inertAround(keep) {
+    var set = [];
+    keep = [].concat(keep);
+    keep.forEach(function (k) {
+      for (var n = k; n && n !== D.body && n.parentNode; n = n.parentNode) {
+        Array.prototype.forEach.call(n.parentNode.children, function (c) {
+          var kept = keep.some(function (x) { return x === c || c.contains(x); });
+          if (kept || c.inert || c.tagName === 'SCRIPT') return;
+          c.inert = true;
+          set.push(c);
+        });
+      }
+    });
+    return function () { set.forEach(function (c) { c.inert = false; }); };
+  }
+  function focusCanvas() { el.canvas.focus({ preventScroll: true }); }
+
   /* ---------- side list on narrow screens ---------- */
-  function openSide() { D.body.classList.add('side-on'); el.scrim.hidden = false; }
-  function closeSide() { D.body.classList.remove('side-on'); el.scrim.hidden = true; }
+  // Opened by the menu button, the drawer is modal: the current flow has the focus, the rest of
+  // the page is inert, and closing gives the focus back to the menu button. The tour opens it
+  // quietly, only to show it.
+  var drawer = null;
+  function openSide(o) {
+    D.body.classList.add('side-on');
+    el.scrim.hidden = false;
+    if ((o && o.quiet) || drawer) return;
+    el.menu.setAttribute('aria-expanded', 'true');
+    drawer = inertAround([el.side, el.scrim]);
+    var cur = el.flows.querySelector('[aria-current="true"]') || el.flows.querySelector('.fl');
+    if (cur) cur.focus({ preventScroll: true });
+  }
+  function closeSide() {
+    D.body.classList.remove('side-on');
+    el.scrim.hidden = true;
+    if (!drawer) return;
+    drawer();
+    drawer = null;
+    el.menu.setAttribute('aria-expanded', 'false');
+    var a = D.activeElement;
+    if (!a || a === D.body || el.side.contains(a)) el.menu.focus({ preventScroll: true });
+  }
 
   /* ---------- opening a flow ---------- */
   function flowById(id) {
@@ -410,8 +456,15 @@
   function animateTo(x, y, k, ms) { return view.animateTo(x, y, k, ms); }
   function extent() { return S.flow ? core.bbox(S.list, S.flow.notes) : { a: 0, b: 0, c: 1, d: 1 }; }
   function fit(smooth) { if (S.flow) return view.fit(smooth); }
+  // Legible from the start, around the first node of the reading; fitting is one key away.
   function startView() {
-    var c = view.size(), v = core.startView(extent(), c.w, c.h);
+    if (!S.flow) return;
+    // The reading starts at the first starting point of the run order (symbols come before it).
+    var ids = order(), first = null;
+    for (var i = 0; i < ids.length && !first; i++) if (S.nodes[ids[i]].isStart) first = S.nodes[ids[i]];
+    first = first || S.nodes[ids[0]];
+    var c = view.size(), v = core.startView(extent(), c.w, c.h,
+      { kRead: core.readScale(S.list), at: first ? { x: first.cx, y: first.cy } : null });
     view.animateTo(v.x, v.y, v.k, 0);
   }
   function zoomAt(f, cx, cy) { view.zoomAt(f, cx, cy); }
@@ -509,8 +562,8 @@
   function overlayOpen() { return cardOpen() || shown('pal') || shown('about') || modal(); }
   function touring() { return D.body.classList.contains('touring'); }
 
-  // Escape closes one layer at a time: palette, about box, card; then the selection; then the
-  // side menu. The view keys (1, 0, +, -) are the view's own (keys of the Vista above).
+  // Escape closes one layer at a time: palette, about box, the drawer opened by the menu button,
+  // card; then the selection; then the side menu. The view keys (1, 0, +, -) are the view's own (keys of the Vista above).
   D.addEventListener('keydown', function (e) {
     if (e.defaultPrevented) return;
     if ((e.ctrlKey || e.metaKey) && e.key === 'Enter') { e.preventDefault(); execute(); return; }
@@ -519,6 +572,7 @@
     if (modal()) return; // a dialog of the page (the note) closes itself first
     if (shown('pal')) FX.closePal();
     else if (shown('about')) FX.closeAbout();
+    else if (drawer) closeSide(); // the open drawer lies over the card and the selection
     else if (cardOpen() || S.ndv != null) closeNDV();
     else if (S.sel != null) select(null);
     else closeSide();
@@ -629,7 +683,18 @@
     openFlow(b.getAttribute('data-flow'));
     closeSide();
   });
-  $('menuBtn').addEventListener('click', openSide);
+  el.menu.addEventListener('click', function () { openSide(); });
+  // Widened past the drawer's screens, the side list is simply there again: nothing stays inert.
+  W.addEventListener('resize', function () { if (drawer && !el.menu.getClientRects().length) closeSide(); });
+  // The hint line goes once the reader has moved the view a first time, for good.
+  function hintGone() {
+    if (el.hint.hidden) return;
+    el.hint.hidden = true;
+    store.set('hinted', true);
+  }
+  if (store.get('hinted', false)) el.hint.hidden = true;
+  el.canvas.addEventListener('pointerdown', function (e) { if (!e.target.closest('.ctrl')) hintGone(); });
+  el.canvas.addEventListener('wheel', hintGone, { passive: true });
   // The search palette is drawn by a later part of the page; the button already calls it.
   $('searchBtn').addEventListener('click', function () { FX.openPal(); });
   el.scrim.addEventListener('click', closeSide);
@@ -662,6 +727,8 @@
   FX.closePal = FX.closePal || function () {};
   FX.closeAbout = FX.closeAbout || function () { var a = $('about'); if (a) a.hidden = true; };
   FX.openSide = openSide;
+  FX.inertAround = inertAround;
+  FX.focusCanvas = focusCanvas;
   FX.closeSide = closeSide;
   FX.setHash = setHash;
   FX.fit = fit;

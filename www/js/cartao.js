@@ -12,9 +12,17 @@
 
   var el = { layer: $('ndv'), box: D.querySelector('#ndv .ndv-in'), tail: $('ndvTail'), head: $('ndvHead'),
     fx: $('ndvFx'), body: D.querySelector('#ndv .ndv-body'), art: $('ndvArt'), mid: $('ndvMid') };
-  var S = { node: null, opener: null };
+  // before: the view from before the card opened, in the flow it belongs to; tok: the view's token
+  // after the card's own last move, so that a move by the reader since then is seen.
+  // target: the view the card's last move goes to.
+  var S = { node: null, opener: null, before: null, flow: null, tok: null, target: null };
 
-  function bar(meta) { if (typeof W.fxBar === 'function') el.fx.innerHTML = W.fxBar(meta); }
+  // The bar's Favorito and Nota are described by the card's heading, so that they name their node.
+  function bar(meta) {
+    if (typeof W.fxBar !== 'function') return;
+    el.fx.innerHTML = W.fxBar(meta);
+    Array.prototype.forEach.call(el.fx.querySelectorAll('.es-fav, .es-nota'), function (b) { b.setAttribute('aria-describedby', 'ndvTitle'); });
+  }
   function images() { return typeof W.IMAGES === 'object' && W.IMAGES ? W.IMAGES : null; }
   function iconInner(k) { return FX.svg(k, 1.5).replace(/^<svg[^>]*>/, '').replace(/<\/svg>$/, ''); }
 
@@ -59,6 +67,7 @@
       }).join('') + '</ul>');
     }
     if (n.type === 'empire' && n.sym) h += sec('Símbolos', '<p>' + esc(n.sym) + '</p>');
+    h += links(n);
     var refs = Array.isArray(n.refs) ? n.refs : [];
     if (refs.length) {
       h += sec('Textos bíblicos', typeof W.textosBiblicos === 'function' ? W.textosBiblicos(refs)
@@ -75,6 +84,26 @@
       }).join('') + '</div>');
     }
     return h;
+  }
+
+  // The node's connections in words (the drawn ones are not read out), each a way to its card.
+  function links(n) {
+    var byId = {};
+    FX.nodes.forEach(function (x) { byId[x.id] = x; });
+    function list(ids) {
+      return ids.map(function (id) {
+        return '<button type="button" class="ndv-ln" data-go="' + esc(id) + '">' + esc(byId[id].t) + '</button>';
+      }).join(', ');
+    }
+    var ins = [], outs = [];
+    FX.edges.forEach(function (e) {
+      if (e.b === n.id && byId[e.a]) ins.push(e.a);
+      if (e.a === n.id && byId[e.b]) outs.push(e.b);
+    });
+    if (!ins.length && !outs.length) return '';
+    return sec('Conexões', '<ul class="ndv-links">' +
+      (ins.length ? '<li><b>Recebe de</b> ' + list(ins) + '</li>' : '') +
+      (outs.length ? '<li><b>Leva a</b> ' + list(outs) + '</li>' : '') + '</ul>');
   }
 
   function head(n) {
@@ -131,7 +160,11 @@
     var ts = el.tail.style, tt = p.tail === 'left' ? p.at + 'px' : '', tl = p.tail === 'up' ? p.at + 'px' : '';
     if (ts.top !== tt) ts.top = tt;
     if (ts.left !== tl) ts.left = tl;
-    if (move) FX.vista.center(n.cx, n.cy, p.tx - r.left, p.ty - r.top, p.k, 380);
+    if (move) {
+      FX.vista.center(n.cx, n.cy, p.tx - r.left, p.ty - r.top, p.k, 380);
+      S.tok = FX.vista.token;
+      S.target = { x: p.tx - r.left - n.cx * p.k, y: p.ty - r.top - n.cy * p.k, k: p.k };
+    }
   }
 
   function follow(n) { if (S.node && n && n.id === S.node.id) place(n, false); }
@@ -139,6 +172,7 @@
   /* ---- opening and closing ---- */
   function open(n) {
     if (el.layer.hidden) S.opener = D.activeElement;
+    if (el.layer.hidden || S.flow !== FX.flow) { S.before = FX.vista.view; S.flow = FX.flow; }
     S.node = n;
     bar(meta(n));
     el.box.style.setProperty('--c', n.color);
@@ -166,7 +200,16 @@
     var face = n && FX.node(n.id) && FX.node(n.id).querySelector('.box');
     var back = face || (S.opener && D.contains(S.opener) ? S.opener : null);
     S.opener = null;
+    // The reader's place comes back, unless the reader moved the view while the card showed
+    // (decided before the focus moves, which may itself bring the face into view).
+    var vs = FX.vista, now = vs.view, t = S.target;
+    var still = vs.token === S.tok && (vs.animating || (!!t && Math.abs(now.x - t.x) < 0.5 && Math.abs(now.y - t.y) < 0.5 &&
+      Math.abs(now.k - t.k) < 1e-6));
+    var v = S.before && S.flow === FX.flow && still ? S.before : null;
+    S.before = null;
+    S.flow = null;
     if (back) back.focus({ preventScroll: true });
+    if (v) FX.vista.to(v);
   }
 
   el.layer.addEventListener('click', function (e) {

@@ -143,8 +143,8 @@
         'decreto de Artaxerxes de 457 a.C. Na leitura historicista, as 70 semanas “determinadas” em Dn 9:24 ' +
         '— termo hebraico ligado à ideia de cortar — são o trecho inicial das 2300 tardes e manhãs, e por ' +
         'isso as duas contagens partem do mesmo ano.'),
-      group(200, -125, 1200, 640, '70 semanas · Daniel 9', 'var(--k-profecia)'),
-      group(200, 530, 1200, 470, '2300 tardes e manhãs · Daniel 8', 'var(--k-calc)'),
+      group(200, -125, 1200, 665, '70 semanas · Daniel 9', 'var(--k-profecia)'),
+      group(200, 555, 1200, 465, '2300 tardes e manhãs · Daniel 8', 'var(--k-calc)'),
     ],
   };
 
@@ -268,7 +268,7 @@
     [3, 4, 'Tempo de angústia', 'var(--k-alerta)'],
     [5, 6, 'Volta de Jesus e milênio', 'var(--k-profecia)'],
     [7, 9, 'Depois do milênio', 'var(--k-futuro)'],
-  ], { max: 5, maxM: 3, row: 540, h: 430, subs: FINAIS_SYMBOLS });
+  ], { max: 5, maxM: 3, row: 540, h: 500, subs: FINAIS_SYMBOLS });
   finLayout.nodes.forEach(function (n) { if (n.id === 'p-milenio') n.years = 1000; });
 
   var finais = {

@@ -136,18 +136,36 @@
     return { x: x, y: y, k: k };
   }
 
-  // The view a flow opens with: fitted when that stays legible, else a legible scale from its start.
-  function startView(bb, W, H) {
-    var wide = W >= 700, K = wide ? 0.8 : 0.7;
+  // Smallest on-screen size of a node title, and the titles' sizes in world units (the labels'
+  // font sizes of diagrama.css).
+  var LEGIBLE_PX = 11;
+  var TITLE_PX = { symbol: 13, box: 15 };
+
+  // The smallest scale at which every title of these nodes is legible.
+  function readScale(nodes) {
+    var px = (nodes || []).some(function (n) { return n.type === 'symbol'; }) ? TITLE_PX.symbol : TITLE_PX.box;
+    return LEGIBLE_PX / px;
+  }
+
+  // The view a flow opens with: fitted when its titles stay legible (o.kRead, by default those of
+  // box nodes), else at a legible scale around where its reading starts (o.at, a world point; by
+  // default the extent's top-left corner), never showing more margin than the extent needs.
+  function startView(bb, W, H, o) {
+    o = o || {};
+    var kRead = o.kRead || LEGIBLE_PX / TITLE_PX.box;
+    var K = Math.max(W >= 700 ? 0.8 : 0.7, kRead);
     var w = bb.c - bb.a, h = bb.d - bb.b;
     var kFit = Math.min(FIT_MAX, (W - 60) / w, (H - 110) / h);
-    if ((wide && kFit >= 0.62) || (!wide && kFit >= K)) {
+    if (kFit >= kRead) {
       var v = fitView(bb, W, H);
       v.fit = true;
       return v;
     }
-    var x = w * K <= W - 32 ? (W - w * K) / 2 - bb.a * K : 16 - bb.a * K;
-    var y = h * K <= H - 110 ? (H - TOOLBAR - h * K) / 2 - bb.b * K + 10 : 24 - bb.b * K;
+    var at = o.at || { x: bb.a, y: bb.b };
+    var x = w * K <= W - 32 ? (W - w * K) / 2 - bb.a * K
+      : clamp(W / 2 - at.x * K, W - 16 - bb.c * K, 16 - bb.a * K);
+    var y = h * K <= H - 110 ? (H - TOOLBAR - h * K) / 2 - bb.b * K + 10
+      : clamp((H - TOOLBAR) / 2 + 10 - at.y * K, H - TOOLBAR - bb.d * K, 24 - bb.b * K);
     return { x: x, y: y, k: K, fit: false };
   }
 
@@ -231,6 +249,16 @@
     }
     var w = n.zone === 'past' ? 'eternidade' : 'futuro';
     return { status: 'ok', quando: w, chip: w };
+  }
+
+  // A node's result in words, as a screen reader tells it ("27 d.C., confere").
+  function resultText(r) {
+    if (!r) return '';
+    var parts = [];
+    if (r.chip != null && r.chip !== '') parts.push(r.chip);
+    if (r.status === 'warn') parts.push('não confere: ' + (r.diff === 1 ? '1 ano' : r.diff + ' anos') + ' de diferença');
+    else if (r.check) parts.push('confere');
+    return parts.length ? parts.join(', ') : 'executado';
   }
 
   // The closing notice of a run (markup: the check mark in bold).
@@ -398,14 +426,19 @@
 
   function norm(t) { return String(t == null ? '' : t).normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase(); }
 
-  // One entry per node of every flow: { flow, id, n, t, body, refs, start }.
+  // A name without its leading article ("A volta de Jesus" -> "volta de jesus"), folded.
+  function bare(t) { return norm(t).trim().replace(/^(?:a|o|as|os)\s+/, ''); }
+
+  // One entry per node of every flow: { flow, id, n, t, names, body, refs, start }; names are the
+  // node's title and the other names it is known by (aka), without their articles.
   function searchIndex(flows, resolveNode) {
     var out = [];
     (flows || []).forEach(function (f) {
       f.nodes.forEach(function (rec) {
         var n = resolveNode(rec);
         var refs = Array.isArray(n.refs) ? n.refs : [];
-        out.push({ flow: f, id: rec.id, n: n, t: norm(n.t), start: !!rec.start,
+        var aka = Array.isArray(n.aka) ? n.aka : [];
+        out.push({ flow: f, id: rec.id, n: n, t: norm(n.t), names: [n.t].concat(aka).map(bare), start: !!rec.start,
           body: norm([n.d, n.m, n.sub].concat(refs).filter(Boolean).join(' ')), refs: refs.map(norm) });
       });
     });
@@ -414,16 +447,19 @@
 
   var REF_RE = /^[1-3]? ?[a-z]{1,4} +\d/;
 
-  // Entries for a typed text, best first (equal scores in index order).
+  // Entries for a typed text, best first (equal scores in index order): a name that starts with
+  // the text, then one that holds it, then the text anywhere in the body.
   function search(index, text) {
     var q = norm(text).trim();
     if (!q) return index.filter(function (e) { return e.start; }).slice(0, 12);
-    var isRef = REF_RE.test(q);
+    var isRef = REF_RE.test(q), b = bare(q);
     var scored = [];
     index.forEach(function (e, i) {
-      var sc;
+      var sc, names = e.names || [e.t];
       if (isRef) sc = e.refs.some(function (r) { return r.indexOf(q) === 0; }) ? 3 : 0;
-      else sc = e.t.indexOf(q) === 0 ? 3 : e.t.indexOf(q) >= 0 ? 2 : e.body.indexOf(q) >= 0 ? 1 : 0;
+      else if (names.some(function (t) { return t.indexOf(b) === 0; })) sc = 3;
+      else if (names.some(function (t) { return t.indexOf(b) >= 0; })) sc = 2;
+      else sc = e.body.indexOf(q) >= 0 ? 1 : 0;
       if (sc > 0) scored.push({ e: e, s: sc, i: i });
     });
     scored.sort(function (a, b) { return b.s - a.s || a.i - b.i; });
@@ -439,9 +475,9 @@
   var core = {
     COL: COL, CAT_IC: CAT_IC, TYPE_T: TYPE_T, R: R, SR: SR, K_MIN: K_MIN, K_MAX: K_MAX,
     resolve: resolve, connect: connect, geom: geom, bbox: bbox, fitView: fitView,
-    startView: startView, snap: snap, ease: ease, posKey: posKey,
+    startView: startView, readScale: readScale, LEGIBLE_PX: LEGIBLE_PX, TITLE_PX: TITLE_PX, snap: snap, ease: ease, posKey: posKey,
     movedNodes: movedNodes, related: related, order: order, inputs: inputs, compute: compute,
-    runNotice: runNotice, clamp: clamp, r2: r2, fnv: fnv, rng: rng, art: art, picture: picture,
+    runNotice: runNotice, resultText: resultText, clamp: clamp, r2: r2, fnv: fnv, rng: rng, art: art, picture: picture,
     alsoIn: alsoIn, cardPlace: cardPlace, norm: norm, searchIndex: searchIndex, search: search, esc: esc,
   };
   var FX = root.FX || (root.FX = {});

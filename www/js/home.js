@@ -34,7 +34,7 @@
     [{ c: 'adventista', i: 'check' }, 'Conexões', 'Depois de executar, ✓ verde quando a conta confere com a história e âmbar onde há diferença a rever.'],
   ];
   var CMDS = [
-    ['Mover o canvas', 'Arrastar o fundo · ' + kbd('Shift') + ' + roda para os lados', 'Arrastar com um dedo'],
+    ['Mover a vista', 'Arrastar o fundo · ' + kbd('Shift') + ' + roda para os lados', 'Arrastar com um dedo'],
     ['Zoom', 'Roda do mouse · ' + kbd('+') + ' ' + kbd('−'), 'Pinça'],
     ['Ajustar tudo à tela', kbd('1') + ' ou botão ⤢', 'Botão ⤢'],
     ['Reorganizar', 'Arrastar um nó (a posição fica salva)', 'Arrastar um nó'],
@@ -52,7 +52,7 @@
       '<button type="button" class="h-b acc" data-go="app">Abrir os fluxos ' + svg('arrow', 2) + '</button></div>' +
       '<div class="h-wrap">' +
       '<section class="h-hero"><div><p class="h-eye">Bíblia · Profecia · História</p>' +
-      '<h1>A história da redenção, <span>como um fluxo de dados</span></h1>' +
+      '<h1>A história da redenção, <span>de nó em nó</span></h1>' +
       '<p class="h-lead">Cada evento, profecia e símbolo é um <b>nó</b>. As <b>conexões</b> mostram como uma coisa leva à outra. ' +
       'Ao <b>executar</b> um fluxo, as profecias de tempo fazem a conta e conferem o resultado com a história.</p>' +
       '<div class="h-acts"><button type="button" class="h-big acc" data-go="panorama">' + svg('play', 2) + 'Começar pelo Panorama</button>' +
@@ -92,6 +92,9 @@
     'stroke-linejoin="round" aria-hidden="true" focusable="false"><circle cx="12" cy="5" r="2.5"/><circle cx="6" cy="19" r="2.5"/>' +
     '<circle cx="18" cy="19" r="2.5"/><path d="M12 7.5v5M6 16.5V14h12v2.5"/></svg>';
 
+  // While the home screen shows, what it covers is inert (the header above it stays in use) and
+  // the focus is in it; Escape closes it, and closing gives the focus to the flow on the canvas.
+  var unshield = null;
   function showHome() {
     if (touring()) endTour();
     D.body.classList.add('home-on');
@@ -100,15 +103,19 @@
     FX.closeSide();
     replaceHash('#/inicio');
     D.title = 'Alvorim · A História da Redenção';
+    if (!unshield) unshield = FX.inertAround([home, D.getElementById('site')].filter(Boolean));
+    home.focus({ preventScroll: true });
   }
   function hideHome(flow) {
     D.body.classList.remove('home-on');
     home.hidden = true;
+    if (unshield) { unshield(); unshield = null; }
+    if (home.contains(D.activeElement) || D.activeElement === D.body) FX.focusCanvas();
     FX.store.set('visited', true);
     if (flow && (!FX.flow || flow !== FX.flow.id)) { FX.openFlow(flow); return; }
     FX.setHash();
     if (FX.flow) D.title = 'Alvorim · ' + FX.flow.t;
-    FX.fit(false);
+    FX.startView();
   }
 
   home.addEventListener('click', function (e) {
@@ -121,6 +128,11 @@
       return;
     }
     if (e.target.closest('#demoRun')) demoRun();
+  });
+  D.addEventListener('keydown', function (e) {
+    if (e.key !== 'Escape' || home.hidden || touring() || e.defaultPrevented) return;
+    e.preventDefault();
+    hideHome();
   });
   var hb = $('homeBtn');
   if (hb) hb.addEventListener('click', showHome);
@@ -157,19 +169,19 @@
 
   var STEPS = [
     { t: 'Bem-vindo ao tour', x: 'Em um minuto você conhece cada área do site. Vamos usar o fluxo das <b>2300 tardes e manhãs</b> como exemplo. Use as setas do teclado ou os botões abaixo.' },
-    { el: sel('#flows'), right: true, side: true, t: 'Lista de fluxos', x: 'Cada fluxo é um tema de estudo. Clique em um para abri-lo no canvas. No celular, a lista abre pelo botão ☰.' },
+    { el: sel('#flows'), right: true, side: true, t: 'Lista de fluxos', x: 'Cada fluxo é um tema de estudo. Clique em um para abri-lo. No celular, a lista abre pelo botão ☰.' },
     { el: sel('.crumb'), t: 'Onde você está', x: 'Aqui aparece o nome do fluxo aberto. O endereço da página também muda, então dá para salvar ou compartilhar o link de um nó.' },
-    { el: sel('#canvas'), pad: -24, t: 'O canvas', x: 'É a área de trabalho. <b>Arraste o fundo</b> para mover, use a <b>roda do mouse</b> (ou a pinça, no celular) para o zoom. Você também pode arrastar os nós para reorganizar.' },
+    { el: sel('#canvas'), pad: -24, t: 'A área do fluxo', x: 'É onde o fluxo é desenhado. <b>Arraste o fundo</b> para mover, use a <b>roda do mouse</b> (ou a pinça, no celular) para o zoom. Você também pode arrastar os nós para reorganizar.' },
     { el: face('ev-decreto-artaxerxes'), node: true, before: focusNode('ev-decreto-artaxerxes'), t: 'Nó de início', x: 'A borda arredondada à esquerda marca o <b>ponto de partida</b>. Este é o decreto de 457 a.C., de onde começam a contar as profecias deste fluxo.' },
     { el: face('p-2300'), node: true, before: focusNode('p-2300'), t: 'Nó de profecia', x: 'Recebe o ano de partida, <b>soma a duração</b> (um dia profético = um ano) e entrega o ano final para o próximo nó.' },
     { el: face('sy-dia-ano'), node: true, before: focusNode('sy-dia-ano'), t: 'Nó de símbolo', x: 'Os círculos são símbolos e princípios. A linha tracejada liga cada um ao <b>losango</b> embaixo do nó que ele explica.' },
     { el: sel('#runBtn'), before: fitNarrow(50), t: 'Executar fluxo', x: 'Ao avançar, o fluxo vai ser executado: os anos passam de nó em nó pelas conexões. Atalho: <b>Ctrl + Enter</b>.' },
     { el: face('ev-1844'), node: true, before: runThenFocus, t: 'O resultado', x: '457 a.C. + 2300 anos = <b>1844 d.C.</b> O selo verde mostra que a conta <b>confere</b> com o evento, e os anos aparecem nas conexões.' },
-    { el: sel('#ndv .ndv-in'), pad: 0, before: function () { FX.openNDV('ev-1844'); return wait(60); }, after: function () { FX.closeNDV(); },
+    { el: sel('#ndv .ndv-in'), pad: 0, beside: true, before: function () { FX.openNDV('ev-1844'); return wait(60); }, after: function () { FX.closeNDV(); },
       t: 'Balão do nó', x: 'Um clique em qualquer nó abre este balão ao lado dele, como nos quadrinhos, com a pintura, a descrição, os <b>textos bíblicos</b> e o <b>Espírito de Profecia</b>. As setas ‹ › passam ao nó anterior ou ao próximo.' },
     { el: sel('.ctrl'), before: function () { FX.closeNDV(); FX.select(null); if (narrow()) FX.fit(false); }, t: 'Controles', x: 'Ajustar à tela, aproximar, afastar e <b>restaurar</b> as posições originais dos nós.' },
     { el: sel('#searchBtn'), t: 'Busca', x: 'Procura em todos os fluxos por evento, profecia, símbolo ou referência, como <b>Dn 8:14</b>. Atalho: <b>Ctrl + K</b>.' },
-    { el: sel('#homeBtn'), right: true, side: true, t: 'Pronto!', x: 'Para rever este guia ou os tipos de nó, volte a <b>Início e como usar</b>. Bons estudos!' },
+    { el: sel('#homeBtn'), right: true, side: true, t: 'Pronto!', x: 'Para rever este guia ou os tipos de nó, volte a <b>Como usar o diagrama</b>. Bons estudos!' },
   ];
 
   function runThenFocus() {
@@ -188,13 +200,19 @@
     return p.then(function () { if (narrow()) { FX.focus('ev-1844'); return wait(420); } });
   }
 
-  var T = { cur: -1, prep: false, built: -1 };
+  // opener: the control that started the tour, which has the focus back when it ends.
+  var T = { cur: -1, prep: false, built: -1, opener: null };
   tour.innerHTML = '<div class="tour-spot" aria-hidden="true"></div><div class="tour-pop" role="dialog" aria-modal="true" aria-labelledby="tourT"></div>';
   var spot = tour.querySelector('.tour-spot'), pop = tour.querySelector('.tour-pop');
 
   function touring() { return !tour.hidden; }
 
   function startTour() {
+    // An open drawer closes first (its focus goes back to the menu button), so that the tour's
+    // shade, not the drawer's, decides what is inert.
+    FX.closeSide();
+    var a = D.activeElement;
+    T.opener = a && a !== D.body && a.focus ? a : null;
     if (!home.hidden) hideHome('2300');
     else if (!FX.flow || FX.flow.id !== '2300') FX.openFlow('2300');
     FX.closePal();
@@ -203,20 +221,30 @@
     FX.fit(false);
     tour.hidden = false;
     D.body.classList.add('touring');
+    if (!T.unshield) T.unshield = FX.inertAround(tour);
     T.built = -1;
     T.cur = -1;
     T.prep = false;
     return go(0);
   }
 
+  // However it ends, the whole flow is left in view and the focus goes back to the control that
+  // started the tour (the canvas when that control is gone, as the home screen's are).
   function endTour() {
+    if (tour.hidden) return;
     var s = STEPS[T.cur];
     if (s && s.after) s.after();
     tour.hidden = true;
     T.cur = -1;
     T.prep = false;
     D.body.classList.remove('touring');
+    if (T.unshield) { T.unshield(); T.unshield = null; }
     FX.closeSide();
+    FX.fit();
+    var o = T.opener;
+    T.opener = null;
+    if (o && D.contains(o) && o.getClientRects().length && home.hidden) o.focus({ preventScroll: true });
+    else if (home.hidden) FX.focusCanvas();
   }
 
   function go(i) {
@@ -229,7 +257,7 @@
     var s = STEPS[i];
     var p = Promise.resolve();
     if (narrow()) {
-      if (s.side) { FX.openSide(); p = wait(280); } else FX.closeSide();
+      if (s.side) { FX.openSide({ quiet: true }); p = wait(280); } else FX.closeSide();
     } else FX.closeSide();
     pop.classList.add('dim');
     pop.inert = true;
@@ -281,7 +309,12 @@
       var R = Math.min(vw - 4, r.right + m), B = Math.min(vh - 4, r.bottom + m);
       spot.style.cssText = 'left:' + L + 'px;top:' + Tp + 'px;width:' + (R - L) + 'px;height:' + (B - Tp) + 'px;border-radius:' + (s.node ? 22 : 14) + 'px';
       var h = B - Tp;
-      if (s.right && R + 14 + pw <= vw - 12) { x = R + 14; y = Tp + Math.min(40, h / 2); }
+      // Beside its target, the pop-up leaves what it explains uncovered (the card's text).
+      var besideL = s.beside && L - 14 - pw >= 12, besideR = s.beside && R + 14 + pw <= vw - 12;
+      if (besideL || besideR) { x = besideR ? R + 14 : L - 14 - pw; y = Tp + Math.min(40, h / 2); }
+      // No room beside it (a narrow window): above it, over what lies before its heading.
+      else if (s.beside) { x = (vw - pw) / 2; y = 12; }
+      else if (s.right && R + 14 + pw <= vw - 12) { x = R + 14; y = Tp + Math.min(40, h / 2); }
       else if (h > 0.6 * vh) { x = (vw - pw) / 2; y = vh - 24 - ph; }
       else if (B + 14 + ph <= vh - 12) { x = (L + R) / 2 - pw / 2; y = B + 14; }
       else if (Tp - 14 - ph >= 12) { x = (L + R) / 2 - pw / 2; y = Tp - 14 - ph; }
@@ -317,6 +350,9 @@
       return;
     }
     e.stopImmediatePropagation();
+    // Enter and Space on one of the pop-up's buttons press that button.
+    var onButton = pop.contains(D.activeElement) && D.activeElement.tagName === 'BUTTON';
+    if ((e.key === 'Enter' || e.key === ' ') && onButton) return;
     if (e.key === 'Escape') { e.preventDefault(); endTour(); }
     else if (e.key === 'ArrowRight' || e.key === 'Enter') { e.preventDefault(); go(T.cur + 1); }
     else if (e.key === 'ArrowLeft') { e.preventDefault(); go(T.cur - 1); }

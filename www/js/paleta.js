@@ -8,7 +8,7 @@
   var core = FX.core, esc = core.esc;
   function $(id) { return D.getElementById(id); }
 
-  var el = { pal: $('pal'), q: $('q'), list: $('results'), about: $('about') };
+  var el = { pal: $('pal'), q: $('q'), list: $('results'), count: $('palCount'), about: $('about') };
   var index = null, res = [], cur = 0, opener = null;
 
   function buildIndex() {
@@ -16,7 +16,14 @@
     return core.searchIndex(W.FLOWS || [], function (rec) { return core.resolve(rec, kinds, W.Calendario); });
   }
 
+  // How many results there are, said politely once the list changes.
+  function count() {
+    var t = !res.length ? 'Nada encontrado.' : res.length === 1 ? '1 resultado' : res.length + ' resultados';
+    if (el.count && el.count.textContent !== t) el.count.textContent = t;
+  }
+
   function draw() {
+    count();
     if (!res.length) { el.list.innerHTML = '<li class="pal-none" role="presentation">Nada encontrado.</li>'; el.q.removeAttribute('aria-activedescendant'); return; }
     el.list.innerHTML = res.map(function (e, i) {
       var n = e.n;
@@ -38,6 +45,8 @@
 
   function openPal() {
     if (!el.pal.hidden) { el.q.focus(); return; }
+    // Asked for from the header over the home screen: the search leads into the flows.
+    if (D.body.classList.contains('home-on') && FX.hideHome) FX.hideHome();
     opener = D.activeElement;
     el.pal.hidden = false;
     el.q.value = '';
@@ -47,6 +56,7 @@
   function closePal() {
     if (el.pal.hidden) return;
     el.pal.hidden = true;
+    if (el.count) el.count.textContent = '';
     var o = opener;
     opener = null;
     if (o && D.contains(o) && o.focus) o.focus({ preventScroll: true });
