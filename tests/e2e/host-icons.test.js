@@ -11,8 +11,10 @@ test('the window carries its icons of 32 and 128 pixels', async (t) => {
   const x = await startXvfb();
   const host = spawnHost({ display: x.display });
   t.after(async () => { await killProc(host.proc); await killProc(x.proc); });
-  await xwindow(x.display, 'wait', 'Alvorim');
-  const out = execFileSync('xprop', ['-name', 'Alvorim', '_NET_WM_ICON'], { env: { ...process.env, DISPLAY: x.display }, encoding: 'utf8' });
+  // By the id the helper found: `xprop -name` walks the whole tree itself and fails when one of
+  // WebKit's short-lived helper windows vanishes during its walk.
+  const id = await xwindow(x.display, 'wait', 'Alvorim');
+  const out = execFileSync('xprop', ['-id', id, '_NET_WM_ICON'], { env: { ...process.env, DISPLAY: x.display }, encoding: 'utf8' });
   const sizes = [...out.matchAll(/Icon \((\d+) x (\d+)\)/g)].map((m) => `${m[1]}x${m[2]}`);
   assert.deepStrictEqual(sizes.sort(), ['128x128', '32x32'], host.stderr());
 });
