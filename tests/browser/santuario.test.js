@@ -179,6 +179,20 @@ test('chips: one per object, short names, selection by click and arrow keys', as
   assert.strictEqual(await page.locator('#saDet .vr').count(), 3);
 });
 
+test('an addressed object is shown from the first paint; its texts opened at once stay open through the scroll to it', async () => {
+  const page = await site.page({ viewport: WIDE, reducedMotion: 'reduce' });
+  // Read before the load-time scroll runs: the detail already shows the addressed object.
+  await page.addInitScript(() => document.addEventListener('DOMContentLoaded', () => {
+    window.__first = document.querySelector('#saDet h3')?.textContent;
+  }));
+  await page.goto(site.url + 'santuario.html#altar');
+  await page.click('#saDet summary');
+  // The load-time scroll to the object has run once the scroller's smooth style is back.
+  await page.waitForFunction(() => document.getElementById('wx').style.scrollBehavior === '');
+  assert.deepStrictEqual(await page.evaluate(() => [window.__first, document.querySelector('#saDet h3').textContent,
+    document.querySelector('#saDet details').open]), [NAMES.altar, NAMES.altar, true]);
+});
+
 test('the path: five steps in order; a step selects its object, updates the address and scrolls to the plan', async () => {
   const page = await open();
   assert.deepStrictEqual(await page.$$eval('#saWay .sa-step', (s) => s.map((x) => [x.querySelector('button').dataset.it,

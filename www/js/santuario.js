@@ -456,7 +456,8 @@
     try { h = decodeURIComponent(location.hash.slice(1)); } catch (e) { h = location.hash.slice(1); }
     if (!h) return;
     if (porId[h]) {
-      pick(h, {});
+      // The item shown already keeps its detail as the reader left it (an opened list of texts).
+      if (state.atual !== h) pick(h, {});
       rolar(mqRetrato.matches ? det : $('planta'), false, agora);
     } else if (h.indexOf('v-') === 0 && vestePorId[h.slice(2)]) {
       abrirVeste(h.slice(2), { rolar: true, agora: agora, abrir: true });
@@ -471,7 +472,9 @@
   setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark');
   $('saNota').textContent = P.vista(state.vista).nota;
   draw();
-  pick('porta', {});
+  // The addressed item from the first paint (the scroll to it waits for the page's load).
+  var inicial = (function () { try { return decodeURIComponent(location.hash.slice(1)); } catch (e) { return ''; } })();
+  pick(porId[inicial] ? inicial : 'porta', {});
   sacerdote();
   paintIcons($('wx'));
   ligarFotos(D);
