@@ -268,7 +268,13 @@
     rows.addEventListener('click', function (e) {
       var h = e.target.closest('.ip-rh');
       if (!h) return;
+      // Closing a row above the clicked one would pull the clicked header up and out of view:
+      // the header stays where the reader clicked it, and within the scroller.
+      var wx = $('wx'), antes = h.getBoundingClientRect().top;
       alternar(h.parentNode.id, {});
+      var depois = h.getBoundingClientRect().top;
+      if (depois !== antes) wx.scrollTo({ top: wx.scrollTop + depois - antes, behavior: 'instant' });
+      rolar(h, 'perto', true);
     });
     Array.prototype.forEach.call(rows.children, function (li) {
       li.addEventListener('pointerenter', function () { mark(li.getAttribute('data-p'), 'on'); });

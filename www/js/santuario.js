@@ -114,6 +114,7 @@
   pop.id = 'saPop';
   pop.className = 'sa-pop';
   pop.setAttribute('role', 'dialog');
+  pop.tabIndex = -1;
   pop.hidden = true;
   box.appendChild(pop);
 
@@ -181,9 +182,11 @@
     trocarVista(b.getAttribute('data-v'));
   });
 
-  function ativar(id) {
+  function ativar(id, teclado) {
     pick(id, { endereco: true });
     abrirBalao(id);
+    // From the keyboard the reader is taken into the balloon, and back on closing.
+    if (teclado && !pop.hidden) pop.focus({ preventScroll: true });
   }
   svg.addEventListener('click', function (e) {
     var g = e.target.closest('.hs[data-it]');
@@ -195,7 +198,7 @@
     var g = e.target.closest && e.target.closest('.hs[data-it]');
     if (!g || (e.key !== 'Enter' && e.key !== ' ')) return;
     e.preventDefault();
-    ativar(g.getAttribute('data-it'));
+    ativar(g.getAttribute('data-it'), true);
   });
 
   // ---- Balloon ----
@@ -230,27 +233,45 @@
     var oy = sb.top - bb.top - box.clientTop - padT;
     var bw = pop.offsetWidth, bh = pop.offsetHeight;
     var cx = ox + (r[0] + r[2]) / 2 * k, t1 = oy + r[1] * k, t2 = oy + r[3] * k;
-    var left = Math.min(Math.max(8, cx - bw / 2), W - bw - 8);
-    var top = t1 - bh - 10;
-    if (top < oy + 8) {
+    var x1 = ox + r[0] * k, x2 = ox + r[2] * k, cy = (t1 + t2) / 2;
+    var naLargura = function (x) { return Math.min(Math.max(8, x), W - bw - 8); };
+    var naAltura = function (y) { return Math.max(oy + 8, Math.min(y, H - bh - 8)); };
+    // The balloon never covers the object it describes: above it, below it, then beside it.
+    // Only an object larger than every free side (the court, the tent seen from inside) is
+    // partly covered, by a balloon kept inside the plan.
+    var left, top, lado = 'cima';
+    if (t1 - bh - 10 >= oy + 8) { left = naLargura(cx - bw / 2); top = t1 - bh - 10; }
+    else if (t2 + 10 + bh <= H - 8) { left = naLargura(cx - bw / 2); top = t2 + 10; lado = 'baixo'; }
+    else if (x2 + 10 + bw <= W - 8) { left = x2 + 10; top = naAltura(cy - bh / 2); lado = 'lado'; }
+    else if (x1 - 10 - bw >= 8) { left = x1 - 10 - bw; top = naAltura(cy - bh / 2); lado = 'lado'; }
+    else {
+      left = naLargura(cx - bw / 2);
       top = t2 + 10;
       if (top + bh > H - 8) top = Math.max(oy + 8, H - bh - 8);
+      lado = top > t1 ? 'baixo' : 'cima';
     }
-    var baixo = top > t1;
     pop.style.left = (left + padL) + 'px';
     pop.style.top = (top + padT) + 'px';
     pop.style.setProperty('--px', Math.min(Math.max(18, cx - left), bw - 18) + 'px');
-    pop.classList.toggle('baixo', baixo);
+    pop.classList.toggle('baixo', lado === 'baixo');
+    pop.classList.toggle('lado', lado === 'lado');
   }
   function fecharBalao() {
     if (pop.hidden) return;
+    var dentro = pop.contains(D.activeElement), id = state.balao;
     pop.hidden = true;
     state.balao = null;
+    var hs = dentro && svg.querySelector('.hs[data-it="' + id + '"]');
+    if (hs) hs.focus({ preventScroll: true });
   }
   pop.addEventListener('click', function (e) {
     e.stopPropagation();
     if (e.target.closest('.sa-pop-x')) fecharBalao();
-    else if (e.target.closest('.sa-pop-m')) { fecharBalao(); rolar($('saDet'), true); }
+    else if (e.target.closest('.sa-pop-m')) {
+      fecharBalao();
+      det.focus({ preventScroll: true });
+      rolar(det, true);
+    }
   });
   D.addEventListener('click', function () { fecharBalao(); });
   D.addEventListener('keydown', function (e) { if (e.key === 'Escape') fecharBalao(); });
@@ -259,6 +280,7 @@
   // ---- Chips and detail ----
   var CHIP = { mesa: 'Mesa dos pães', incenso: 'Altar de incenso' };
   var chips = $('saChips'), det = $('saDet');
+  det.tabIndex = -1;
   chips.innerHTML = S.itens.map(function (o) {
     return '<button type="button" role="tab" id="chip-' + esc(o.id) + '" data-it="' + esc(o.id) + '" aria-controls="saDet" aria-selected="false" tabindex="-1">' +
       '<span class="dot" style="background:' + esc(o.c) + '"></span>' + esc(CHIP[o.id] || P.CURTO[o.id]) + '</button>';
@@ -315,7 +337,12 @@
   $('saWay').addEventListener('click', function (e) {
     var b = e.target.closest('button[data-it]');
     if (!b) return;
-    pick(b.getAttribute('data-it'), { endereco: true });
+    var id = b.getAttribute('data-it');
+    pick(id, { endereco: true });
+    // Focus goes with the view: to the chosen object on the plan (or the plan itself when
+    // this view does not show it).
+    var alvo = svg.querySelector('.hs[data-it="' + id + '"]') || bar.querySelector('[aria-pressed=true]');
+    if (alvo) alvo.focus({ preventScroll: true });
     rolar($('planta'), false);
   });
 
