@@ -220,6 +220,7 @@
     pop.classList.remove('baixo');
     state.balao = id;
     posicionar(id);
+    rolar(pop, true);
   }
   function posicionar(id) {
     var f = state.forma, r = f.hs[id];
@@ -244,7 +245,11 @@
     else if (t2 + 10 + bh <= H - 8) { left = naLargura(cx - bw / 2); top = t2 + 10; lado = 'baixo'; }
     else if (x2 + 10 + bw <= W - 8) { left = x2 + 10; top = naAltura(cy - bh / 2); lado = 'lado'; }
     else if (x1 - 10 - bw >= 8) { left = x1 - 10 - bw; top = naAltura(cy - bh / 2); lado = 'lado'; }
-    else {
+    else if (x2 - x1 < W / 2 || t2 - t1 < (H - oy) / 2) {
+      // No side has room inside the plan: the balloon reaches out of it on the roomier side.
+      left = naLargura(cx - bw / 2);
+      if (t1 - oy > H - t2) top = t1 - bh - 10; else { top = t2 + 10; lado = 'baixo'; }
+    } else {
       left = naLargura(cx - bw / 2);
       top = t2 + 10;
       if (top + bh > H - 8) top = Math.max(oy + 8, H - bh - 8);
