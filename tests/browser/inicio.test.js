@@ -128,7 +128,8 @@ test('theme button, desktop application and storage that throws', async () => {
   await open(page);
   const theme = () => page.evaluate(() => [document.documentElement.getAttribute('data-tema'), localStorage.getItem('fx.theme'),
     document.querySelector('meta[name=theme-color]').content, !!document.querySelector('.js-theme .ico svg circle')]);
-  assert.deepStrictEqual(await theme(), ['dark', '"dark"', '#141416', true]);
+  // The start only draws the theme in force; the choice is stored when the reader makes it.
+  assert.deepStrictEqual(await theme(), ['dark', null, '#141416', true]);
   await page.click('.js-theme');
   assert.deepStrictEqual(await theme(), ['light', '"light"', '#f4f4f1', false]);
   await page.reload();

@@ -59,21 +59,6 @@
     }
   }
 
-  // ---- Theme switch ----
-  function setTheme(t) {
-    root.setAttribute('data-tema', t);
-    try { localStorage.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* storage refused */ }
-    var els = document.querySelectorAll('.js-theme .ico');
-    for (var i = 0; i < els.length; i++) els[i].setAttribute('data-i', t === 'light' ? 'moon' : 'sun');
-    paintIcons();
-    var meta = document.querySelector('meta[name="theme-color"]');
-    if (meta) meta.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
-  }
-  function themeNow() { return root.getAttribute('data-tema') === 'light' ? 'light' : 'dark'; }
-  document.addEventListener('click', function (e) {
-    if (e.target.closest && e.target.closest('.js-theme')) setTheme(themeNow() === 'light' ? 'dark' : 'light');
-  });
-
   // ---- Team lists ----
   function renderList(el, list, empty) {
     if (!el) return;
@@ -324,5 +309,4 @@
   initForm();
   var share = $('apShare');
   if (share) share.addEventListener('click', shareSite);
-  setTheme(themeNow());
 })();

@@ -38,20 +38,6 @@
     for (var i = 0; i < els.length; i++) els[i].innerHTML = icon(els[i].getAttribute('data-i'));
   }
 
-  // ---- Theme switch ----
-  function setTheme(t) {
-    root.setAttribute('data-tema', t);
-    try { var s = local(); if (s) s.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* not kept */ }
-    var els = D.querySelectorAll('.js-theme .ico');
-    for (var i = 0; i < els.length; i++) { els[i].setAttribute('data-i', t === 'light' ? 'moon' : 'sun'); els[i].innerHTML = icon(t === 'light' ? 'moon' : 'sun'); }
-    var meta = D.querySelector('meta[name="theme-color"]');
-    if (meta) meta.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
-  }
-  D.addEventListener('click', function (e) {
-    if (!e.target.closest || !e.target.closest('.js-theme')) return;
-    setTheme(root.getAttribute('data-tema') === 'light' ? 'dark' : 'light');
-  });
-
   // ---- Groups ----
   var GROUPS = [
     { g: 'A História da Redenção', c: 'var(--acc)' },
@@ -487,7 +473,6 @@
 
   // ---- Start ----
   paintIcons();
-  setTheme(root.getAttribute('data-tema') === 'light' ? 'light' : 'dark');
   if (E && typeof E.ouvir === 'function') E.ouvir(changed);
   render();
   window.addEventListener('pagehide', saveAll);

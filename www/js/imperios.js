@@ -31,20 +31,6 @@
     Array.prototype.forEach.call(root.querySelectorAll('.ico[data-i]'), function (el) { el.innerHTML = icon(el.getAttribute('data-i')); });
   }
 
-  // ---- Theme ----
-  function setTheme(t) {
-    D.documentElement.setAttribute('data-tema', t);
-    try { localStorage.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* storage unavailable */ }
-    Array.prototype.forEach.call(D.querySelectorAll('.js-theme .ico'), function (el) { el.innerHTML = icon(t === 'light' ? 'moon' : 'sun'); });
-    var m = D.querySelector('meta[name=theme-color]');
-    if (m) m.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
-  }
-  D.addEventListener('click', function (e) {
-    if (!(e.target.closest && e.target.closest('.js-theme'))) return;
-    e.preventDefault();
-    setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'dark' : 'light');
-  }, true);
-
   // ---- Page constants ----
   var PARTES = [
     ['ouro', 'Cabeça de ouro', 'babilonia'],
@@ -318,7 +304,6 @@
   }
 
   // ---- Start ----
-  setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark');
   estatua();
   var nums = numeros(I.reinos);
   $('ipRows').innerHTML = I.reinos.map(function (r, i) { return linha(r, nums[i]); }).join('');

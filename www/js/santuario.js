@@ -35,20 +35,6 @@
     Array.prototype.forEach.call((root || D).querySelectorAll('.ico[data-i]'), function (el) { el.innerHTML = icon(el.getAttribute('data-i')); });
   }
 
-  // ---- Theme ----
-  function setTheme(t) {
-    D.documentElement.setAttribute('data-tema', t);
-    try { localStorage.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* storage unavailable */ }
-    Array.prototype.forEach.call(D.querySelectorAll('.js-theme .ico'), function (el) { el.innerHTML = icon(t === 'light' ? 'moon' : 'sun'); });
-    var m = D.querySelector('meta[name=theme-color]');
-    if (m) m.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
-  }
-  D.addEventListener('click', function (e) {
-    if (!(e.target.closest && e.target.closest('.js-theme'))) return;
-    e.preventDefault();
-    setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'dark' : 'light');
-  }, true);
-
   // ---- State ----
   var mqRetrato = window.matchMedia('(max-width: 760px)');
   var mqMovimento = window.matchMedia('(prefers-reduced-motion: reduce)');
@@ -500,7 +486,6 @@
   window.addEventListener('hashchange', function () { seguir(false); });
 
   // ---- Start ----
-  setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark');
   $('saNota').textContent = P.vista(state.vista).nota;
   draw();
   pick('porta', {});
