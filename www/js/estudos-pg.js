@@ -237,13 +237,19 @@
   }
 
   // ---- Search and filters ----
-  $('esQ').addEventListener('input', function (e) { S.q = e.target.value; render(); });
+  // What a search or a filter left, said politely (the list itself is not read out).
+  function contar() {
+    var all = todos(), n = visible(all).length;
+    $('esSt').textContent = !all.length ? '' : !n ? 'Nenhum item com esse filtro.' : n === 1 ? '1 item' : n + ' itens';
+  }
+  $('esQ').addEventListener('input', function (e) { S.q = e.target.value; render(); contar(); });
   var filtros = D.querySelectorAll('.es-filtro button');
   for (var fi = 0; fi < filtros.length; fi++) {
     filtros[fi].addEventListener('click', function (e) {
       S.filtro = e.currentTarget.getAttribute('data-f');
       for (var j = 0; j < filtros.length; j++) filtros[j].setAttribute('aria-pressed', String(filtros[j] === e.currentTarget));
       render();
+      contar();
     });
   }
 
