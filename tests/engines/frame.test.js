@@ -114,6 +114,22 @@ E.test('text size: steps, notices, limits, storage and zoom; stored values clamp
   }
 });
 
+E.test('text size from the keyboard: a button that reaches its limit hands the focus to the other one', async (p) => {
+  await withBar(p, 'santuario.html');
+  const at = () => p.eval(() => {
+    const a = document.activeElement;
+    return [document.documentElement.getAttribute('data-fs'), a && a.getAttribute('data-fx'), !!(a && a.closest('.fx-bar'))];
+  });
+  await p.focus('.fx-bar [data-fx="fs+"]');
+  await p.press('Enter');
+  assert.deepStrictEqual(await at(), ['1', 'fs+', true], 'below the limit the focus stays');
+  await p.press('Enter');
+  assert.deepStrictEqual(await at(), ['2', 'fs-', true], 'at the largest size: on "Diminuir o texto"');
+  for (let i = 0; i < 3; i++) await p.press('Enter');
+  assert.deepStrictEqual(await at(), ['-1', 'fs+', true], 'at the smallest size: on "Aumentar o texto"');
+  assert.deepStrictEqual(await p.errors(), []);
+});
+
 E.test('arrow keys click the first displayed, enabled previous/next control, not while typing', async (p) => {
   await p.openHtml(framePage({
     tools: '<input type="search" id="busca" aria-label="Buscar">',

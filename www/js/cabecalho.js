@@ -152,6 +152,19 @@
       kept.forEach(function (x) { box.appendChild(x); });
       header.classList.add('tem-tools');
     }
+    // On phones the navigation is drawn as a second row, under the studies and theme buttons:
+    // it then comes after them in the document too, so that Tab follows what the eye sees.
+    var nav = header.querySelector('.s-nav'), theme = header.querySelector('.js-theme');
+    var phone = window.matchMedia ? window.matchMedia('(max-width: 760px)') : null;
+    var placeNav = function () {
+      if (phone && phone.matches) { if (theme.nextSibling !== nav) header.appendChild(nav); }
+      else if (nav.nextSibling !== header.querySelector('.s-est')) header.insertBefore(nav, header.querySelector('.s-est'));
+    };
+    placeNav();
+    if (phone) {
+      if (phone.addEventListener) phone.addEventListener('change', placeNav);
+      else if (phone.addListener) phone.addListener(placeNav);
+    }
     // Fixed elements under the header are placed with its height.
     var setH = function () { root.style.setProperty('--site-h', header.offsetHeight + 'px'); };
     setH();
@@ -277,9 +290,17 @@
       var next = clampStep(step + (act === 'fs+' ? 1 : -1));
       if (next === step) return;
       step = next;
+      var held = document.activeElement === b;
       write('localStorage', 'fx.fs', String(step));
       applyStep();
       fxToast(SIZE_NOTICE[String(step)]);
+      // A button that reached its limit is now disabled: the focus it held goes to its
+      // counterpart in the same toolbar rather than to the page's body.
+      if (held && b.disabled) {
+        var bar = b.closest('.fx-bar') || b.parentNode;
+        var other = bar && bar.querySelector('[data-fx="' + (act === 'fs+' ? 'fs-' : 'fs+') + '"]');
+        if (other) other.focus();
+      }
     } else if (act === 'link') {
       copyLink();
     }
