@@ -164,7 +164,8 @@
       var rec = I[links[i].getAttribute('data-img')];
       var box = links[i].querySelector('.fio-img');
       if (!box || !rec || !rec.src) continue;
-      box.innerHTML = '<img src="' + esc(rec.src) + '" alt="' + esc(rec.t) + '" loading="lazy" style="object-position:' +
+      // The link's own text names the moment: the picture beside it is decoration.
+      box.innerHTML = '<img src="' + esc(rec.src) + '" alt="" loading="lazy" style="object-position:' +
         esc(rec.pos || '50% 40%') + '">';
     }
   }
