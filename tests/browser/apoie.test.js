@@ -88,6 +88,15 @@ test('without a key the notice stands alone: no amount picker, no placeholder li
   assert.deepStrictEqual(bare.errors, []);
 });
 
+test('forced colours: the pressed amount and the chosen subject stand out from the others', async () => {
+  const page = await open();
+  await page.emulateMedia({ forcedColors: 'active' });
+  await page.click('.ap-chip[data-v="25"]');
+  const look = (sel) => page.$eval(sel, (e) => { const c = getComputedStyle(e); return c.backgroundColor + ' ' + c.color; });
+  assert.notStrictEqual(await look('.ap-chip[data-v="25"]'), await look('.ap-chip[data-v="10"]'), 'pressed chip');
+  assert.notStrictEqual(await look('.ap-tipos input:checked + span'), await look('.ap-tipos input:not(:checked) + span'), 'chosen subject');
+});
+
 test('the QR code decodes to the code, which follows the value chosen', async () => {
   const page = await open({ clock: true });
   const state = () => page.evaluate(() => ({
