@@ -145,6 +145,16 @@ test('service cards: short link names, 18 px titles, figures never cut, "dia=ano
     }));
     assert.deepStrictEqual(r, { sizes: ['18px'], cut: [], dia: true }, `${width} px`);
   }
+  // The whole card is still one target: a click on its list opens the service.
+  const page = await site.page();
+  await open(page);
+  const at = await page.evaluate(() => {
+    const u = document.querySelector('#servicos .svc:nth-child(2) ul');
+    u.scrollIntoView({ block: 'center', behavior: 'instant' });
+    const r = u.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  await Promise.all([page.waitForURL(/\/genealogia\.html/), page.mouse.click(at.x, at.y)]);
 });
 
 test('inside the application the page invites neither to install, to download for offline use, nor to keep a site online', async () => {
