@@ -29,6 +29,7 @@ E.test('sanctuary: Enter on an object takes the focus into its balloon, Escape b
 
 E.test('empires: a row opened while one above it is open keeps its header where it was clicked', async (p) => {
   await p.goto('imperios.html');
+  await p.eval(() => document.querySelector('#babilonia .ip-rh').scrollIntoView({ block: 'center', behavior: 'instant' }));
   await p.click('#babilonia .ip-rh');
   await p.eval(() => {
     const wx = document.getElementById('wx'), h = document.querySelector('#grecia .ip-rh');
