@@ -145,13 +145,13 @@ const VIEWS = ['cima', 'baixa', 'iso', 'frente', 'dentro'];
 // whole entrance, drawn behind the altar. Labels may lie over these.
 const HOLDERS = { patio: 1, tenda: 1 };
 
-test('labels: inside the drawing, none over another, none over another object of the tent or the court, at 1024 and 1280 px', async () => {
-  for (const viewport of [WIDE, { width: 1024, height: 600 }]) {
+test('labels: inside the drawing, none over another, none over another object of the tent or the court (at 1024 and 1280 px)', async () => {
+  for (const viewport of [WIDE, { width: 1024, height: 600 }, PHONE]) {
     const page = await open({ viewport });
     await page.evaluate(() => document.fonts.ready);
     for (const v of VIEWS) {
       await page.click(`.sa-vbar [data-v=${v}]`);
-      const bad = await page.evaluate(([holders, view]) => {
+      const bad = await page.evaluate(([holders, view, phone]) => {
         const R = (e) => e.getBoundingClientRect();
         // The area two rectangles share.
         const ov = (a, c) => Math.max(0, Math.min(a.right, c.right) - Math.max(a.left, c.left)) * Math.max(0, Math.min(a.bottom, c.bottom) - Math.max(a.top, c.top));
@@ -162,7 +162,8 @@ test('labels: inside the drawing, none over another, none over another object of
           const a = R(t);
           if (a.left < box.left || a.right > box.right || a.top < box.top || a.bottom > box.bottom) out.push('cut: ' + t.textContent);
           for (const u of texts) if (u !== t && t.textContent < u.textContent && ov(a, R(u)) > 0) out.push(t.textContent + ' over ' + u.textContent);
-          if (!t.dataset.it) continue;
+          // On a phone the lettering is larger than the objects' gaps: labels keep off each other only.
+          if (!t.dataset.it || phone) continue;
           for (const g of svg.querySelectorAll('.hs')) {
             const id = g.dataset.it;
             if (id === t.dataset.it || holders[id] || (view === 'frente' && id === 'porta')) continue;
@@ -170,7 +171,7 @@ test('labels: inside the drawing, none over another, none over another object of
           }
         }
         return out;
-      }, [HOLDERS, v]);
+      }, [HOLDERS, v, viewport === PHONE]);
       assert.deepStrictEqual(bad, [], `${viewport.width} px, ${v}`);
     }
   }

@@ -81,7 +81,7 @@
       },
       lb: {
         patio: [190, 340, 'middle'], tenda: [490, 36, 'middle'], altar: [660, 330, 'start'],
-        pia: [560, 232, 'start'], porta: [485, 632, 'middle']
+        pia: [560, 232, 'start'], porta: [485, 626, 'middle']
       }
     },
     {

@@ -114,7 +114,7 @@
     svg.setAttribute('viewBox', '0 0 ' + f.w + ' ' + f.h);
     svg.setAttribute('role', 'group');
     svg.setAttribute('aria-label', f.nome);
-    svg.setAttribute('class', 'sa-svg' + (f.desenho ? ' tecnico' : '') + (f.retrato ? ' retrato' : ''));
+    svg.setAttribute('class', 'sa-svg v-' + f.key + (f.desenho ? ' tecnico' : '') + (f.retrato ? ' retrato' : ''));
     if (f.desenho) svg.setAttribute('aria-roledescription', 'planta técnica'); else svg.removeAttribute('aria-roledescription');
     var s = '<defs><clipPath id="saClip"><rect width="' + f.w + '" height="' + f.h + '" rx="18"/></clipPath></defs>' +
       '<g clip-path="url(#saClip)">';
