@@ -59,19 +59,24 @@ async function decodeQr(page) {
 
 const toast = (page) => page.evaluate(() => { const t = document.getElementById('fxToast'); return t && t.classList.contains('on') ? t.textContent : null; });
 
-test('without a key the notice stands in for the donation box; empty team lists say so', async () => {
+test('without a key the notice stands alone: no amount picker, no placeholder lists; with one, empty lists say so', async () => {
   const page = await open({ key: false });
   assert.strictEqual(await page.isVisible('#apOff'), true);
   assert.strictEqual(await page.isVisible('#apPix'), false);
   assert.match(await page.textContent('#apOff'), /A chave Pix está sendo configurada\s*Enquanto isso, você pode ajudar enviando sugestões e compartilhando o site\./);
   assert.strictEqual(await page.locator('#apQr svg').count(), 0, 'no code is made');
-  const lists = await page.evaluate(() => ['cbCur', 'cbRev', 'cbApo'].map((id) =>
+  const shown = (p) => p.evaluate(() => ['.ap-val', '#cbCur', '#cbRev', '#cbApo'].map((s) => !!document.querySelector(s).getClientRects().length));
+  assert.deepStrictEqual(await shown(page), [false, false, false, false]);
+  assert.deepStrictEqual(page.errors, []);
+
+  const keyed = await open();
+  assert.deepStrictEqual(await shown(keyed), [true, true, true, true]);
+  const lists = await keyed.evaluate(() => ['cbCur', 'cbRev', 'cbApo'].map((id) =>
     [...document.getElementById(id).children].map((li) => [li.className, li.textContent])));
   assert.deepStrictEqual(lists, [[['vazio', 'Nomes em breve.']], [['vazio', 'Em formação. Participe ›']],
     [['vazio', 'Seja o primeiro nome desta lista.']]]);
-  await page.click('#cbRev a');
-  assert.strictEqual(await page.isChecked('input[name="tipo"][value="colaborar"]'), true);
-  assert.deepStrictEqual(page.errors, []);
+  await keyed.click('#cbRev a');
+  assert.strictEqual(await keyed.isChecked('input[name="tipo"][value="colaborar"]'), true);
 
   // A key but no QR Code encoder: the notice too, and copying has nothing to copy.
   const ctx = await site.context();
@@ -79,10 +84,17 @@ test('without a key the notice stands in for the donation box; empty team lists 
   await ctx.route(/\/js\/vendor\/qrcode\.js$/, (r) => r.abort());
   const bare = await site.page({}, ctx);
   await bare.goto(site.url + 'colaboradores.html');
-  assert.deepStrictEqual([await bare.isVisible('#apOff'), await bare.isVisible('#apPix')], [true, false]);
-  await bare.click('.ap-chip[data-v="10"]');
-  assert.strictEqual(await bare.getAttribute('.ap-chip[data-v="10"]', 'aria-pressed'), 'true', 'the chips still answer');
+  assert.deepStrictEqual([await bare.isVisible('#apOff'), await bare.isVisible('#apPix'), await bare.isVisible('.ap-val')], [true, false, false]);
   assert.deepStrictEqual(bare.errors, []);
+});
+
+test('forced colours: the pressed amount and the chosen subject stand out from the others', async () => {
+  const page = await open();
+  await page.emulateMedia({ forcedColors: 'active' });
+  await page.click('.ap-chip[data-v="25"]');
+  const look = (sel) => page.$eval(sel, (e) => { const c = getComputedStyle(e); return c.backgroundColor + ' ' + c.color; });
+  assert.notStrictEqual(await look('.ap-chip[data-v="25"]'), await look('.ap-chip[data-v="10"]'), 'pressed chip');
+  assert.notStrictEqual(await look('.ap-tipos input:checked + span'), await look('.ap-tipos input:not(:checked) + span'), 'chosen subject');
 });
 
 test('the QR code decodes to the code, which follows the value chosen', async () => {
@@ -224,8 +236,15 @@ test('the form checks the message and the address before sending', async () => {
   assert.deepStrictEqual(await stLine(page), { cls: 'ap-st err', text: 'Escreva a mensagem (pelo menos algumas palavras).', html: 'Escreva a mensagem (pelo menos algumas palavras).' });
   assert.strictEqual(await page.getAttribute('#apMsg', 'aria-invalid'), 'true');
   assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'apMsg');
+  // The error is the field's description, read with it.
+  const described = () => page.evaluate(() => {
+    const ids = (document.getElementById('apMsg').getAttribute('aria-describedby') || '').split(' ').filter(Boolean);
+    return ids.map((i) => document.getElementById(i).textContent).join(' ');
+  });
+  assert.strictEqual(await described(), 'Escreva a mensagem (pelo menos algumas palavras).');
   await page.type('#apMsg', ' mais palavras');
   assert.strictEqual(await page.getAttribute('#apMsg', 'aria-invalid'), null, 'typing removes the mark');
+  assert.strictEqual(await described(), '', 'and the description');
   for (const bad of ['ze@exemplo', 'ze exemplo@x.org', '@exemplo.org', 'ze@@exemplo.org', 'ze@exemplo.o']) {
     await page.fill('#apEmail', bad);
     await page.click('#apEnviar');

@@ -197,6 +197,9 @@ test('the list: roles, names, ids and the empty text; max rows in all', async ()
   await search(page, 'a');
   const r = await rows(page);
   assert.strictEqual(r.length, 24);
+  // The count is said politely; the empty text too; nothing once the list is closed.
+  const said = () => page.$eval('.gsearch [role=status]', (e) => [e.getAttribute('aria-live'), e.textContent]);
+  assert.deepStrictEqual(await said(), ['polite', '24 resultados']);
   assert.deepStrictEqual(r.map((x) => x.sel), r.map((_, i) => String(i === 0)));
   const ids = await page.$$eval('#qRes .sres-i', (els) => els.map((a) => [a.id, a.dataset.i, a.getAttribute('role')]));
   assert.deepStrictEqual(ids, ids.map((_, i) => [`qRes-${i}`, String(i), 'option']));
@@ -209,6 +212,9 @@ test('the list: roles, names, ids and the empty text; max rows in all', async ()
   await search(page, 'qqqzz');
   assert.strictEqual(await page.textContent('#qRes .sres-n'), 'Nada encontrado no site.');
   assert.deepStrictEqual((await field()).active, '');
+  assert.deepStrictEqual(await said(), ['polite', 'Nada encontrado no site.']);
+  await page.keyboard.press('Escape');
+  assert.deepStrictEqual(await said(), ['polite', '']);
   // Markup in the data stays text.
   const context = await site.context();
   await serve(context, site.url + 'fixture-marcas.html', framePage({

@@ -116,8 +116,16 @@ test('filters and search: accents and case ignored, notes searched, the no-match
     assert.deepStrictEqual(await keys(), want, `${f} "${q}"`);
     const v = await view(page);
     assert.deepStrictEqual([v.vazio, v.nada], [false, want.length === 0], `${f} "${q}"`);
+    // A polite status says how many are left, or that none is.
+    const said = await page.evaluate(() => { const e = document.getElementById('esSt'); return [e.getAttribute('role'), e.textContent]; });
+    assert.deepStrictEqual(said, ['status', !want.length ? 'Nenhum item com esse filtro.' : want.length === 1 ? '1 item' : want.length + ' itens'], `${f} "${q}"`);
     assert.deepStrictEqual(await page.$$eval('.es-filtro button', (bs) => bs.filter((b) => b.getAttribute('aria-pressed') === 'true').map((b) => b.dataset.f)), [f]);
   }
+  // Forced colours keep the pressed filter apart from the others.
+  await page.emulateMedia({ forcedColors: 'active' });
+  const look = (sel) => page.$eval(sel, (e) => { const c = getComputedStyle(e); return c.backgroundColor + ' ' + c.color; });
+  assert.notStrictEqual(await look('.es-filtro [aria-pressed="true"]'), await look('.es-filtro [aria-pressed="false"]'), 'forced colours');
+  await page.emulateMedia({ forcedColors: 'none' });
   // Items but none with a note: the no-match line, not the empty state.
   const favs = await studies(ITEMS.filter((i) => !i.nota));
   await favs.click('[data-f="nota"]');

@@ -43,20 +43,27 @@ test('the bar markup carries its meta and shows the stored state', async () => {
     const box = document.createElement('div');
     box.innerHTML = Estudos.bar(m);
     const bar = box.firstElementChild, fav = bar.querySelector('.es-fav'), nota = bar.querySelector('.es-nota');
+    // Both buttons are described by the item's title.
+    const desc = (b) => document.getElementById(b.getAttribute('aria-describedby')).textContent;
+    document.body.appendChild(box);
     return { cls: bar.className, meta: JSON.parse(bar.getAttribute('data-es')),
-      fav: [fav.getAttribute('aria-label'), fav.getAttribute('aria-pressed'), fav.title, fav.textContent, !!fav.querySelector('svg')],
-      nota: [nota.className, nota.getAttribute('aria-label'), nota.title, nota.textContent, !!nota.querySelector('svg')] };
+      fav: [fav.getAttribute('aria-label'), fav.getAttribute('aria-pressed'), fav.title, fav.textContent, !!fav.querySelector('svg'), desc(fav)],
+      nota: [nota.className, nota.getAttribute('aria-label'), nota.title, nota.textContent, !!nota.querySelector('svg'), desc(nota)] };
   }, META);
   assert.deepStrictEqual(r, { cls: 'es-bar', meta: META,
-    fav: ['Favorito', 'true', 'Guardar nos favoritos', 'Favorito', true],
-    nota: ['es-nota tem', 'Nota', 'Escrever uma nota sobre este item', 'Nota', true] });
+    fav: ['Favorito', 'true', 'Tirar dos favoritos', 'Favorito', true, META.t],
+    nota: ['es-nota tem', 'Nota', 'Escrever uma nota sobre este item', 'Nota', true, META.t] });
 });
 
 test('favourite clicks: toggle, notices, badge, and the panel never sees the click', async () => {
   const page = await panelPage();
+  const titles = () => page.$$eval('.es-fav', (b) => b.map((x) => x.title));
+  assert.deepStrictEqual(await titles(), ['Guardar nos favoritos', 'Guardar nos favoritos']);
   await page.click('#p1 .es-fav');
   assert.deepStrictEqual(await state(page), { pressed: ['true', 'false'], tem: [false, false], badge: '1' });
   assert.strictEqual(await page.textContent('#fxToast'), 'Guardado nos favoritos');
+  // The title follows the state: a kept item offers to be taken out.
+  assert.deepStrictEqual(await titles(), ['Tirar dos favoritos', 'Guardar nos favoritos']);
   await page.click('#p2 .es-fav');
   assert.strictEqual((await state(page)).badge, '2');
   await page.click('#p1 .es-fav');

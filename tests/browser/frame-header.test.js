@@ -47,7 +47,8 @@ test('header markup: brand, navigation of seven services, studies link, theme bu
   assert.deepStrictEqual(h.links, SERVICES);
   assert.deepStrictEqual(h.current, ['genealogia.html#como-usar']);
   assert.deepStrictEqual(h.est, ['estudos.html', 'Meus estudos: favoritos e notas', 'Meus estudos', true]);
-  assert.deepStrictEqual(h.theme, ['Alternar tema claro e escuro', 'Tema claro / escuro', 'moon']);
+  // The icon placeholder names the icon drawn in it: the sun, offered by the dark theme.
+  assert.deepStrictEqual(h.theme, ['Alternar tema claro e escuro', 'Tema claro / escuro', 'sun']);
 });
 
 test('current service and subtitle per page id, including the studies page and unknown ids', async () => {
@@ -175,4 +176,15 @@ test('header layout at 1280, 900, 760 and 380 pixels, with and without header to
   await page.setViewportSize({ width: 600, height: 700 });
   await page.waitForFunction(() => getComputedStyle(document.documentElement).getPropertyValue('--site-h').trim() ===
     document.getElementById('site').offsetHeight + 'px' && document.getElementById('site').offsetHeight > 60);
+
+  // Tab follows the eye: on phones the studies and theme buttons are drawn on the first row,
+  // the navigation under them, and the document has them in that order; wide, as drawn again.
+  const order = () => page.evaluate(() => [...document.getElementById('site').children].map((e) => e.classList[0]));
+  assert.deepStrictEqual(await order(), ['s-brand', 'ib', 'ib', 's-nav']);
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  assert.strictEqual(await page.evaluate(() => document.activeElement.className), 'ib s-est');
+  await page.setViewportSize({ width: 1280, height: 700 });
+  await page.waitForFunction(() => document.getElementById('site').children[1].classList.contains('s-nav'));
+  assert.deepStrictEqual(await order(), ['s-brand', 's-nav', 'ib', 'ib']);
 });

@@ -137,6 +137,25 @@ test('rows: at most one open; closing by the header clears the address', async (
   assert.deepStrictEqual(await page.$$eval('#rb-babilonia .ip-go a', (a) => a.map((x) => x.getAttribute('href'))), ['diagrama.html#/imperios/sy-leao']);
 });
 
+test('opening a row while one above it is open keeps the clicked header where it was, in view', async () => {
+  for (const viewport of [WIDE, { width: 1024, height: 600 }]) {
+    const page = await open({ viewport, motion: 'no-preference' });
+    await page.click('#babilonia .ip-rh');
+    // Bring the next rows' headers into view under the long open row, as a reader scrolling on does.
+    await page.evaluate(() => {
+      const wx = document.getElementById('wx');
+      const h = document.querySelector('#grecia .ip-rh');
+      wx.scrollTo({ top: wx.scrollTop + h.getBoundingClientRect().bottom - wx.getBoundingClientRect().bottom + 20, behavior: 'instant' });
+    });
+    const before = await topIn(page, '#grecia .ip-rh');
+    await page.click('#grecia .ip-rh');
+    const after = await topIn(page, '#grecia .ip-rh');
+    const h = await page.evaluate(() => document.getElementById('wx').clientHeight);
+    assert.deepStrictEqual((await state(page)).open, ['grecia']);
+    assert.ok(Math.abs(after - before) <= 1 && after >= 0 && after < h, `${viewport.width}: header at ${after}, was ${before}`);
+  }
+});
+
 test('address: a kingdom at load opens its row at the top without animation; beasts and sections scroll; changes followed', async () => {
   // Smooth scrolling is on (the scroller's own style asks for it), yet the first scroll jumps.
   const page = await open({ motion: 'no-preference' }, '#roma');

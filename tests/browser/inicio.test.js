@@ -115,12 +115,63 @@ test('the six moments open the diagram and show their illustration when it exist
       a.querySelector('img').alt, a.querySelector('img').style.objectPosition] : null]));
   assert.deepStrictEqual(m, [
     ['diagrama.html#/panorama/ev-criacao', 'c. 4114 a.C.', 'Criação', null],
-    ['diagrama.html#/panorama/ev-queda', 'Gn 3:15', 'Queda e promessa', ['img/teste/queda.jpg', 'A queda "no Éden"', '20% 30%']],
+    ['diagrama.html#/panorama/ev-queda', 'Gn 3:15', 'Queda e promessa', ['img/teste/queda.jpg', '', '20% 30%']],
     ['diagrama.html#/panorama/ev-crucifixao', '31 d.C.', 'A cruz', null],
-    ['diagrama.html#/panorama/ev-1844', '1844', 'O santuário', ['img/teste/arca.jpg', 'A arca', '50% 40%']],
+    ['diagrama.html#/panorama/ev-1844', '1844', 'O santuário', ['img/teste/arca.jpg', '', '50% 40%']],
     ['diagrama.html#/panorama/ev-segunda-vinda', 'futuro', 'A volta de Jesus', null],
     ['diagrama.html#/panorama/ev-nova-terra', 'eternidade', 'Nova Terra', null],
   ]);
+});
+
+test('service cards: short link names, 18 px titles, figures never cut, "dia=ano" inside its circle', async () => {
+  for (const width of [1280, 1024, 380]) {
+    const page = await site.page({ viewport: { width, height: 800 } });
+    await open(page);
+    await page.evaluate(() => document.fonts.ready);
+    const titles = await page.$$eval('#servicos .svc-t', (h) => h.map((x) => x.textContent));
+    for (const t of titles) assert.strictEqual(await page.locator('#servicos').getByRole('link', { name: t, exact: true }).count(), 1, t);
+    const r = await page.evaluate(() => ({
+      sizes: [...new Set([...document.querySelectorAll('.svc-t')].map((h) => getComputedStyle(h).fontSize))],
+      cut: [...document.querySelectorAll('.svc-f > span')].filter((x) => x.scrollWidth > x.clientWidth + 0.5 ||
+        x.getBoundingClientRect().right > x.closest('.svc-f').getBoundingClientRect().right + 0.5).map((x) => x.textContent),
+      dia: (() => {
+        const t = [...document.querySelectorAll('#pvFlow text')].find((x) => x.textContent === 'dia=ano').getBBox();
+        const c = document.querySelector('#pvFlow circle');
+        const [cx, cy, rr] = ['cx', 'cy', 'r'].map((a) => c[a].baseVal.value);
+        // Every corner of the text's box within the circle (less half its stroke).
+        return [[t.x, t.y], [t.x + t.width, t.y], [t.x, t.y + t.height], [t.x + t.width, t.y + t.height]]
+          .every(([x, y]) => Math.hypot(x - cx, y - cy) <= rr - 1);
+      })(),
+    }));
+    assert.deepStrictEqual(r, { sizes: ['18px'], cut: [], dia: true }, `${width} px`);
+  }
+  // The whole card is still one target: a click on its list opens the service.
+  const page = await site.page();
+  await open(page);
+  const at = await page.evaluate(() => {
+    const u = document.querySelector('#servicos .svc:nth-child(2) ul');
+    u.scrollIntoView({ block: 'center', behavior: 'instant' });
+    const r = u.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  await Promise.all([page.waitForURL(/\/genealogia\.html/), page.mouse.click(at.x, at.y)]);
+});
+
+test('inside the application the page invites neither to install, to download for offline use, nor to keep a site online', async () => {
+  const page = await site.page();
+  await open(page, () => { window.__HOST__ = { openExternal: () => Promise.resolve() }; });
+  const text = await page.evaluate(() => document.getElementById('wx').innerText);
+  for (const web of ['Instale no computador ou no celular', 'Baixe tudo uma vez', 'Ajude a manter o site no ar', 'Instalar o aplicativo']) {
+    assert.ok(!text.includes(web), web);
+  }
+  assert.match(text, /No aplicativo tudo já vem incluído e funciona sem internet\./);
+  assert.match(text, /Ajude a manter o Alvorim gratuito com uma doação pelo Pix/);
+  // On the web, the web's own invitations and none of the application's words.
+  const web = await site.page();
+  await open(web);
+  const t2 = await web.evaluate(() => document.getElementById('wx').innerText);
+  assert.ok(t2.includes('Instale no computador ou no celular') && t2.includes('Ajude a manter o site no ar'));
+  assert.ok(!t2.includes('No aplicativo tudo já vem'));
 });
 
 test('theme button, desktop application and storage that throws', async () => {
@@ -128,7 +179,8 @@ test('theme button, desktop application and storage that throws', async () => {
   await open(page);
   const theme = () => page.evaluate(() => [document.documentElement.getAttribute('data-tema'), localStorage.getItem('fx.theme'),
     document.querySelector('meta[name=theme-color]').content, !!document.querySelector('.js-theme .ico svg circle')]);
-  assert.deepStrictEqual(await theme(), ['dark', '"dark"', '#141416', true]);
+  // The start only draws the theme in force; the choice is stored when the reader makes it.
+  assert.deepStrictEqual(await theme(), ['dark', null, '#141416', true]);
   await page.click('.js-theme');
   assert.deepStrictEqual(await theme(), ['light', '"light"', '#f4f4f1', false]);
   await page.reload();

@@ -140,6 +140,70 @@ test('the balloon: placed below an object at the top of the picture, pointer on 
   assert.strictEqual((await current(page)).det, NAMES.mesa);
 });
 
+const VIEWS = ['cima', 'baixa', 'iso', 'frente', 'dentro'];
+// The court and the tent hold the other objects; in the front view the gate's hotspot is the
+// whole entrance, drawn behind the altar. Labels may lie over these.
+const HOLDERS = { patio: 1, tenda: 1 };
+
+test('labels: inside the drawing, none over another, none over another object of the tent or the court (at 1024 and 1280 px)', async () => {
+  for (const viewport of [WIDE, { width: 1024, height: 600 }, PHONE]) {
+    const page = await open({ viewport });
+    await page.evaluate(() => document.fonts.ready);
+    for (const v of VIEWS) {
+      await page.click(`.sa-vbar [data-v=${v}]`);
+      const bad = await page.evaluate(([holders, view, phone]) => {
+        const R = (e) => e.getBoundingClientRect();
+        // The area two rectangles share.
+        const ov = (a, c) => Math.max(0, Math.min(a.right, c.right) - Math.max(a.left, c.left)) * Math.max(0, Math.min(a.bottom, c.bottom) - Math.max(a.top, c.top));
+        const svg = document.getElementById('saSvg'), box = R(svg), out = [];
+        const shown = (t) => getComputedStyle(t).display !== 'none' && getComputedStyle(t.parentNode).display !== 'none';
+        const texts = [...svg.querySelectorAll('.sa-lbs text, .sa-ar text')].filter(shown);
+        for (const t of texts) {
+          const a = R(t);
+          if (a.left < box.left || a.right > box.right || a.top < box.top || a.bottom > box.bottom) out.push('cut: ' + t.textContent);
+          for (const u of texts) if (u !== t && t.textContent < u.textContent && ov(a, R(u)) > 0) out.push(t.textContent + ' over ' + u.textContent);
+          // On a phone the lettering is larger than the objects' gaps: labels keep off each other only.
+          if (!t.dataset.it || phone) continue;
+          for (const g of svg.querySelectorAll('.hs')) {
+            const id = g.dataset.it;
+            if (id === t.dataset.it || holders[id] || (view === 'frente' && id === 'porta')) continue;
+            if (ov(a, R(g.querySelector('rect'))) > 0) out.push(t.textContent + ' over ' + id);
+          }
+        }
+        return out;
+      }, [HOLDERS, v, viewport === PHONE]);
+      assert.deepStrictEqual(bad, [], `${viewport.width} px, ${v}`);
+    }
+  }
+});
+
+test('the balloon never covers the object clicked (but the court and the tent); from the keyboard focus goes in and comes back', async () => {
+  for (const viewport of [WIDE, { width: 1024, height: 600 }]) {
+    const page = await open({ viewport });
+    for (const v of VIEWS) {
+      await page.click(`.sa-vbar [data-v=${v}]`);
+      for (const id of await page.$$eval('#saSvg .hs', (g) => g.map((x) => x.dataset.it))) {
+        if (HOLDERS[id] || (v === 'frente' && id === 'porta')) continue;
+        await page.locator(`#saSvg .hs[data-it=${id}]`).click();
+        const covered = await page.evaluate((i) => {
+          const R = (e) => e.getBoundingClientRect();
+          // The area two rectangles share.
+          const ov = (a, c) => Math.max(0, Math.min(a.right, c.right) - Math.max(a.left, c.left)) * Math.max(0, Math.min(a.bottom, c.bottom) - Math.max(a.top, c.top));
+          return Math.round(ov(R(document.getElementById('saPop')), R(document.querySelector(`#saSvg .hs[data-it=${i}] rect`))));
+        }, id);
+        assert.strictEqual(covered, 0, `${viewport.width} px, ${v}: the balloon over ${id}`);
+        await page.keyboard.press('Escape');
+      }
+    }
+    await page.click('.sa-vbar [data-v=cima]');
+    await page.focus('#saSvg .hs[data-it=arca]');
+    await page.keyboard.press('Enter');
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'saPop');
+    await page.keyboard.press('Escape');
+    assert.deepStrictEqual(await page.evaluate(() => [document.getElementById('saPop').hidden, document.activeElement.dataset.it]), [true, 'arca']);
+  }
+});
+
 test('crossing 760 px with the technical plan shown redraws it in the other form and keeps the mark', async () => {
   const page = await open({ viewport: { width: 761, height: 800 } });
   await page.click('.sa-vbar [data-v=baixa]');
@@ -207,6 +271,12 @@ test('the path: five steps in order; a step selects its object, updates the addr
   const c = await current(page);
   assert.deepStrictEqual([c.hash, c.chip], ['#pia', 'pia']);
   assert.strictEqual(await topIn(page, '#planta'), 14);
+  // Focus went along, to the object on the plan, now on screen.
+  const f = await page.evaluate(() => {
+    const a = document.activeElement, r = a.getBoundingClientRect(), w = document.getElementById('wx').getBoundingClientRect();
+    return [a.dataset.it, a.classList.contains('hs'), r.top >= w.top && r.bottom <= w.bottom];
+  });
+  assert.deepStrictEqual(f, ['pia', true, true]);
 });
 
 test('garments: markers 1–8, the address opens one, a marker opens another; headers toggle without scrolling', async () => {

@@ -1,7 +1,8 @@
 'use strict';
 // The header search where the engine matters, in Chromium and in the host's WebKitGTK: the keys
 // (Ctrl+K, arrows with wrapping, Enter, Escape twice), the focus kept by a press on the list and
-// lost after leaving the field, and where the list hangs, on a wide and a narrow window.
+// lost after leaving the field, and where the list hangs, on a wide and a narrow window; the
+// placeholders that fit their box and the focus ring of every search field.
 const assert = require('node:assert');
 const { useEngines } = require('../lib/engines');
 
@@ -148,4 +149,34 @@ for (const [width, narrow] of [[1280, false], [380, true]]) {
       assert.ok(Math.abs(top - (g.head + 6)) <= 1.5, `top ${top} vs header ${g.head}`);
     }
   }, { page: { viewport: { width, height: 800 } } });
+}
+
+for (const [width, height] of [[1024, 600], [1366, 768]]) {
+  E.test(`placeholders fit their box and every search field shows the focus ring, ${width} px wide`, async (p) => {
+    // The placeholder in the field's own font, against the room inside the field.
+    const fit = () => {
+      const q = document.getElementById('q'), cs = getComputedStyle(q);
+      const c = document.createElement('canvas').getContext('2d');
+      c.font = `${cs.fontStyle} ${cs.fontWeight} ${cs.fontSize} ${cs.fontFamily}`;
+      return { ph: q.placeholder, need: c.measureText(q.placeholder).width,
+        room: q.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight) };
+    };
+    const ring = (sel) => { const cs = getComputedStyle(document.querySelector(sel)); return [cs.outlineStyle, cs.outlineWidth]; };
+    for (const page of ['index.html', 'genealogia.html', 'profecias.html']) {
+      await p.goto(page);
+      await p.eval(() => document.fonts.ready.then(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))));
+      const f = await p.eval(fit);
+      assert.ok(f.ph && f.need <= f.room, `${page}: "${f.ph}" needs ${f.need} px, has ${f.room}`);
+      await p.focus('#q');
+      assert.deepStrictEqual(await p.eval(ring, '.gsearch'), ['solid', '2px'], page);
+    }
+    await p.goto('estudos.html');
+    await p.focus('#esQ');
+    assert.deepStrictEqual(await p.eval(ring, '.es-busca'), ['solid', '2px'], 'studies filter');
+    await p.goto('diagrama.html#/2300');
+    await p.eval(() => FX.openPal());
+    await p.waitFor(() => document.activeElement && document.activeElement.id === 'q');
+    assert.deepStrictEqual(await p.eval(ring, '.pal-f'), ['solid', '2px'], 'palette');
+    assert.deepStrictEqual(await p.errors(), []);
+  }, { page: { viewport: { width, height } } });
 }

@@ -114,6 +114,22 @@ E.test('text size: steps, notices, limits, storage and zoom; stored values clamp
   }
 });
 
+E.test('text size from the keyboard: a button that reaches its limit hands the focus to the other one', async (p) => {
+  await withBar(p, 'santuario.html');
+  const at = () => p.eval(() => {
+    const a = document.activeElement;
+    return [document.documentElement.getAttribute('data-fs'), a && a.getAttribute('data-fx'), !!(a && a.closest('.fx-bar'))];
+  });
+  await p.focus('.fx-bar [data-fx="fs+"]');
+  await p.press('Enter');
+  assert.deepStrictEqual(await at(), ['1', 'fs+', true], 'below the limit the focus stays');
+  await p.press('Enter');
+  assert.deepStrictEqual(await at(), ['2', 'fs-', true], 'at the largest size: on "Diminuir o texto"');
+  for (let i = 0; i < 3; i++) await p.press('Enter');
+  assert.deepStrictEqual(await at(), ['-1', 'fs+', true], 'at the smallest size: on "Aumentar o texto"');
+  assert.deepStrictEqual(await p.errors(), []);
+});
+
 E.test('arrow keys click the first displayed, enabled previous/next control, not while typing', async (p) => {
   await p.openHtml(framePage({
     tools: '<input type="search" id="busca" aria-label="Buscar">',
@@ -264,19 +280,26 @@ E.test('the site\'s own Inter and JetBrains Mono are the fonts drawn', async (p)
   assert.deepStrictEqual(r.differs, [true, true, true, true], 'each face draws the text itself');
 });
 
-E.test('a view script that binds the theme button itself is not overridden by the header', async (p) => {
-  // The frame alone: the test binds the button as a view script would.
-  await p.openHtml(framePage({ pg: 'genealogia' }));
-  // What a view script does: its own switch on the button.
-  await p.eval(() => {
-    document.querySelector('.js-theme').addEventListener('click', () => {
-      const r = document.documentElement;
-      r.setAttribute('data-tema', r.getAttribute('data-tema') === 'light' ? 'dark' : 'light');
-    });
+E.test('the header owns the theme button: one click is one switch and one fx-tema event on every page; its name stays', async (p) => {
+  const seen = () => p.eval(() => {
+    const b = document.querySelector('.js-theme');
+    return [document.documentElement.getAttribute('data-tema'), window.__temas.join(','), b.getAttribute('aria-label'), b.title,
+      b.querySelector('.ico svg circle') ? 'sun' : 'moon'];
   });
-  await p.click('.js-theme');
-  await p.eval(() => new Promise((r) => setTimeout(r, 50)));
-  assert.strictEqual(await p.eval(() => document.documentElement.getAttribute('data-tema')), 'light');
+  for (const f of [...Object.keys(PAGES), 'diagrama.html#/2300']) {
+    await p.setStorage({});
+    await p.goto(f);
+    await p.eval(() => { window.__temas = []; addEventListener('fx-tema', (e) => window.__temas.push(e.detail.tema)); });
+    // The diagram names its button after the theme it offers; every other page keeps the header's name.
+    const name = (t) => (f.startsWith('diagrama') ? (t === 'dark' ? 'Usar tema claro' : 'Usar tema escuro') : 'Alternar tema claro e escuro');
+    const title = (t) => (f.startsWith('diagrama') ? name(t) : 'Tema claro / escuro');
+    assert.deepStrictEqual(await seen(), ['dark', '', name('dark'), title('dark'), 'sun'], f);
+    await p.click('.js-theme');
+    assert.deepStrictEqual(await seen(), ['light', 'light', name('light'), title('light'), 'moon'], f);
+    await p.click('.js-theme');
+    assert.deepStrictEqual(await seen(), ['dark', 'light,dark', name('dark'), title('dark'), 'sun'], f);
+  }
+  assert.deepStrictEqual(await p.errors(), []);
 });
 
 E.test('keyboard: Tab reaches the navigation links, whose balloon label shows 9 px below, inside the window', async (p) => {

@@ -59,21 +59,6 @@
     }
   }
 
-  // ---- Theme switch ----
-  function setTheme(t) {
-    root.setAttribute('data-tema', t);
-    try { localStorage.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* storage refused */ }
-    var els = document.querySelectorAll('.js-theme .ico');
-    for (var i = 0; i < els.length; i++) els[i].setAttribute('data-i', t === 'light' ? 'moon' : 'sun');
-    paintIcons();
-    var meta = document.querySelector('meta[name="theme-color"]');
-    if (meta) meta.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
-  }
-  function themeNow() { return root.getAttribute('data-tema') === 'light' ? 'light' : 'dark'; }
-  document.addEventListener('click', function (e) {
-    if (e.target.closest && e.target.closest('.js-theme')) setTheme(themeNow() === 'light' ? 'dark' : 'light');
-  });
-
   // ---- Team lists ----
   function renderList(el, list, empty) {
     if (!el) return;
@@ -82,6 +67,9 @@
       var obs = typeof p === 'string' ? '' : p && p.obs;
       return '<li><b>' + esc(nome) + '</b>' + (obs ? ' <small>' + esc(obs) + '</small>' : '') + '</li>';
     }).join('') : '<li class="vazio">' + empty + '</li>';
+    // Until donations can be received the page is still being set up: an empty list then
+    // says nothing rather than "soon".
+    el.hidden = !list.length && !pixOk;
   }
 
   // ---- Copying ----
@@ -144,6 +132,7 @@
       state.codigo = '';
       $('apPix').hidden = true;
       $('apOff').hidden = false;
+      if (document.querySelector('.ap-val')) document.querySelector('.ap-val').hidden = true;
       return;
     }
     state.codigo = code;
@@ -164,6 +153,9 @@
   function initPix() {
     $('apPix').hidden = !pixOk;
     $('apOff').hidden = pixOk;
+    // Without a key the notice stands alone: no amount to choose for a code that cannot exist.
+    var escolha = document.querySelector('.ap-val');
+    if (escolha) escolha.hidden = !pixOk;
     if (pixOk) $('apFav').textContent = 'Recebedor: ' + window.PixBR.limpa(APOIE.pix.nome, 25);
     document.addEventListener('click', function (e) {
       var chip = e.target.closest && e.target.closest('.ap-chip');
@@ -231,10 +223,12 @@
     st.innerHTML = html;
     st.className = 'ap-st' + (kind ? ' ' + kind : '');
   }
+  // The message says what is wrong with the field: tied to it, so that it is read with it.
   function invalid(el, msg) {
-    el.setAttribute('aria-invalid', 'true');
-    el.focus();
     status(esc(msg), 'err');
+    el.setAttribute('aria-invalid', 'true');
+    el.setAttribute('aria-describedby', st.id);
+    el.focus();
   }
   function mailto() {
     var opt = pagEl.options[pagEl.selectedIndex];
@@ -285,7 +279,10 @@
     if (mail) { mail.href = 'mailto:' + APOIE.email; mail.textContent = APOIE.email; }
     form.addEventListener('submit', send);
     form.addEventListener('input', function (e) {
-      if (e.target && e.target.removeAttribute) e.target.removeAttribute('aria-invalid');
+      if (e.target && e.target.removeAttribute && e.target.getAttribute('aria-invalid')) {
+        e.target.removeAttribute('aria-invalid');
+        e.target.removeAttribute('aria-describedby');
+      }
     });
     document.addEventListener('click', function (e) {
       var a = e.target.closest && e.target.closest('[data-tipo]');
@@ -312,5 +309,4 @@
   initForm();
   var share = $('apShare');
   if (share) share.addEventListener('click', shareSite);
-  setTheme(themeNow());
 })();

@@ -669,12 +669,8 @@
     var m = D.querySelector('meta[name=theme-color]');
     if (m) m.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
   }
-  D.addEventListener('click', function (e) {
-    var b = e.target.closest && e.target.closest('.js-theme');
-    if (!b) return;
-    e.preventDefault();
-    setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'dark' : 'light');
-  }, true);
+  // The header switches the theme; the diagram names its button after the theme it offers.
+  W.addEventListener('fx-tema', function (e) { setTheme(e.detail && e.detail.tema === 'light' ? 'light' : 'dark'); });
 
   /* ---------- wiring ---------- */
   el.flows.addEventListener('click', function (e) {

@@ -278,6 +278,31 @@
     return out + esc(t.slice(at));
   }
 
+  // ---- A placeholder that fits ----
+  // A field may carry a shorter placeholder (data-curto) for when its own one would be cut:
+  // the one shown is the longer one that fits the field's width, measured in the field's font.
+  var regua = null;
+  function caber(input) {
+    var longo = input.getAttribute('placeholder') || '', curto = input.getAttribute('data-curto');
+    if (!curto || !longo) return;
+    function medir() {
+      var w = input.clientWidth;
+      if (!w) return;
+      try {
+        regua = regua || D.createElement('canvas').getContext('2d');
+        var cs = W.getComputedStyle(input);
+        regua.font = cs.fontStyle + ' ' + cs.fontWeight + ' ' + cs.fontSize + ' ' + cs.fontFamily;
+        var livre = w - (parseFloat(cs.paddingLeft) || 0) - (parseFloat(cs.paddingRight) || 0);
+        input.setAttribute('placeholder', regua.measureText(longo).width <= livre - 4 ? longo : curto);
+      } catch (e) { input.setAttribute('placeholder', curto); }
+    }
+    medir();
+    if (typeof W.ResizeObserver === 'function') new W.ResizeObserver(medir).observe(input);
+    else W.addEventListener('resize', medir);
+    // The web font arrives after the first measure, wider or narrower than the fallback.
+    if (D.fonts && D.fonts.ready) D.fonts.ready.then(medir, function () { /* no fonts API */ });
+  }
+
   // ---- The list under a header field ----
   var KEYHINT = false;
   var fields = [];
@@ -299,6 +324,14 @@
     input.setAttribute('aria-autocomplete', 'list');
     input.setAttribute('aria-controls', res.id);
     input.setAttribute('aria-expanded', 'false');
+    // What the list holds, said politely: a listbox alone tells a screen reader nothing
+    // until the reader walks into it.
+    var said = D.createElement('div');
+    said.className = 'sres-st';
+    said.setAttribute('role', 'status');
+    said.setAttribute('aria-live', 'polite');
+    box.appendChild(said);
+    caber(input);
 
     // shut: the reader closed the list (left the field, Escape, a choice); an answer that comes
     // later keeps its items but does not open the list again.
@@ -308,6 +341,7 @@
 
     function close() {
       st.shut = true;
+      said.textContent = '';
       res.hidden = true;
       input.setAttribute('aria-expanded', 'false');
       input.setAttribute('aria-activedescendant', '');
@@ -340,6 +374,8 @@
       else html = '<div class="sres-n" role="option" aria-disabled="true" aria-selected="false">' + esc(vazio) + '</div>';
       res.innerHTML = html;
       res.hidden = false;
+      var n = items.length;
+      said.textContent = n ? n + (n === 1 ? ' resultado' : ' resultados') : vazio;
       input.setAttribute('aria-expanded', 'true');
       input.setAttribute('aria-activedescendant', items.length ? res.id + '-' + st.cur : '');
       if (items.length) reveal(row(st.cur));

@@ -93,11 +93,15 @@
   var pg = (header && header.getAttribute('data-pg')) || 'inicio';
   var current = pg === 'estudos' ? ESTUDOS : SERVICES.filter(function (x) { return x.id === pg; })[0] || SERVICES[0];
 
-  // ---- Theme: header icon and colour hint; a fallback switch for pages without a view script ----
+  // ---- Theme switch ----
+  // The header owns the theme button: a click switches the theme, stores it, draws the icon
+  // of the other theme and sets the colour hint, then fires `fx-tema` on the window (detail:
+  // { tema }) for a page that must react. No page script binds the button itself.
   function themeNow() { return root.getAttribute('data-tema') === 'light' ? 'light' : 'dark'; }
   function paintTheme(t) {
+    var other = t === 'light' ? 'moon' : 'sun';
     var els = document.querySelectorAll('.js-theme .ico');
-    for (var i = 0; i < els.length; i++) els[i].innerHTML = icon(t === 'light' ? 'moon' : 'sun');
+    for (var i = 0; i < els.length; i++) { els[i].setAttribute('data-i', other); els[i].innerHTML = icon(other); }
     var meta = document.querySelector('meta[name="theme-color"]');
     if (meta) meta.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
   }
@@ -105,16 +109,15 @@
     root.setAttribute('data-tema', t);
     write('localStorage', 'fx.theme', JSON.stringify(t));
     paintTheme(t);
+    var ev;
+    try { ev = new CustomEvent('fx-tema', { detail: { tema: t } }); } catch (e) { return; /* old engine */ }
+    window.dispatchEvent(ev);
   }
-  // View scripts bind the theme button themselves; when none did (the theme is unchanged once
-  // the click has been dispatched), the header switches it so that the button works everywhere.
-  window.addEventListener('click', function (e) {
+  document.addEventListener('click', function (e) {
     if (!(e.target && e.target.closest && e.target.closest('.js-theme'))) return;
-    var before = themeNow();
-    setTimeout(function () {
-      if (!e.defaultPrevented && themeNow() === before) setTheme(before === 'light' ? 'dark' : 'light');
-    }, 0);
-  }, true);
+    e.preventDefault();
+    setTheme(themeNow() === 'light' ? 'dark' : 'light');
+  });
 
   // ---- Header ----
   // A link is named by its subtitle; a visible label that the subtitle does not contain
@@ -148,6 +151,19 @@
       var box = header.querySelector('.s-tools');
       kept.forEach(function (x) { box.appendChild(x); });
       header.classList.add('tem-tools');
+    }
+    // On phones the navigation is drawn as a second row, under the studies and theme buttons:
+    // it then comes after them in the document too, so that Tab follows what the eye sees.
+    var nav = header.querySelector('.s-nav'), theme = header.querySelector('.js-theme');
+    var phone = window.matchMedia ? window.matchMedia('(max-width: 760px)') : null;
+    var placeNav = function () {
+      if (phone && phone.matches) { if (theme.nextSibling !== nav) header.appendChild(nav); }
+      else if (nav.nextSibling !== header.querySelector('.s-est')) header.insertBefore(nav, header.querySelector('.s-est'));
+    };
+    placeNav();
+    if (phone) {
+      if (phone.addEventListener) phone.addEventListener('change', placeNav);
+      else if (phone.addListener) phone.addListener(placeNav);
     }
     // Fixed elements under the header are placed with its height.
     var setH = function () { root.style.setProperty('--site-h', header.offsetHeight + 'px'); };
@@ -274,9 +290,17 @@
       var next = clampStep(step + (act === 'fs+' ? 1 : -1));
       if (next === step) return;
       step = next;
+      var held = document.activeElement === b;
       write('localStorage', 'fx.fs', String(step));
       applyStep();
       fxToast(SIZE_NOTICE[String(step)]);
+      // A button that reached its limit is now disabled: the focus it held goes to its
+      // counterpart in the same toolbar rather than to the page's body.
+      if (held && b.disabled) {
+        var bar = b.closest('.fx-bar') || b.parentNode;
+        var other = bar && bar.querySelector('[data-fx="' + (act === 'fs+' ? 'fs-' : 'fs+') + '"]');
+        if (other) other.focus();
+      }
     } else if (act === 'link') {
       copyLink();
     }

@@ -39,20 +39,6 @@
     for (var i = 0; i < els.length; i++) els[i].innerHTML = icon(els[i].getAttribute('data-i'));
   }
 
-  // ---- Theme switch ----
-  function setTheme(t) {
-    root.setAttribute('data-tema', t);
-    try { var s = local(); if (s) s.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* not kept */ }
-    var els = D.querySelectorAll('.js-theme .ico');
-    for (var i = 0; i < els.length; i++) { els[i].setAttribute('data-i', t === 'light' ? 'moon' : 'sun'); els[i].innerHTML = icon(t === 'light' ? 'moon' : 'sun'); }
-    var meta = D.querySelector('meta[name="theme-color"]');
-    if (meta) meta.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
-  }
-  D.addEventListener('click', function (e) {
-    if (!e.target.closest || !e.target.closest('.js-theme')) return;
-    setTheme(root.getAttribute('data-tema') === 'light' ? 'dark' : 'light');
-  });
-
   // ---- Groups ----
   var GROUPS = [
     { g: 'A História da Redenção', c: 'var(--acc)' },
@@ -252,13 +238,19 @@
   }
 
   // ---- Search and filters ----
-  $('esQ').addEventListener('input', function (e) { S.q = e.target.value; render(); });
+  // What a search or a filter left, said politely (the list itself is not read out).
+  function contar() {
+    var all = todos(), n = visible(all).length;
+    $('esSt').textContent = !all.length ? '' : !n ? 'Nenhum item com esse filtro.' : n === 1 ? '1 item' : n + ' itens';
+  }
+  $('esQ').addEventListener('input', function (e) { S.q = e.target.value; render(); contar(); });
   var filtros = D.querySelectorAll('.es-filtro button');
   for (var fi = 0; fi < filtros.length; fi++) {
     filtros[fi].addEventListener('click', function (e) {
       S.filtro = e.currentTarget.getAttribute('data-f');
       for (var j = 0; j < filtros.length; j++) filtros[j].setAttribute('aria-pressed', String(filtros[j] === e.currentTarget));
       render();
+      contar();
     });
   }
 
@@ -488,7 +480,6 @@
 
   // ---- Start ----
   paintIcons();
-  setTheme(root.getAttribute('data-tema') === 'light' ? 'light' : 'dark');
   if (E && typeof E.ouvir === 'function') E.ouvir(changed);
   render();
   window.addEventListener('pagehide', saveAll);

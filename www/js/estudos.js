@@ -85,7 +85,10 @@
       var it = itens[m.k];
       var fav = bars[i].querySelector('.es-fav');
       var nota = bars[i].querySelector('.es-nota');
-      if (fav) fav.setAttribute('aria-pressed', it && it.fav === true ? 'true' : 'false');
+      if (fav) {
+        fav.setAttribute('aria-pressed', it && it.fav === true ? 'true' : 'false');
+        fav.title = favTitle(it && it.fav === true);
+      }
       if (nota) nota.classList.toggle('tem', hasNote(it));
     }
     var n = count();
@@ -176,15 +179,23 @@
     return { k: String(meta.k), g: str(meta.g), t: str(meta.t), s: str(meta.s), href: str(meta.href) };
   }
 
+  // The title says what a click will do: keep the item, or take it out again.
+  function favTitle(on) { return on ? 'Tirar dos favoritos' : 'Guardar nos favoritos'; }
+  // Many bars share one page: each pair of buttons is described by its item's title, so that
+  // "Favorito" and "Nota" say which item they keep.
+  var barN = 0;
   function bar(meta) {
     if (!isObj(meta) || typeof meta.k !== 'string') return '';
     var it = itens[meta.k];
     var fav = !!it && it.fav === true;
-    return '<span class="es-bar" data-es="' + esc(JSON.stringify(metaOf(meta))) + '">' +
-      '<button type="button" class="es-fav" aria-label="Favorito" aria-pressed="' + fav + '" title="Guardar nos favoritos">' +
+    var m = metaOf(meta), d = m.t ? 'es-d' + (++barN) : '';
+    var desc = d ? ' aria-describedby="' + d + '"' : '';
+    return '<span class="es-bar" data-es="' + esc(JSON.stringify(m)) + '">' +
+      '<button type="button" class="es-fav" aria-label="Favorito" aria-pressed="' + fav + '" title="' + favTitle(fav) + '"' + desc + '>' +
         STAR + '<span class="t">Favorito</span></button>' +
-      '<button type="button" class="es-nota' + (hasNote(it) ? ' tem' : '') + '" aria-label="Nota" title="Escrever uma nota sobre este item">' +
+      '<button type="button" class="es-nota' + (hasNote(it) ? ' tem' : '') + '" aria-label="Nota" title="Escrever uma nota sobre este item"' + desc + '>' +
         PENCIL + '<span class="t">Nota</span></button>' +
+      (d ? '<span id="' + d + '" hidden>' + esc(m.t) + '</span>' : '') +
       '</span>';
   }
 

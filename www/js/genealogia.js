@@ -51,28 +51,6 @@
   }
   function writeKids(on) { try { W.localStorage.setItem('fx.kids', JSON.stringify(!!on)); } catch (e) { /* kept in memory */ } }
 
-  /* ---------- theme ---------- */
-  function setTheme(t) {
-    D.documentElement.setAttribute('data-tema', t);
-    try { W.localStorage.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* kept for this page */ }
-    each(D.querySelectorAll('.js-theme'), function (b) {
-      var lbl = t === 'light' ? 'Usar tema escuro' : 'Usar tema claro';
-      var ico = b.querySelector('.ico');
-      if (ico) ico.innerHTML = svg(t === 'light' ? 'moon' : 'sun');
-      b.setAttribute('aria-label', lbl);
-      b.title = lbl;
-    });
-    var m = D.querySelector('meta[name=theme-color]');
-    if (m) m.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
-  }
-  function themeNow() { return D.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark'; }
-  D.addEventListener('click', function (e) {
-    var b = e.target.closest && e.target.closest('.js-theme');
-    if (!b) return;
-    e.preventDefault();
-    setTheme(themeNow() === 'light' ? 'dark' : 'light');
-  }, true);
-
   /* ---------- derived texts ---------- */
   var ERA = {};
   GEN.ERAS.forEach(function (e) { ERA[e.id] = e; });
@@ -777,7 +755,6 @@
   fillFacts();
   paintIcons();
   if (W.innerWidth <= 900) q.placeholder = 'Buscar…';
-  setTheme(themeNow());
 
   var hash = location.hash.replace(/^#/, '');
   var FLY = { nacoes: 'nat', idades: 'ages', comparar: 'cmp', arvore: 'tree' };

@@ -31,20 +31,6 @@
     Array.prototype.forEach.call(root.querySelectorAll('.ico[data-i]'), function (el) { el.innerHTML = icon(el.getAttribute('data-i')); });
   }
 
-  // ---- Theme ----
-  function setTheme(t) {
-    D.documentElement.setAttribute('data-tema', t);
-    try { localStorage.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* storage unavailable */ }
-    Array.prototype.forEach.call(D.querySelectorAll('.js-theme .ico'), function (el) { el.innerHTML = icon(t === 'light' ? 'moon' : 'sun'); });
-    var m = D.querySelector('meta[name=theme-color]');
-    if (m) m.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
-  }
-  D.addEventListener('click', function (e) {
-    if (!(e.target.closest && e.target.closest('.js-theme'))) return;
-    e.preventDefault();
-    setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'dark' : 'light');
-  }, true);
-
   // ---- Page constants ----
   var PARTES = [
     ['ouro', 'Cabeça de ouro', 'babilonia'],
@@ -268,7 +254,13 @@
     rows.addEventListener('click', function (e) {
       var h = e.target.closest('.ip-rh');
       if (!h) return;
+      // Closing a row above the clicked one would pull the clicked header up and out of view:
+      // the header stays where the reader clicked it, and within the scroller.
+      var wx = $('wx'), antes = h.getBoundingClientRect().top;
       alternar(h.parentNode.id, {});
+      var depois = h.getBoundingClientRect().top;
+      if (depois !== antes) wx.scrollTo({ top: wx.scrollTop + depois - antes, behavior: 'instant' });
+      rolar(h, 'perto', true);
     });
     Array.prototype.forEach.call(rows.children, function (li) {
       li.addEventListener('pointerenter', function () { mark(li.getAttribute('data-p'), 'on'); });
@@ -312,7 +304,6 @@
   }
 
   // ---- Start ----
-  setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark');
   estatua();
   var nums = numeros(I.reinos);
   $('ipRows').innerHTML = I.reinos.map(function (r, i) { return linha(r, nums[i]); }).join('');

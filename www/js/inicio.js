@@ -49,23 +49,6 @@
     }
   }
 
-  // ---- Theme switch ----
-  function setTheme(t) {
-    root.setAttribute('data-tema', t);
-    try { localStorage.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* storage unavailable */ }
-    var els = D.querySelectorAll('.js-theme .ico');
-    for (var i = 0; i < els.length; i++) els[i].innerHTML = icon(t === 'light' ? 'moon' : 'sun');
-    var meta = D.querySelector('meta[name="theme-color"]');
-    if (meta) meta.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
-  }
-  function themeNow() { return root.getAttribute('data-tema') === 'light' ? 'light' : 'dark'; }
-  D.addEventListener('click', function (e) {
-    var b = e.target.closest && e.target.closest('.js-theme');
-    if (!b) return;
-    e.preventDefault();
-    setTheme(themeNow() === 'light' ? 'dark' : 'light');
-  });
-
   // ---- Previews (520 x 210 view box) ----
   function svg(body, label) {
     return '<svg viewBox="0 0 520 210" role="img" aria-label="' + esc(label) + '">' + body + '</svg>';
@@ -78,7 +61,7 @@
     var calc = k('calc');
     var out = '<path class="pv-e pv-on" style="stroke:' + calc + '" d="M114 80C170 80 170 80 226 80"/>' +
       '<path class="pv-e pv-on" style="stroke:' + calc + '" d="M294 80C350 80 350 80 406 80"/>' +
-      '<path class="pv-e" stroke-dasharray="4 4" d="M260 152L260 166"/>';
+      '<path class="pv-e" stroke-dasharray="4 4" d="M260 152L260 161"/>';
     [[80, 'biblia', '§', 'Decreto', '457 a.C.'], [260, 'calc', '⧗', '2300 anos', 'Dn 8:14'],
       [440, 'adventista', '✦', 'Santuário', '1844 d.C.']].forEach(function (n) {
       // The hourglass (⧗) is drawn: few fonts carry that glyph.
@@ -90,8 +73,8 @@
         glyph +
         t(n[0], 132, n[3], 'pv-t') + t(n[0], 146, n[4], 'pv-s');
     });
-    out += '<circle class="pv-n" cx="260" cy="186" r="19" style="stroke:' + k('symbol') + '"/>' +
-      t(260, 189, 'dia=ano', 'pv-s', ' style="font-size:9px"') +
+    out += '<circle class="pv-n" cx="260" cy="185" r="24" style="stroke:' + k('symbol') + '"/>' +
+      t(260, 188, 'dia=ano', 'pv-s', ' style="font-size:9px"') +
       '<rect class="pv-ok" x="198" y="18" width="124" height="22" rx="9"/>' +
       t(260, 33, '457 + 2300 = 1844', 'pv-ok-t');
     return svg(out, 'Decreto de 457 a.C., mais 2300 anos, chega ao santuário em 1844 d.C.');
@@ -181,7 +164,8 @@
       var rec = I[links[i].getAttribute('data-img')];
       var box = links[i].querySelector('.fio-img');
       if (!box || !rec || !rec.src) continue;
-      box.innerHTML = '<img src="' + esc(rec.src) + '" alt="' + esc(rec.t) + '" loading="lazy" style="object-position:' +
+      // The link's own text names the moment: the picture beside it is decoration.
+      box.innerHTML = '<img src="' + esc(rec.src) + '" alt="" loading="lazy" style="object-position:' +
         esc(rec.pos || '50% 40%') + '">';
     }
   }
@@ -223,5 +207,4 @@
   if (window.Estudos && typeof window.Estudos.ouvir === 'function') {
     try { window.Estudos.ouvir(studiesCount); } catch (e) { /* count stays as drawn */ }
   }
-  setTheme(themeNow());
 })();

@@ -514,25 +514,6 @@
     W.addEventListener('resize', function () { onResize(); draw(); });
   }
 
-  /* ---------- theme ---------- */
-  // Applied once at start without storing (the stored choice stays the reader's), stored on a switch.
-  function setTheme(t, keep) {
-    Doc.documentElement.setAttribute('data-tema', t);
-    if (!keep) { try { W.localStorage.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* quiet */ } }
-    each(Doc.querySelectorAll('.js-theme'), function (b) {
-      var ico = b.querySelector('.ico');
-      if (ico) ico.innerHTML = svg(t === 'light' ? 'moon' : 'sun');
-    });
-    var m = Doc.querySelector('meta[name=theme-color]');
-    if (m) m.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
-  }
-  Doc.addEventListener('click', function (e) {
-    var b = e.target.closest && e.target.closest('.js-theme');
-    if (!b) return;
-    e.preventDefault();
-    setTheme(Doc.documentElement.getAttribute('data-tema') === 'light' ? 'dark' : 'light');
-  }, true);
-
   /* ---------- tour ---------- */
   function wait(ms) { return new Promise(function (r) { setTimeout(r, ms); }); }
   function bc(b, n) { return el.ponte.querySelector('.bc[data-b="' + b + '"][data-c="' + n + '"]'); }
@@ -576,7 +557,6 @@
   buildThemes();
   buildNav();
   paintIcons(Doc);
-  setTheme(Doc.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark', true);
   startView();
   layout();
   home(false);

@@ -22,11 +22,11 @@
       lb: {
         patio: [800, 500, 'middle'], tenda: [490, 194, 'start'], porta: [884, 226, 'end'],
         altar: [760, 426, 'middle'], pia: [584, 386, 'middle'], veu: [243, 446, 'middle'],
-        arca: [170, 372, 'middle'], mesa: [348, 300, 'middle'], incenso: [286, 364, 'middle'],
+        arca: [170, 372, 'middle'], mesa: [348, 300, 'middle'], incenso: [310, 326, 'start'],
         candelabro: [365, 446, 'middle']
       },
       ordem: ['patio', 'tenda', 'porta', 'altar', 'pia', 'veu', 'arca', 'mesa', 'incenso', 'candelabro'],
-      ar: [['SANTÍSSIMO', 170, 190, 0], ['LUGAR SANTO', 365, 190, 0], ['LESTE', 950, 320, 90]]
+      ar: [['SANTÍSSIMO', 170, 190, 0], ['LUGAR SANTO', 365, 190, 0], ['LESTE', 954, 320, -90]]
     },
     {
       key: 'baixa', btn: 'Planta baixa', desenho: true,
@@ -41,7 +41,7 @@
       lb: {
         patio: [790, 512, 'middle'], tenda: [270, 270, 'middle'], porta: [892, 452, 'end'],
         altar: [665, 384, 'middle'], pia: [539, 362, 'middle'], veu: [586, 164, 'start'],
-        arca: [520, 252, 'middle'], incenso: [609, 234, 'middle'], mesa: [700, 160, 'middle'],
+        arca: [520, 252, 'middle'], incenso: [594, 234, 'start'], mesa: [700, 160, 'middle'],
         candelabro: [700, 234, 'middle']
       },
       p: {
@@ -80,8 +80,8 @@
         pia: [427, 190, 527, 253], porta: [253, 323, 717, 607]
       },
       lb: {
-        patio: [190, 340, 'middle'], tenda: [490, 24, 'middle'], altar: [660, 330, 'start'],
-        pia: [560, 232, 'start'], porta: [485, 632, 'middle']
+        patio: [190, 340, 'middle'], tenda: [490, 36, 'middle'], altar: [660, 330, 'start'],
+        pia: [560, 232, 'start'], porta: [485, 626, 'middle']
       }
     },
     {

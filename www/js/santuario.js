@@ -35,20 +35,6 @@
     Array.prototype.forEach.call((root || D).querySelectorAll('.ico[data-i]'), function (el) { el.innerHTML = icon(el.getAttribute('data-i')); });
   }
 
-  // ---- Theme ----
-  function setTheme(t) {
-    D.documentElement.setAttribute('data-tema', t);
-    try { localStorage.setItem('fx.theme', JSON.stringify(t)); } catch (e) { /* storage unavailable */ }
-    Array.prototype.forEach.call(D.querySelectorAll('.js-theme .ico'), function (el) { el.innerHTML = icon(t === 'light' ? 'moon' : 'sun'); });
-    var m = D.querySelector('meta[name=theme-color]');
-    if (m) m.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
-  }
-  D.addEventListener('click', function (e) {
-    if (!(e.target.closest && e.target.closest('.js-theme'))) return;
-    e.preventDefault();
-    setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'dark' : 'light');
-  }, true);
-
   // ---- State ----
   var mqRetrato = window.matchMedia('(max-width: 760px)');
   var mqMovimento = window.matchMedia('(prefers-reduced-motion: reduce)');
@@ -114,6 +100,7 @@
   pop.id = 'saPop';
   pop.className = 'sa-pop';
   pop.setAttribute('role', 'dialog');
+  pop.tabIndex = -1;
   pop.hidden = true;
   box.appendChild(pop);
 
@@ -127,7 +114,7 @@
     svg.setAttribute('viewBox', '0 0 ' + f.w + ' ' + f.h);
     svg.setAttribute('role', 'group');
     svg.setAttribute('aria-label', f.nome);
-    svg.setAttribute('class', 'sa-svg' + (f.desenho ? ' tecnico' : '') + (f.retrato ? ' retrato' : ''));
+    svg.setAttribute('class', 'sa-svg v-' + f.key + (f.desenho ? ' tecnico' : '') + (f.retrato ? ' retrato' : ''));
     if (f.desenho) svg.setAttribute('aria-roledescription', 'planta técnica'); else svg.removeAttribute('aria-roledescription');
     var s = '<defs><clipPath id="saClip"><rect width="' + f.w + '" height="' + f.h + '" rx="18"/></clipPath></defs>' +
       '<g clip-path="url(#saClip)">';
@@ -181,9 +168,11 @@
     trocarVista(b.getAttribute('data-v'));
   });
 
-  function ativar(id) {
+  function ativar(id, teclado) {
     pick(id, { endereco: true });
     abrirBalao(id);
+    // From the keyboard the reader is taken into the balloon, and back on closing.
+    if (teclado && !pop.hidden) pop.focus({ preventScroll: true });
   }
   svg.addEventListener('click', function (e) {
     var g = e.target.closest('.hs[data-it]');
@@ -195,7 +184,7 @@
     var g = e.target.closest && e.target.closest('.hs[data-it]');
     if (!g || (e.key !== 'Enter' && e.key !== ' ')) return;
     e.preventDefault();
-    ativar(g.getAttribute('data-it'));
+    ativar(g.getAttribute('data-it'), true);
   });
 
   // ---- Balloon ----
@@ -217,6 +206,7 @@
     pop.classList.remove('baixo');
     state.balao = id;
     posicionar(id);
+    rolar(pop, true);
   }
   function posicionar(id) {
     var f = state.forma, r = f.hs[id];
@@ -230,27 +220,49 @@
     var oy = sb.top - bb.top - box.clientTop - padT;
     var bw = pop.offsetWidth, bh = pop.offsetHeight;
     var cx = ox + (r[0] + r[2]) / 2 * k, t1 = oy + r[1] * k, t2 = oy + r[3] * k;
-    var left = Math.min(Math.max(8, cx - bw / 2), W - bw - 8);
-    var top = t1 - bh - 10;
-    if (top < oy + 8) {
+    var x1 = ox + r[0] * k, x2 = ox + r[2] * k, cy = (t1 + t2) / 2;
+    var naLargura = function (x) { return Math.min(Math.max(8, x), W - bw - 8); };
+    var naAltura = function (y) { return Math.max(oy + 8, Math.min(y, H - bh - 8)); };
+    // The balloon never covers the object it describes: above it, below it, then beside it.
+    // Only an object larger than every free side (the court, the tent seen from inside) is
+    // partly covered, by a balloon kept inside the plan.
+    var left, top, lado = 'cima';
+    if (t1 - bh - 10 >= oy + 8) { left = naLargura(cx - bw / 2); top = t1 - bh - 10; }
+    else if (t2 + 10 + bh <= H - 8) { left = naLargura(cx - bw / 2); top = t2 + 10; lado = 'baixo'; }
+    else if (x2 + 10 + bw <= W - 8) { left = x2 + 10; top = naAltura(cy - bh / 2); lado = 'lado'; }
+    else if (x1 - 10 - bw >= 8) { left = x1 - 10 - bw; top = naAltura(cy - bh / 2); lado = 'lado'; }
+    else if (x2 - x1 < W / 2 || t2 - t1 < (H - oy) / 2) {
+      // No side has room inside the plan: the balloon reaches out of it on the roomier side.
+      left = naLargura(cx - bw / 2);
+      if (t1 - oy > H - t2) top = t1 - bh - 10; else { top = t2 + 10; lado = 'baixo'; }
+    } else {
+      left = naLargura(cx - bw / 2);
       top = t2 + 10;
       if (top + bh > H - 8) top = Math.max(oy + 8, H - bh - 8);
+      lado = top > t1 ? 'baixo' : 'cima';
     }
-    var baixo = top > t1;
     pop.style.left = (left + padL) + 'px';
     pop.style.top = (top + padT) + 'px';
     pop.style.setProperty('--px', Math.min(Math.max(18, cx - left), bw - 18) + 'px');
-    pop.classList.toggle('baixo', baixo);
+    pop.classList.toggle('baixo', lado === 'baixo');
+    pop.classList.toggle('lado', lado === 'lado');
   }
   function fecharBalao() {
     if (pop.hidden) return;
+    var dentro = pop.contains(D.activeElement), id = state.balao;
     pop.hidden = true;
     state.balao = null;
+    var hs = dentro && svg.querySelector('.hs[data-it="' + id + '"]');
+    if (hs) hs.focus({ preventScroll: true });
   }
   pop.addEventListener('click', function (e) {
     e.stopPropagation();
     if (e.target.closest('.sa-pop-x')) fecharBalao();
-    else if (e.target.closest('.sa-pop-m')) { fecharBalao(); rolar($('saDet'), true); }
+    else if (e.target.closest('.sa-pop-m')) {
+      fecharBalao();
+      det.focus({ preventScroll: true });
+      rolar(det, true);
+    }
   });
   D.addEventListener('click', function () { fecharBalao(); });
   D.addEventListener('keydown', function (e) { if (e.key === 'Escape') fecharBalao(); });
@@ -259,6 +271,7 @@
   // ---- Chips and detail ----
   var CHIP = { mesa: 'Mesa dos pães', incenso: 'Altar de incenso' };
   var chips = $('saChips'), det = $('saDet');
+  det.tabIndex = -1;
   chips.innerHTML = S.itens.map(function (o) {
     return '<button type="button" role="tab" id="chip-' + esc(o.id) + '" data-it="' + esc(o.id) + '" aria-controls="saDet" aria-selected="false" tabindex="-1">' +
       '<span class="dot" style="background:' + esc(o.c) + '"></span>' + esc(CHIP[o.id] || P.CURTO[o.id]) + '</button>';
@@ -315,7 +328,12 @@
   $('saWay').addEventListener('click', function (e) {
     var b = e.target.closest('button[data-it]');
     if (!b) return;
-    pick(b.getAttribute('data-it'), { endereco: true });
+    var id = b.getAttribute('data-it');
+    pick(id, { endereco: true });
+    // Focus goes with the view: to the chosen object on the plan (or the plan itself when
+    // this view does not show it).
+    var alvo = svg.querySelector('.hs[data-it="' + id + '"]') || bar.querySelector('[aria-pressed=true]');
+    if (alvo) alvo.focus({ preventScroll: true });
     rolar($('planta'), false);
   });
 
@@ -469,7 +487,6 @@
   window.addEventListener('hashchange', function () { seguir(false); });
 
   // ---- Start ----
-  setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark');
   $('saNota').textContent = P.vista(state.vista).nota;
   draw();
   // The addressed item from the first paint (the scroll to it waits for the page's load).
