@@ -35,7 +35,7 @@ const blocks = (html) => html.match(/<li class="vr">.*?<\/li>/g) || [];
 test('a block holds the tag, the link to the reader and the numbered text', () => {
   assert.strictEqual(render(['Dn 8:14']),
     '<ul class="vrs"><li class="vr"><div class="vr-h"><span class="ref">Dn 8:14</span><span class="vr-acts">' +
-    '<button type="button" class="vr-ler" data-ler="DAN.8.14" title="Ler o capítulo de Dn 8:14 aqui, na Almeida 1911">Ler o capítulo</button>' +
+    '<button type="button" class="vr-ler" data-ler="DAN.8.14" aria-label="Ler o capítulo de Dn 8:14" title="Ler o capítulo de Dn 8:14 aqui, na Almeida 1911">Ler o capítulo</button>' +
     '<a class="vr-a" href="https://www.bible.com/pt/bible/1608/DAN.8.14.ARA" target="_blank" rel="noopener noreferrer"' +
     ' title="Abrir Dn 8:14 na Almeida Revista e Atualizada">Ler na ARA ↗</a></span></div>' +
     '<p class="vr-t"><sup>8:14</sup>texto de 8:14</p></li></ul>' +

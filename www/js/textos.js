@@ -102,6 +102,7 @@
       h += '<span class="vr-acts">';
       if (code) {
         h += '<button type="button" class="vr-ler" data-ler="' + esc(code) + '"' +
+          ' aria-label="' + esc('Ler o capítulo de ' + r) + '"' +
           ' title="' + esc('Ler o capítulo de ' + r + ' aqui, na Almeida 1911') + '">Ler o capítulo</button>';
       }
       h += '<a class="vr-a" href="' + esc(LEITOR_BIBLIA + '/pt/bible/1608/' + e.l + '.ARA') + '"' +
