@@ -167,8 +167,8 @@
     ids.forEach(function (id) {
       var p = P[id];
       var tg = p.kids && p.kids.length
-        ? '<button type="button" class="tg" data-tg="' + esc(id) + '" aria-expanded="false" title="' + esc(toggleName(id, false)) + '" aria-label="' +
-          esc(toggleName(id, false)) + '">+' + M.count[id] + '</button>' : '';
+        ? '<button type="button" class="tg" data-tg="' + esc(id) + '" aria-expanded="false" title="' + esc(toggleName(id, false)) + '">' +
+          '<span aria-hidden="true">+' + M.count[id] + '</span><span class="tg-n">' + esc(toggleName(id, false)) + '</span></button>' : '';
       html.push('<div class="gn' + (p.kid ? ' gk' : ' gl') + '" data-n="' + esc(id) + '">' + cardHtml(id) + tg + '</div>');
     });
     layer.insertAdjacentHTML('beforeend', html.join(''));
@@ -323,10 +323,12 @@
     var open = A.isOpen(M, state, id);
     if (t._open === open) return;
     t._open = open;
-    t.textContent = open ? '−' : '+' + M.count[id];
+    // The face ("−", "+53") is drawn for the eye; the name, in a hidden text of its own, says
+    // what the button does.
     var name = toggleName(id, open);
+    t.firstChild.textContent = open ? '−' : '+' + M.count[id];
+    t.lastChild.textContent = name;
     t.title = name;
-    t.setAttribute('aria-label', name);
     t.setAttribute('aria-expanded', open ? 'true' : 'false');
     t.classList.toggle('on', open);
   }
