@@ -230,6 +230,20 @@
       G.inert = [];
     }
   }
+  // What Tab reaches while the guide shows: the header's controls, then the guide's.
+  function tabbables() {
+    var sel = 'a[href], button:not([disabled]), input:not([disabled]):not([type="hidden"]), select, textarea, [tabindex]:not([tabindex="-1"])';
+    var out = [];
+    [Doc.getElementById('site'), G.box].forEach(function (root) {
+      if (!root) return;
+      each(root.querySelectorAll(sel), function (el) {
+        if (el.tabIndex < 0 || el.closest('[hidden], [inert]')) return;
+        var r = el.getBoundingClientRect();
+        if (r.width || r.height) out.push(el);
+      });
+    });
+    return out;
+  }
   function show() {
     if (!G.box) return;
     var was = shown();
@@ -310,6 +324,18 @@
       }
       if (t.closest('[data-guia]')) { e.preventDefault(); show(); }
     });
+    // Tab goes round the header and the guide, never out to the window's own controls and back
+    // into the page from the other end.
+    W.addEventListener('keydown', function (e) {
+      if (e.key !== 'Tab' || !shown() || T.on || e.defaultPrevented) return;
+      var list = tabbables();
+      if (!list.length) return;
+      var i = list.indexOf(Doc.activeElement), last = list.length - 1;
+      if (i < 0 || (!e.shiftKey && i === last) || (e.shiftKey && i === 0)) {
+        e.preventDefault();
+        focusQuiet(e.shiftKey ? list[last] : list[0]);
+      }
+    }, true);
     W.addEventListener('keydown', function (e) {
       if (e.key !== 'Escape' || !shown() || T.on) return;
       e.preventDefault();
