@@ -327,6 +327,9 @@
     function reveal(t) {
       var f = o.follow;
       if (!f || !t || !t.getBoundingClientRect) return null;
+      // The engine may have scrolled el to show the element as it took the focus; measured after
+      // that is undone, the bars and controls inside el stand where they are drawn.
+      if (o.lockScroll !== false) { if (el.scrollTop) el.scrollTop = 0; if (el.scrollLeft) el.scrollLeft = 0; }
       var w = o.world.getBoundingClientRect(), r = t.getBoundingClientRect();
       if (!r.width && !r.height) return null;
       // World units from the world's drawn box, which is right even while a transition moves it.
