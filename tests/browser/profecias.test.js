@@ -487,6 +487,14 @@ test('the tour of the page, end to end, from the guide', async () => {
     }
     if (i === 3) {
       assert.deepStrictEqual(await page.evaluate(() => [...document.querySelectorAll('#brAp .bc.lit')].map((b) => +b.dataset.c)), [1, 4, 11, 17, 19]);
+      // The bubble covers neither the lines nor the chapters it lights.
+      const over = await page.evaluate(() => {
+        const pop = document.querySelector('.tour-pop').getBoundingClientRect();
+        const meets = (r) => r.left < pop.right && pop.left < r.right && r.top < pop.bottom && pop.top < r.bottom;
+        return [...document.querySelectorAll('#brAp .bc.lit, .br-mid')].filter((e) => meets(e.getBoundingClientRect()))
+          .map((e) => e.dataset.c || e.className);
+      });
+      assert.deepStrictEqual(over, []);
     }
     if (i === 5) {
       assert.deepStrictEqual([s.pd, await panelName(page), await hash(page)], [true, 'Tempo, tempos e metade de um tempo', '']);
@@ -611,3 +619,42 @@ for (const theme of ['dark', 'light']) {
     assert.deepStrictEqual(v, [], 'the guide:\n' + report(v));
   });
 }
+
+test('the opening: "Dois livros, uma só profecia", four numbers from the data, the three keys, the links; the bridge’s heading', async () => {
+  const page = await open();
+  const r = await page.evaluate(() => {
+    const intro = document.querySelector('.pn[data-pn="intro"]');
+    return {
+      kick: intro.querySelector('.pill').textContent, h1: intro.querySelector('h1').textContent,
+      accent: [intro.querySelector('h1 .acc').textContent, getComputedStyle(intro.querySelector('h1 .acc')).color !== getComputedStyle(intro.querySelector('h1')).color],
+      stats: [...document.querySelectorAll('#pStats .tile')].map((t) => [t.querySelector('b').textContent, t.querySelector('span').textContent]),
+      data: [DANAP.DN.length, DANAP.AP.length, DANAP.LIG.length, DANAP.TEMAS.length].map(String),
+      keys: [...intro.querySelectorAll('.key h2')].map((h) => h.textContent),
+      tip: [...intro.querySelectorAll('.tip button')].map((b) => [b.textContent, b.dataset.fly || (b.hasAttribute('data-guia') ? 'guia' : '')]),
+      bridge: document.getElementById('brTi').textContent,
+    };
+  });
+  assert.deepStrictEqual([r.kick, r.h1, r.accent], ['Daniel e Apocalipse', 'Dois livros, uma só profecia', ['uma só profecia', true]]);
+  assert.deepStrictEqual(r.stats.map((s) => s[0]), r.data);
+  assert.deepStrictEqual(r.stats.map((s) => s[1]), ['capítulos de Daniel', 'capítulos do Apocalipse', 'ligações explicadas', 'temas que atravessam os dois livros']);
+  assert.deepStrictEqual(r.keys, ['Daniel', 'Apocalipse', 'Juntos']);
+  assert.deepStrictEqual(r.tip, [['ponte entre os capítulos', 'ponte'], ['tema por tema', 't-livro'], ['como usar esta página', 'guia']]);
+  assert.strictEqual(r.bridge, 'Capítulo com capítulo');
+});
+
+test('forced colours: the pressed filter stands out and the focused canvas keeps its ring; 200 % zoom: the panel starts below the header', async () => {
+  const page = await open();
+  await page.emulateMedia({ forcedColors: 'active' });
+  await page.evaluate(() => document.querySelector('#pf [data-t="tempo"]').click());
+  const f = await page.evaluate(() => {
+    const on = getComputedStyle(document.querySelector('#pf [aria-pressed="true"]')), off = getComputedStyle(document.querySelector('#pf [aria-pressed="false"]'));
+    document.getElementById('cv').focus();
+    const cv = getComputedStyle(document.getElementById('cv'));
+    return [on.backgroundColor !== off.backgroundColor, cv.outlineStyle];
+  });
+  assert.deepStrictEqual(f, [true, 'solid']);
+  const small = await open('#l/fogo', { viewport: { width: 640, height: 410 } });
+  await until(small, () => !document.getElementById('pd').hidden);
+  const r = await small.evaluate(() => [document.getElementById('pd').getBoundingClientRect().top, document.getElementById('site').getBoundingClientRect().bottom]);
+  assert.ok(r[0] >= r[1], `panel top ${r[0]} under the header's bottom ${r[1]}`);
+});
