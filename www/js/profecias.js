@@ -274,6 +274,8 @@
   // The view the page opens with (also after the fonts arrive and across the 720 px boundary).
   function firstView() {
     var s = size();
+    // Beside an open panel the canvas narrows with a transition: aim at the width it narrows to.
+    if (!el.pd.hidden && W.innerWidth > 900) s.w = Math.min(s.w, el.cv.parentElement.clientWidth - el.pd.offsetWidth);
     camTo(G.primeira(s.w, s.h, S.PP), false);
     markNav('intro');
   }
@@ -616,11 +618,13 @@
   setTheme(Doc.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark', true);
   startView();
   layout();
+  // A panel named by the address opens first, so that the first view is made for the canvas
+  // that is left beside it.
+  readHash();
   firstView();
   if (Doc.fonts && Doc.fonts.ready && typeof Doc.fonts.ready.then === 'function') {
     Doc.fonts.ready.then(function () { layout(); if (!el.cv.classList.contains('used')) firstView(); }, function () { /* no fonts */ });
   }
-  readHash();
   // Without the guide its buttons go too; the rest of the page is unchanged.
   if (!(W.Guia && typeof W.Guia.montar === 'function')) each(Doc.querySelectorAll('[data-guia]'), function (b) { b.hidden = true; });
   if (W.Guia && typeof W.Guia.montar === 'function') {
