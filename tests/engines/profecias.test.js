@@ -212,7 +212,18 @@ E.test('the guide covers the page under the header on a first visit; Escape clos
   assert.strictEqual(await p.eval(() => document.getElementById('guia').hidden), true);
 });
 
-E.test('the side panel draws its scroll hints and a 14 px scroll bar; a drag over the chapters selects no text', async (p) => {
+E.test('a drag over the chapters selects no text; the side panel draws its scroll hints and a 14 px scroll bar', async (p) => {
+  // A drag that starts on the bridge's text and runs over its chapters moves the world and
+  // selects nothing.
+  await open(p);
+  await p.click('#cvNav [data-fly="ponte"]');
+  await settled(p);
+  const b = await p.eval(() => { const r = document.querySelector('.pn-ponte .lead').getBoundingClientRect(); return [r.left + 30, r.top + 10]; });
+  await p.mouse.move(b[0], b[1]);
+  await p.mouse.down();
+  for (let i = 1; i <= 12; i++) await p.mouse.move(b[0] + 2 * i * i, b[1] + i * i);
+  await p.mouse.up();
+  assert.deepStrictEqual(await p.eval(() => [String(getSelection()), document.getElementById('cv').classList.contains('used')]), ['', true]);
   await open(p, '#l/tempo-tempos');
   await p.waitFor(() => !document.getElementById('pd').hidden);
   const hints = () => p.eval(() => {
@@ -230,17 +241,6 @@ E.test('the side panel draws its scroll hints and a 14 px scroll bar; a drag ove
   await p.waitFor(() => getComputedStyle(document.getElementById('pd'), '::after').opacity === '0');
   const h = await hints();
   assert.deepStrictEqual([h.more, h.scrolled, h.line], [false, true, true]);
-  // A drag that starts on a chapter's text moves the world and selects nothing.
-  await p.press('Escape');
-  await p.click('.cv-ui [data-z="top"]');
-  await settled(p);
-  const b = await p.eval(() => { const r = document.querySelector('.bc[data-b="dn"][data-c="7"] b').getBoundingClientRect(); return [r.left + 4, r.top + r.height / 2]; });
-  await p.mouse.move(b[0], b[1]);
-  await p.mouse.down();
-  await p.mouse.move(b[0] + 60, b[1] + 40);
-  await p.mouse.move(b[0] + 160, b[1] + 90);
-  await p.mouse.up();
-  assert.deepStrictEqual(await p.eval(() => [String(getSelection()), document.getElementById('cv').classList.contains('used')]), ['', true]);
 });
 
 E.test('Tab brings the cards into view; "Ir para" focuses the heading it flies to; the chapter panel opens the built-in reader', async (p) => {
