@@ -462,7 +462,8 @@
     if (k === 'Escape') end();
     else if (k === 'ArrowRight' || k === 'Enter') go(T.i + 1);
     else if (k === 'ArrowLeft') go(T.i - 1);
-    else if (k === 'Shift' || k === 'Control' || k === 'Alt' || k === 'Meta') return;
+    // The keys that would move the page under the tour do nothing; the browser keeps the rest.
+    else if (!/^(Arrow(Up|Down)|PageUp|PageDown|Home|End| |\+|-|=|0)$/.test(k)) return;
     e.preventDefault();
   }
   function onResize() { place(); }
