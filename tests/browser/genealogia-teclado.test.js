@@ -27,13 +27,13 @@ const where = (p) => p.eval(() => {
   const pd = document.getElementById('pd');
   const right = !pd.hidden && innerWidth > 900 ? pd.getBoundingClientRect().left : cv.right;
   const inWorld = !!a.closest('#cvW');
-  return { inWorld, id: a.dataset.id || a.id || a.getAttribute('aria-label') || a.textContent.slice(0, 20),
+  return { inWorld, row: a.classList.contains('ag-r'), card: a.classList.contains('pc'), id: a.dataset.id || a.id || a.getAttribute('aria-label') || a.textContent.slice(0, 20),
     seen: !inWorld || (r.left >= cv.left && r.right <= right && r.top >= g.bottom && r.bottom <= cv.bottom) ||
       // a panel taller or wider than the room shows its top-left corner
       (r.height > cv.height - 60 || r.width > right - cv.left - 60) && r.left >= cv.left - 1 && r.top >= g.bottom - 1 && r.top < cv.bottom && r.left < right };
 });
 
-E.test('the canvas is a region whose bar and controls come first; Tab brings each stop into view', async (p) => {
+E.test('the canvas is a region whose bar and controls come first; Tab goes through the tree before the side panels, each stop brought into view', async (p) => {
   await open(p);
   const order = await p.eval(() => {
     const cv = document.getElementById('cv');
@@ -42,14 +42,18 @@ E.test('the canvas is a region whose bar and controls come first; Tab brings eac
   });
   assert.deepStrictEqual(order, { role: 'region', app: 0, first: ['goto', 'cbar', 'cv-w'] });
   await p.focus('#cv');
-  let worldStops = 0;
+  let worldStops = 0, adao = -1, ages = -1;
   for (let i = 0; i < 60; i++) {
     await p.press('Tab');
     const w = await where(p);
     if (w.inWorld) worldStops++;
+    if (w.card && w.id === 'adao' && adao < 0) adao = i;
+    if (w.row && ages < 0) ages = i; // a row of the ages chart
+    assert.ok(ages < 0, 'the tree comes before the side panels');
     assert.ok(w.seen, `stop ${i + 1} (${w.id}) lies off screen`);
   }
   assert.ok(worldStops > 30, `${worldStops} stops in the tree and its panels`);
+  assert.ok(adao >= 0 && adao < 25, `Adão is reached at stop ${adao + 1}`);
 }, { page: { reducedMotion: true } });
 
 E.test('the person panel takes the focus, says what it is, and gives the focus back to the card on Escape', async (p) => {

@@ -171,7 +171,8 @@
           '<span aria-hidden="true">+' + M.count[id] + '</span><span class="tg-n">' + esc(toggleName(id, false)) + '</span></button>' : '';
       html.push('<div class="gn' + (p.kid ? ' gk' : ' gl') + '" data-n="' + esc(id) + '">' + cardHtml(id) + tg + '</div>');
     });
-    layer.insertAdjacentHTML('beforeend', html.join(''));
+    // Right after the opening: the tree is read (and tabbed through) before the side panels.
+    (panelEls.intro || layer.lastChild).insertAdjacentHTML('afterend', html.join(''));
     each(layer.querySelectorAll('.gn'), function (el) {
       var id = el.getAttribute('data-n');
       if (id) { nodeEl[id] = el; cardEl[id] = el.firstChild; toggleEl[id] = el.querySelector('.tg'); }
