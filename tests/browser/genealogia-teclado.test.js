@@ -103,6 +103,8 @@ E.test('at 1024 × 600 the "Ir para" bar leaves the title free; with a person op
   b = await boxes();
   assert.ok(!overlap(b.ctl, b.stats) && !overlap(b.ctl, b.title) && !overlap(b.ctl, b.lead),
     `controls ${JSON.stringify(b.ctl)} over the opening ${JSON.stringify(b.stats)}`);
+  // Along the bottom, the hint that stood there has gone, so nothing lies over the controls.
+  await p.waitFor(() => getComputedStyle(document.getElementById('cvH')).opacity === '0');
 }, { page: { reducedMotion: true } });
 
 E.test('forced colours: the switch keeps its knob, the focused canvas its ring; 200 % zoom: the panel starts below the header', async (p) => {
