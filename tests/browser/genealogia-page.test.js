@@ -82,7 +82,11 @@ E.test('a toggle closes and opens a branch, anchored on its card', async (p) => 
   assert.ok((await shown(p)).includes('adao~1'));
   const before = await centre(p, '.pc[data-id="adao"]');
   const [x, y] = await centre(p, '.tg[data-tg="adao"]');
-  assert.strictEqual(await p.text('.tg[data-tg="adao"]'), '−');
+  // The face is drawn for the eye; the name (a hidden text, also the tooltip) follows the state.
+  const face = () => p.eval(() => document.querySelector('.tg[data-tg="adao"] > [aria-hidden]').textContent);
+  const name = () => p.eval(() => { const t = document.querySelector('.tg[data-tg="adao"]'); return [t.querySelector('.tg-n').textContent, t.title]; });
+  assert.strictEqual(await face(), '−');
+  assert.deepStrictEqual(await name(), Array(2).fill('Esconder os outros filhos de Adão (12)'));
   await p.eval(() => { window.__ev = []; ['pointerdown', 'pointerup', 'click'].forEach((t) => document.addEventListener(t, (e) => window.__ev.push(t + ':' + e.target.className), true)); });
   await p.mouse.move(x, y);
   await p.mouse.click(x, y);
@@ -93,7 +97,8 @@ E.test('a toggle closes and opens a branch, anchored on its card', async (p) => 
     assert.fail('the branch stayed open; events: ' + JSON.stringify(await p.eval(() => window.__ev)) + ' at ' + [x, y] +
       ' toggle now ' + JSON.stringify(await p.eval(() => { const r = document.querySelector('.tg[data-tg="adao"]').getBoundingClientRect(); return [r.left, r.top, r.width, r.height, document.elementFromPoint(r.left + 5, r.top + 5).className]; })));
   });
-  assert.match(await p.text('.tg[data-tg="adao"]'), /^\+\d+$/);
+  assert.strictEqual(await face(), '+12');
+  assert.deepStrictEqual(await name(), Array(2).fill('Mostrar os outros filhos de Adão (12)'));
   assert.strictEqual(await p.eval(() => document.querySelector('.tg[data-tg="adao"]').getAttribute('aria-expanded')), 'false');
   const after = await centre(p, '.pc[data-id="adao"]');
   assert.ok(Math.abs(after[0] - before[0]) < 1.5 && Math.abs(after[1] - before[1]) < 1.5, `the card stays put: ${before} → ${after}`);

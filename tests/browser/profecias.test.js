@@ -59,9 +59,8 @@ test('the bridge: 34 chapter buttons with their names, 59 lines, chapters withou
   assert.deepStrictEqual(page.errors, []);
 });
 
-test('home view on a 1400 × 900 window: opening and bridge side by side, "Início" current', async () => {
-  const page = await open('', { viewport: { width: 1400, height: 900 } });
-  const r = await page.evaluate(() => {
+// The camera as drawn and the canvas, the opening's height and the current "Ir para" button.
+const camera = (page) => page.evaluate(() => {
     const cv = document.getElementById('cv');
     const intro = document.querySelector('.pn[data-pn="intro"]');
     const m = new DOMMatrix(getComputedStyle(document.getElementById('cvW')).transform);
@@ -69,6 +68,18 @@ test('home view on a 1400 × 900 window: opening and bridge side by side, "Iníc
       z: document.getElementById('cvZ').textContent,
       cur: document.querySelector('#cvNav .cur').textContent };
   });
+
+test('the first view: opening and bridge side by side when the chapters read at 11 px, else the opening', async () => {
+  // 1400 × 900: side by side would be at about 0.70 (chapter titles under 10 px): the opening
+  // alone at full size, its top 64 px down, centred; "Início" current.
+  const page = await open('', { viewport: { width: 1400, height: 900 }, reduced: true });
+  let r = await camera(page);
+  const P = await page.evaluate(() => { const p = document.querySelector('.pn[data-pn="intro"]'); return { X: p.offsetLeft, Y: p.offsetTop, w: p.offsetWidth }; });
+  assert.deepStrictEqual([r.k, r.x + P.X + P.w / 2, r.y + P.Y, r.z, r.cur], [1, 700, 64, '100%', 'Início']);
+  // "Voltar ao início" is the home view: side by side at min(1, 1304 / 1870, 810 / opening height).
+  await page.click('.cv-ui [data-z="top"]');
+  await page.clock.runFor(600);
+  r = await camera(page);
   assert.strictEqual(r.cw, 1400);
   const k = Math.min(1, (r.cw - 96) / 1870, (r.ch - 90) / r.ih);
   assert.ok(Math.abs(r.k - k) < 1e-6, `${r.k} vs ${k}`);
@@ -76,6 +87,12 @@ test('home view on a 1400 × 900 window: opening and bridge side by side, "Iníc
   assert.strictEqual(r.y, 64);
   assert.strictEqual(r.z, Math.round(k * 100) + '%');
   assert.strictEqual(r.cur, 'Início');
+  // A window wide enough shows the pair from the start.
+  const wide = await open('', { viewport: { width: 2400, height: 1150 } });
+  r = await camera(wide);
+  const kw = Math.min(1, (r.cw - 96) / 1870, (r.ch - 90) / r.ih);
+  assert.ok(kw >= 11 / 13.5);
+  assert.deepStrictEqual([r.k, r.y, r.cur], [kw, 64, 'Início']);
 });
 
 test('the theme: applied at start without storing it, switched and stored by the header button', async () => {
@@ -115,7 +132,8 @@ test('the wheel pans (sideways with Shift); Ctrl + wheel zooms at the pointer an
   await page.mouse.wheel(0, -120);
   v = await view();
   const after = under(v);
-  assert.ok(Math.abs(v.k - v2.k * Math.exp(0.0025 * 120)) < 1e-6, `${v.k}`);
+  // The drawn matrix carries six significant digits.
+  assert.ok(Math.abs(v.k - v2.k * Math.exp(0.0025 * 120)) < 1e-5, `${v.k}`);
   assert.ok(Math.abs(before.x - after.x) < 0.01 && Math.abs(before.y - after.y) < 0.01);
   for (let i = 0; i < 30; i++) await page.mouse.wheel(0, 400);
   assert.strictEqual((await view()).z, '8%');
@@ -147,6 +165,9 @@ test('hover and focus light a chapter’s lines; a chapter without links lights 
 
 test('the theme filter leaves only that theme clickable and dims the rest; the camera stays', async () => {
   const page = await open();
+  await page.click('.cv-ui [data-z="top"]'); // the bridge beside the opening
+  await page.clock.runFor(600);
+  await page.evaluate(() => new Promise((r) => { const w = document.getElementById('cvW'); if (!w.getAnimations().length) r(); else w.addEventListener('transitionend', () => r(), { once: true }); }));
   const before = await page.evaluate(() => document.getElementById('cvW').style.transform);
   await page.click('#pf [data-t="tempo"]');
   const r = await page.evaluate(() => ({
@@ -466,6 +487,14 @@ test('the tour of the page, end to end, from the guide', async () => {
     }
     if (i === 3) {
       assert.deepStrictEqual(await page.evaluate(() => [...document.querySelectorAll('#brAp .bc.lit')].map((b) => +b.dataset.c)), [1, 4, 11, 17, 19]);
+      // The bubble covers neither the lines nor the chapters it lights.
+      const over = await page.evaluate(() => {
+        const pop = document.querySelector('.tour-pop').getBoundingClientRect();
+        const meets = (r) => r.left < pop.right && pop.left < r.right && r.top < pop.bottom && pop.top < r.bottom;
+        return [...document.querySelectorAll('#brAp .bc.lit, .br-mid')].filter((e) => meets(e.getBoundingClientRect()))
+          .map((e) => e.dataset.c || e.className);
+      });
+      assert.deepStrictEqual(over, []);
     }
     if (i === 5) {
       assert.deepStrictEqual([s.pd, await panelName(page), await hash(page)], [true, 'Tempo, tempos e metade de um tempo', '']);
@@ -590,3 +619,42 @@ for (const theme of ['dark', 'light']) {
     assert.deepStrictEqual(v, [], 'the guide:\n' + report(v));
   });
 }
+
+test('the opening: "Dois livros, uma só profecia", four numbers from the data, the three keys, the links; the bridge’s heading', async () => {
+  const page = await open();
+  const r = await page.evaluate(() => {
+    const intro = document.querySelector('.pn[data-pn="intro"]');
+    return {
+      kick: intro.querySelector('.pill').textContent, h1: intro.querySelector('h1').textContent,
+      accent: [intro.querySelector('h1 .acc').textContent, getComputedStyle(intro.querySelector('h1 .acc')).color !== getComputedStyle(intro.querySelector('h1')).color],
+      stats: [...document.querySelectorAll('#pStats .tile')].map((t) => [t.querySelector('b').textContent, t.querySelector('span').textContent]),
+      data: [DANAP.DN.length, DANAP.AP.length, DANAP.LIG.length, DANAP.TEMAS.length].map(String),
+      keys: [...intro.querySelectorAll('.key h2')].map((h) => h.textContent),
+      tip: [...intro.querySelectorAll('.tip button')].map((b) => [b.textContent, b.dataset.fly || (b.hasAttribute('data-guia') ? 'guia' : '')]),
+      bridge: document.getElementById('brTi').textContent,
+    };
+  });
+  assert.deepStrictEqual([r.kick, r.h1, r.accent], ['Daniel e Apocalipse', 'Dois livros, uma só profecia', ['uma só profecia', true]]);
+  assert.deepStrictEqual(r.stats.map((s) => s[0]), r.data);
+  assert.deepStrictEqual(r.stats.map((s) => s[1]), ['capítulos de Daniel', 'capítulos do Apocalipse', 'ligações explicadas', 'temas que atravessam os dois livros']);
+  assert.deepStrictEqual(r.keys, ['Daniel', 'Apocalipse', 'Juntos']);
+  assert.deepStrictEqual(r.tip, [['ponte entre os capítulos', 'ponte'], ['tema por tema', 't-livro'], ['como usar esta página', 'guia']]);
+  assert.strictEqual(r.bridge, 'Capítulo com capítulo');
+});
+
+test('forced colours: the pressed filter stands out and the focused canvas keeps its ring; 200 % zoom: the panel starts below the header', async () => {
+  const page = await open();
+  await page.emulateMedia({ forcedColors: 'active' });
+  await page.evaluate(() => document.querySelector('#pf [data-t="tempo"]').click());
+  const f = await page.evaluate(() => {
+    const on = getComputedStyle(document.querySelector('#pf [aria-pressed="true"]')), off = getComputedStyle(document.querySelector('#pf [aria-pressed="false"]'));
+    document.getElementById('cv').focus();
+    const cv = getComputedStyle(document.getElementById('cv'));
+    return [on.backgroundColor !== off.backgroundColor, cv.outlineStyle];
+  });
+  assert.deepStrictEqual(f, [true, 'solid']);
+  const small = await open('#l/fogo', { viewport: { width: 640, height: 410 } });
+  await until(small, () => !document.getElementById('pd').hidden);
+  const r = await small.evaluate(() => [document.getElementById('pd').getBoundingClientRect().top, document.getElementById('site').getBoundingClientRect().bottom]);
+  assert.ok(r[0] >= r[1], `panel top ${r[0]} under the header's bottom ${r[1]}`);
+});

@@ -2,7 +2,8 @@
 // The Daniel-and-Revelation canvas where the engine matters, in Chromium and in the host's
 // WebKitGTK: the bridge lines end on their chapter buttons at two window sizes and after a zoom
 // (which never redraws them), a press is a click until it travels more than 5 px, the scale
-// stops at 8 % and 200 %, and the tour's spotlight lands on its targets.
+// stops at 8 % and 200 %, the tour's spotlight lands on its targets, the side panel's scroll
+// hints, drags that select no text, keyboard focus brought into view and the built-in reader.
 const assert = require('node:assert');
 const { useEngines } = require('../lib/engines');
 
@@ -210,3 +211,65 @@ E.test('the guide covers the page under the header on a first visit; Escape clos
   await p.reload();
   assert.strictEqual(await p.eval(() => document.getElementById('guia').hidden), true);
 });
+
+E.test('a drag over the chapters selects no text; the side panel draws its scroll hints and a 14 px scroll bar', async (p) => {
+  // A drag that starts on the bridge's text and runs over its chapters moves the world and
+  // selects nothing.
+  await open(p);
+  await p.click('#cvNav [data-fly="ponte"]');
+  await settled(p);
+  const b = await p.eval(() => { const r = document.querySelector('.pn-ponte .lead').getBoundingClientRect(); return [r.left + 30, r.top + 10]; });
+  await p.mouse.move(b[0], b[1]);
+  await p.mouse.down();
+  for (let i = 1; i <= 12; i++) await p.mouse.move(b[0] + 2 * i * i, b[1] + i * i);
+  await p.mouse.up();
+  assert.deepStrictEqual(await p.eval(() => [String(getSelection()), document.getElementById('cv').classList.contains('used')]), ['', true]);
+  await open(p, '#l/tempo-tempos');
+  await p.waitFor(() => !document.getElementById('pd').hidden);
+  const hints = () => p.eval(() => {
+    const pd = document.getElementById('pd'), pin = document.getElementById('pdIn');
+    return { more: pd.classList.contains('more'), scrolled: pd.classList.contains('scrolled'),
+      fade: getComputedStyle(pd, '::after').opacity, line: getComputedStyle(pd.querySelector('.pd-top')).boxShadow !== 'none',
+      bar: pin.offsetWidth - pin.clientWidth };
+  });
+  // The fade fades in: read it once its transition has ended.
+  await p.waitFor(() => getComputedStyle(document.getElementById('pd'), '::after').opacity === '1');
+  const h0 = await hints();
+  // (Headless Chromium draws no scroll bars at all; the host's WebKit draws the themed one.)
+  assert.deepStrictEqual(h0, { more: true, scrolled: false, fade: '1', line: false, bar: p.engine === 'webkit' ? 14 : h0.bar });
+  await p.eval(() => new Promise((r) => { const e = document.getElementById('pdIn'); e.addEventListener('scroll', () => r(), { once: true }); e.scrollTop = e.scrollHeight; }));
+  await p.waitFor(() => getComputedStyle(document.getElementById('pd'), '::after').opacity === '0');
+  const h = await hints();
+  assert.deepStrictEqual([h.more, h.scrolled, h.line], [false, true, true]);
+});
+
+E.test('Tab brings the cards into view; "Ir para" focuses the heading it flies to; the chapter panel opens the built-in reader', async (p) => {
+  await open(p);
+  await p.focus('#cv');
+  let cards = 0;
+  for (let i = 0; i < 70; i++) {
+    await p.press('Tab');
+    await settled(p);
+    const w = await p.eval(() => {
+      const a = document.activeElement, cv = document.getElementById('cv').getBoundingClientRect(), r = a.getBoundingClientRect();
+      const nav = document.getElementById('cvNav').getBoundingClientRect();
+      return { card: a.classList.contains('cd') || a.classList.contains('bc'), inWorld: !!a.closest('#cvW'), name: a.getAttribute('aria-label') || a.textContent.slice(0, 30),
+        seen: r.left >= cv.left && r.right <= cv.right && r.top >= nav.bottom && r.bottom <= cv.bottom };
+    });
+    if (w.card) cards++;
+    if (w.inWorld) assert.ok(w.seen, `stop ${i + 1} (${w.name}) lies off screen`);
+  }
+  assert.ok(cards > 20, `${cards} chapters and cards reached`);
+  for (const [fly, want] of [['ponte', 'brTi'], ['t-tempo', 'tt-tempo'], ['intro', 'inTi']]) {
+    await p.click(`#cvNav [data-fly="${fly}"]`);
+    assert.strictEqual(await p.eval(() => document.activeElement.id), want, fly);
+  }
+  await p.goto('profecias.html#dn/7');
+  await p.waitFor(() => !document.getElementById('pd').hidden);
+  assert.deepStrictEqual(await p.eval(() => {
+    const b = document.querySelector('#pd .pd-ler');
+    return [b.textContent, b.getAttribute('aria-label'), b.dataset.ler, !!document.querySelector('#pd a.pd-out[href$="/DAN.7.ARA"]')];
+  }), ['Ler o capítulo', 'Ler o capítulo: Daniel 7', 'DAN.7', true]);
+  await p.click('#pd .pd-ler');
+  await p.waitFor(() => { const d = document.querySelector('dialog[open]'); return d && /Daniel 7/.test(d.textContent); }, null, 15000);
+}, { page: { reducedMotion: true } });

@@ -229,6 +229,17 @@ test('camera targets', () => {
   const f = A.fitView(L, cw, ch);
   assert.ok(Math.abs(f.k - 1.05 * Math.min(cw / L.W, ch / L.H)) < 1e-9);
   assert.ok(Math.abs(f.x + L.W * f.k / 2 - cw / 2) < 1e-9, 'centred');
+  // Every branch open: wider and taller than the canvas at the smallest scale, so the line stands
+  // at mid-width and the tree's start at the top.
+  const all = A.initialState(M);
+  A.allBranches(M, all, true);
+  const { L: LA } = run(all);
+  const fa = A.fitView(LA, cw, 700);
+  assert.strictEqual(fa.k, A.consts.K_MIN);
+  assert.ok(LA.W * fa.k > cw && LA.H * fa.k > 700, `${LA.W} × ${LA.H}`);
+  same([fa.x + LA.ox * fa.k, fa.y + (LA.eras[0].top - 40) * fa.k], [cw / 2, 12]);
+  const tall = A.fitView(LA, cw, 900);
+  same([tall.x + LA.ox * tall.k, tall.y + LA.H * tall.k / 2], [cw / 2, 450]);
   const c = A.centerView(L, 'noe', 1, cw, ch);
   same([c.x + L.abs.noe.x, c.y + L.abs.noe.y], [600, 336]);
   assert.strictEqual(A.centerView(L, 'noe', 5, cw, ch).k, 2);
@@ -242,6 +253,10 @@ test('camera targets', () => {
   assert.ok(Math.abs(small.x + (L.ox + L.panels.ages.x) * small.k - 10) < 1e-9);
   const i = A.panelView(L, 'intro', cw, ch);
   assert.ok(i.k <= 1 && i.k >= 0.7 * 0 && i.y >= 66 - (L.OY + L.panels.intro.y) * i.k - 1e-9);
+  // The opening never opens below the legible scale, however short the canvas.
+  for (const [w, h] of [[1024, 540], [1366, 700], [900, 400]]) {
+    assert.ok(A.panelView(L, 'intro', w, h).k >= A.consts.LEGIBLE, `${w} × ${h}`);
+  }
   // ensure: near an edge, outside, or zoomed out past 0.45
   assert.strictEqual(A.needsEnsure(L, 'noe', c, cw, ch), false);
   assert.strictEqual(A.needsEnsure(L, 'noe', { ...c, k: 0.4 }, cw, ch), true);

@@ -81,3 +81,26 @@ test('wheel: the diagram zooms with the plain wheel, the other canvases pan with
     else assert.deepStrictEqual(plain(a.pan).map((v) => v + 0), want.pan.map((v) => v + 0), name);
   }
 });
+
+test('bringing a focused box into the free part of the canvas', () => {
+  const room = { left: 24, top: 64, right: 1200, bottom: 780 };
+  const v = { x: -100, y: -200, k: 0.8 };
+  // Already inside: no move. Outside: centred in the room, scale kept or raised to kMin about
+  // the box (a box larger than the room shows its top-left corner).
+  assert.strictEqual(V.revealView(v, { x0: 100, y0: 100, x1: 300, y1: 140 }, room), null);
+  assert.strictEqual(V.revealView(v, { x0: 100, y0: 100, x1: 300, y1: 140 }, room, 0.75), null);
+  const cases = [
+    // box (canvas px under v), kMin, expected [screen left, screen top] of the box, k
+    [{ x0: 1300, y0: 900, x1: 1400, y1: 940 }, null, [612 - 50, 422 - 20], 0.8],
+    [{ x0: -300, y0: 10, x1: -200, y1: 50 }, null, [562, 402], 0.8],
+    [{ x0: 100, y0: 100, x1: 140, y1: 108 }, 1.6, [612 - 40, 422 - 8], 1.6],
+    [{ x0: 0, y0: 0, x1: 3000, y1: 2000 }, null, [24, 64], 0.8],
+  ];
+  for (const [b, kMin, [sx, sy], k] of cases) {
+    const t = V.revealView(v, b, room, kMin);
+    const wx = (b.x0 - v.x) / v.k, wy = (b.y0 - v.y) / v.k;
+    close(t.k, k, 'k');
+    close(t.x + wx * t.k, sx, `left of ${JSON.stringify(b)}`);
+    close(t.y + wy * t.k, sy, `top of ${JSON.stringify(b)}`);
+  }
+});

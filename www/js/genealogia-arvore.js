@@ -8,6 +8,7 @@
   var ERAGAP = 76, COLX = 190, GAP = 20, KGAP = 16, FAR = 260, PAD = 260;
   var CARD_W = 290, ROW0 = 104;
   var K_MIN = 0.08, K_MAX = 2;
+  var LEGIBLE = 0.75;
   // Branch records standing left of the line son (older brothers, where the text gives the order).
   var AT = { adao: 2, sem: 2, abraao: 1, isaque: 1, jaco: 3, juda: 3, esrom: 1, jesse: 6, jose: 1 };
   var HALF = { davi: true, zorobabel: true };
@@ -315,9 +316,13 @@
   function isOpen(M, st, id) { return M.P[id].kid ? st.openK.has(id) : !st.closedL.has(id); }
 
   // ---- camera targets: { x, y, k } in canvas pixels ----
+  // The whole world, centred. With every branch open it is wider and taller than the canvas even
+  // at the smallest scale: then the line of the promise stands at mid-width and Adão's era at the top.
   function fitView(L, cw, ch) {
     var k = clampK(1.05 * Math.min(cw / L.W, ch / L.H));
-    return { k: k, x: (cw - L.W * k) / 2, y: (ch - L.H * k) / 2 };
+    var x = L.W * k > cw ? cw / 2 - L.ox * k : (cw - L.W * k) / 2;
+    var y = L.H * k > ch ? 12 - (pillY(L) - 40) * k : (ch - L.H * k) / 2;
+    return { k: k, x: x, y: y };
   }
   function centerView(L, id, k, cw, ch) {
     var A = L.abs[id];
@@ -338,7 +343,9 @@
     var k = Math.min(1, avail / b.w), ty = small ? 16 : 64;
     if (key === 'intro' && !small) {
       var h = (L.OY + L.ys[0]) - by + 0.95 * L.ROW;
-      k = Math.min(1, avail / b.w, Math.max(0.7, (ch - 84) / h));
+      // Never below the scale at which the card names (15 px) read at 11 px on screen: on a
+      // short canvas the opening shows its top, where the reading starts.
+      k = Math.min(1, avail / b.w, Math.max(LEGIBLE, (ch - 84) / h));
       ty = Math.max(66, (ch - h * k + 48) / 2);
     }
     k = clampK(k);
@@ -358,7 +365,7 @@
   }
 
   root.GenArvore = {
-    consts: { ERAGAP: ERAGAP, COLX: COLX, GAP: GAP, KGAP: KGAP, FAR: FAR, PAD: PAD, ROW0: ROW0, CARD_W: CARD_W, K_MIN: K_MIN, K_MAX: K_MAX, AT: AT, HALF: HALF },
+    consts: { ERAGAP: ERAGAP, COLX: COLX, GAP: GAP, KGAP: KGAP, FAR: FAR, PAD: PAD, ROW0: ROW0, CARD_W: CARD_W, K_MIN: K_MIN, K_MAX: K_MAX, LEGIBLE: LEGIBLE, AT: AT, HALF: HALF },
     model: model, initialState: initialState, rowHeight: rowHeight, rowYs: rowYs, subtree: subtree,
     layout: layout, edges: edges, edgePath: edgePath, reveal: reveal, allBranches: allBranches,
     toggle: toggle, isOpen: isOpen, fitView: fitView, centerView: centerView, topView: topView,

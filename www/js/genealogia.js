@@ -28,6 +28,9 @@
     close: '<path d="M6 6l12 12M18 6L6 18"/>',
     star: '<path d="M12 2.8l2.8 5.8 6.4.9-4.6 4.5 1.1 6.3L12 17.3l-5.7 3 1.1-6.3-4.6-4.5 6.4-.9z"/>',
     up: '<path d="M12 20V4M5.5 10.5L12 4l6.5 6.5"/>',
+    home: '<path d="M3 11l9-7.5 9 7.5"/><path d="M5.5 9.5V20.5h4.5v-6h4v6h4.5V9.5"/>',
+    // The promise of the Messiah: a sprout, the seed of the woman (Gn 3:15); the star is the favourite's.
+    seed: '<path d="M12 21v-8.5"/><path d="M12 12.5c0-4.4 2.9-7.5 8-7.5 0 4.4-3 7.5-8 7.5z" fill="currentColor"/><path d="M12 15c0-3.6-2.4-6-7-6 0 3.6 2.4 6 7 6z" fill="currentColor"/>',
     down: '<path d="M12 4v16M5.5 13.5L12 20l6.5-6.5"/>',
     tree: '<circle cx="12" cy="4.5" r="2"/><circle cx="5" cy="19.5" r="2"/><circle cx="12" cy="19.5" r="2"/><circle cx="19" cy="19.5" r="2"/><path d="M12 6.5v11M12 12H5v5.5M12 12h7v5.5"/>',
     flow: '<rect x="2.5" y="4" width="7" height="6" rx="1.5"/><rect x="14.5" y="14" width="7" height="6" rx="1.5"/><path d="M9.5 7h4a2 2 0 0 1 2 2v5"/>',
@@ -120,7 +123,7 @@
     var cls = 'pc' + (id === 'jesus' ? ' end' : '') + (p.kid ? ' k' : '') + (p.g ? ' g' : '') + (p.f ? ' f' : '') + (p.omit ? ' om' : '');
     var marks = '';
     if (!p.kid && p.line) marks += '<span class="lt" title="' + (p.line === 'mt' ? 'Genealogia de Mateus' : 'Genealogia de Lucas') + '">' + (p.line === 'mt' ? 'Mt' : 'Lc') + '</span>';
-    if (p.prom) marks += '<span class="bd bd-p" title="Promessa do Messias">' + svg('star') + '</span>';
+    if (p.prom) marks += '<span class="bd bd-p" role="img" aria-label="Promessa do Messias" title="Promessa do Messias">' + svg('seed') + '</span>';
     if (p.review) marks += '<span class="bd bd-r" title="Ponto em estudo">?</span>';
     if (span(p)) marks += '<span class="ls">' + esc(span(p)) + '</span>';
     return '<button type="button" class="' + cls + '" data-id="' + esc(id) + '" data-line="' + esc(p.line || '') + '"' +
@@ -142,10 +145,12 @@
     ids.forEach(function (id) {
       var p = P[id];
       var tg = p.kids && p.kids.length
-        ? '<button type="button" class="tg" data-tg="' + esc(id) + '" aria-expanded="false" title="Mostrar os filhos">+' + M.count[id] + '</button>' : '';
+        ? '<button type="button" class="tg" data-tg="' + esc(id) + '" aria-expanded="false" title="' + esc(toggleName(id, false)) + '">' +
+          '<span aria-hidden="true">+' + M.count[id] + '</span><span class="tg-n">' + esc(toggleName(id, false)) + '</span></button>' : '';
       html.push('<div class="gn' + (p.kid ? ' gk' : ' gl') + '" data-n="' + esc(id) + '">' + cardHtml(id) + tg + '</div>');
     });
-    layer.insertAdjacentHTML('beforeend', html.join(''));
+    // Right after the opening: the tree is read (and tabbed through) before the side panels.
+    (panelEls.intro || layer.lastChild).insertAdjacentHTML('afterend', html.join(''));
     each(layer.querySelectorAll('.gn'), function (el) {
       var id = el.getAttribute('data-n');
       if (id) { nodeEl[id] = el; cardEl[id] = el.firstChild; toggleEl[id] = el.querySelector('.tg'); }
@@ -281,6 +286,11 @@
     });
   }
 
+  // "Mostrar os outros filhos de Noé (53)" / "Esconder …": the count is the one the button shows.
+  function toggleName(id, open) {
+    var p = P[id];
+    return (open ? 'Esconder ' : 'Mostrar ') + (p.kid ? 'os filhos de ' : 'os outros filhos de ') + p.n + ' (' + M.count[id] + ')';
+  }
   function toggleStale(id) {
     var t = toggleEl[id];
     return !!t && ((!P[id].kid && t.hidden !== !state.showKids) || t._open !== A.isOpen(M, state, id));
@@ -292,8 +302,12 @@
     var open = A.isOpen(M, state, id);
     if (t._open === open) return;
     t._open = open;
-    t.textContent = open ? '−' : '+' + M.count[id];
-    t.title = open ? 'Fechar o ramo' : 'Mostrar os ' + M.count[id] + ' descendentes';
+    // The face ("−", "+53") is drawn for the eye; the name, in a hidden text of its own, says
+    // what the button does.
+    var name = toggleName(id, open);
+    t.firstChild.textContent = open ? '−' : '+' + M.count[id];
+    t.lastChild.textContent = name;
+    t.title = name;
     t.setAttribute('aria-expanded', open ? 'true' : 'false');
     t.classList.toggle('on', open);
   }
@@ -344,6 +358,16 @@
     wheel: { line: 16, ctrl: 0.0025 },
     tap: 5, swallowClick: true, pinchPan: true, grabClass: 'dragging', arrows: 80,
     ignore: function (e) { return !!(e.target.closest && e.target.closest('.cbar, .goto, input, textarea, select')); },
+    // Keyboard focus brings the card or panel it lands on into the free part of the canvas,
+    // legible (card names of 15 px at 11 px or more).
+    follow: {
+      kMin: 0.75,
+      room: function () {
+        var c = roomNow(), cr = cv.getBoundingClientRect(), g = D.querySelector('.goto').getBoundingClientRect();
+        if (W.innerWidth <= 720) return { left: 12, top: 12, right: c.w - 52, bottom: Math.min(c.h, g.top - cr.top) - 12 };
+        return { left: 24, top: g.bottom - cr.top + 12, right: c.w - 60, bottom: c.h - 40 };
+      },
+    },
     onChange: function (v) {
       var z = Math.round(v.k * 100) + '%';
       // The text node's data changes in place: a new node would be laid out anew on every step.
@@ -376,6 +400,15 @@
     if (A.needsEnsure(L, id, v, c.w, c.h)) center(id, Math.max(v.k, 0.8));
   }
   function fit() { return vista.fit(); }
+  // "Ir para" and the panels' links: the flight, then the focus on where it lands (the panel's
+  // heading, or Adão's card for the tree), which the view does not follow: it is on its way.
+  function flyAndFocus(key) {
+    fly(key);
+    var h = key === 'tree' ? cardEl.adao : panelEls[key] && panelEls[key].querySelector('h1, h2');
+    if (!h) return;
+    if (key !== 'tree' && !h.hasAttribute('tabindex')) h.setAttribute('tabindex', '-1');
+    vista.focusQuiet(h);
+  }
   function toTop() { return fly('tree'); }
   function screenCenter() {
     var v = vista.get(), c = sizeNow();
@@ -413,7 +446,7 @@
     var t = e.target.closest ? e.target : null;
     if (!t) return;
     var f = t.closest('[data-fly]');
-    if (f) { used(); fly(f.getAttribute('data-fly')); return; }
+    if (f) { used(); flyAndFocus(f.getAttribute('data-fly')); return; }
     var a = t.closest('[data-all]');
     if (a) { used(); allBranches(a.getAttribute('data-all') === 'open'); return; }
     var z = t.closest('.cbar [data-z]');
@@ -609,7 +642,7 @@
     if (r.lines.length === 1 && p.line) facts.push(['Genealogia', p.line === 'mt' ? 'Mateus 1' : 'Lucas 3']);
     if (p.sp) facts.push(['Esposa', p.sp]);
     h.push('<dl class="pd-f">' + facts.map(function (f) { return '<div><dt>' + esc(f[0]) + '</dt><dd>' + esc(f[1]) + '</dd></div>'; }).join('') + '</dl>');
-    if (p.prom) h.push('<div class="pd-p">' + svg('star') + '<div><span class="pd-pl">Promessa</span><p>' + esc(p.prom) + '</p></div></div>');
+    if (p.prom) h.push('<div class="pd-p">' + svg('seed') + '<div><span class="pd-pl">Promessa</span><p>' + esc(p.prom) + '</p></div></div>');
     if (p.note) h.push('<p class="pd-n">' + esc(p.note) + '</p>');
     if (p.review) h.push('<p class="pd-r">Ponto em estudo: as explicações acima são as mais comuns e estão em revisão teológica.</p>');
     if (p.also && !(p.kids && p.kids.length && !p.kid)) h.push('<p class="pd-a">' + esc(p.also) + '</p>');
@@ -652,14 +685,21 @@
     each(layer.querySelectorAll('.pc.sel'), function (c) { c.classList.remove('sel'); });
     if (id && cardEl[id]) cardEl[id].classList.add('sel');
   }
-  var ensureTimer = 0;
-  function open(id, line, focus) {
+  var ensureTimer = 0, opener = null;
+  // open(id, line, focus, quiet): `focus` brings the person into view; `quiet` (the address at
+  // start, the tour) leaves the keyboard focus where it is, otherwise it moves into the panel and
+  // goes back to what had it when the panel closes.
+  function open(id, line, focus, quiet) {
     if (!P[id]) return;
     if (focus === undefined) focus = true;
     line = line || P[id].line || null;
     var wasHidden = pd.hidden;
+    if (wasHidden) opener = quiet ? null : D.activeElement;
     openId = id; openLine = line;
     pdIn.innerHTML = panelHtml(id, line);
+    // The reading toolbar's buttons ("Favorito", "Nota", ...) are described by the panel's title.
+    each(pdIn.querySelectorAll('.fx-bar button'), function (x) { x.setAttribute('aria-describedby', 'pdName'); });
+    pd.style.setProperty('--c', col(id));
     pd.hidden = false;
     D.body.classList.add('pd-on');
     pdIn.scrollTop = 0;
@@ -672,14 +712,20 @@
       else ensure(id);
     }
     setHash('p/' + id);
+    if (!quiet) vista.focusQuiet(pdIn);
   }
   function close() {
     if (pd.hidden) return;
+    var inside = pd.contains(D.activeElement) || D.activeElement === D.body;
+    var back = inside ? (opener && opener !== D.body && D.contains(opener) ? opener : cardEl[openId]) : null;
     pd.hidden = true;
     D.body.classList.remove('pd-on');
     markSel(null);
     openId = null; openLine = null;
+    opener = null;
     setHash('');
+    // Back to the card (or what opened the panel); the view follows it if it is off screen.
+    if (back && back.focus) { try { back.focus({ preventScroll: true }); } catch (e) { back.focus(); } }
   }
   function show(id) {
     open(id, null, false);
@@ -765,7 +811,7 @@
   }
   var m = /^p\/([A-Za-z0-9_~-]+)$/.exec(hash);
   if (m && P[m[1]]) {
-    open(m[1], null, false);
+    open(m[1], null, false, true);
     (W.requestAnimationFrame || setTimeout)(function () { center(m[1], 0.9, false); });
   }
 
@@ -779,7 +825,7 @@
     { el: function () { return nodeEl.noe; }, pad: 12, title: 'Os galhos', text: 'O botão + ou − abre e fecha os outros filhos de alguém. Noé teve Sem, Cam e Jafé, e a promessa segue por Sem.',
       before: function () { center('noe', Math.max(vista.get().k, 0.85)); return wait(500); } },
     { el: function () { return pdIn; }, pad: 0, title: 'O painel da pessoa', text: 'Um clique num nome abre este painel: quem foi, os textos bíblicos, a idade e as promessas do Messias. As setas ‹ › vão ao pai ou ao filho; no alto dá para aumentar o texto e copiar o link.',
-      before: function () { open('abraao', null, false); center('abraao', Math.max(vista.get().k, 0.85)); return wait(450); }, after: function () { close(); } },
+      before: function () { open('abraao', null, false, true); center('abraao', Math.max(vista.get().k, 0.85)); return wait(450); }, after: function () { close(); } },
     { el: function () { return D.querySelector('.goto'); }, title: 'Ir para', text: 'Atalhos para cada parte: a abertura, a árvore, a Tabela das Nações, as idades e Mateus × Lucas.',
       before: function () { close(); } },
     { el: function () { return panelEls.ages; }, title: 'As idades', text: 'Cada barra é uma vida, pelas idades de Gênesis 5 e 11. Toque num nome para ver quem conviveu com quem.',

@@ -25,6 +25,7 @@
     play: '<path d="M7 4.5v15l12-7.5z" fill="currentColor"/>',
     person: '<circle cx="12" cy="7.5" r="3.8"/><path d="M4.5 20.5c.6-4 3.6-6.5 7.5-6.5s6.9 2.5 7.5 6.5"/>',
     crown: '<path d="M3 7.5l4.5 4L12 4.5l4.5 7 4.5-4-2 10.5H5z"/><path d="M5 21h14"/>',
+    seed: '<path d="M12 21v-8.5"/><path d="M12 12.5c0-4.4 2.9-7.5 8-7.5 0 4.4-3 7.5-8 7.5z"/><path d="M12 15c0-3.6-2.4-6-7-6 0 3.6 2.4 6 7 6z"/>',
     star: '<path d="M12 2.8l2.8 5.8 6.4.9-4.6 4.5 1.1 6.3L12 17.3l-5.7 3 1.1-6.3-4.6-4.5 6.4-.9z"/>',
     heart: '<path d="M12 20s-7.5-4.6-7.5-10.2A4.3 4.3 0 0 1 12 7.3a4.3 4.3 0 0 1 7.5 2.5C19.5 15.4 12 20 12 20z"/>',
     branch: '<circle cx="6" cy="5" r="2.2"/><circle cx="6" cy="19" r="2.2"/><circle cx="18" cy="9" r="2.2"/><path d="M6 7.2v9.6M18 11.2c0 4-6 3-11 6"/>',
@@ -83,7 +84,7 @@
       legend: [
         { i: 'person', c: 'biblia', shape: 'start', t: 'Linha da promessa', d: 'Os nomes de Adão a Jesus, ligados por uma linha forte que se divide em Davi e volta a se unir em José.' },
         { i: 'branch', c: 'igreja', shape: 'round', t: 'Outros filhos', d: 'Irmãos e outros descendentes em galhos que abrem e fecham, ou que somem com “Mostrar os outros filhos”.' },
-        { i: 'star', c: 'adventista', t: 'Promessa do Messias', d: 'O ponto marca quem recebeu uma promessa do Redentor.' },
+        { i: 'seed', c: 'profecia', t: 'Promessa do Messias', d: 'O broto, a “semente da mulher”, marca quem recebeu uma promessa do Redentor.' },
         { i: 'globe', c: 'igreja', t: 'Tabela das Nações', d: 'Os povos que vieram de Sem, Cam e Jafé depois do Dilúvio.' },
         { i: 'bars', c: 'eternidade', t: 'Idades de Adão a Jacó', d: 'Cada barra é uma vida; tocar num nome mostra com quem ele conviveu: Adão, por exemplo, viveu até os dias de Lameque.' },
         { i: 'columns', c: 'empire', t: 'Mateus × Lucas', d: 'Por que as duas genealogias são diferentes e como uma completa a outra.' }
@@ -200,7 +201,7 @@
   }
 
   /* ---------- the guide ---------- */
-  var G = { page: null, box: null, ir: null, steps: null, demoBusy: false };
+  var G = { page: null, box: null, ir: null, steps: null, demoBusy: false, inert: [] };
 
   function shown() { return !!G.box && !G.box.hidden; }
   function fitChips() {
@@ -215,9 +216,39 @@
     });
     demo.classList.toggle('curto', over);
   }
+  // While the guide shows, the page under it is inert (out of the tab order and of the
+  // accessibility tree); the header above it stays live. Only what was set here is undone.
+  function inertRest(on) {
+    if (on) {
+      each(Doc.body.children, function (n) {
+        if (n === G.box || n.id === 'site' || n.tagName === 'SCRIPT' || n.classList.contains('tour') || n.inert) return;
+        n.inert = true;
+        G.inert.push(n);
+      });
+    } else {
+      G.inert.forEach(function (n) { n.inert = false; });
+      G.inert = [];
+    }
+  }
+  // What Tab reaches while the guide shows: the header's controls, then the guide's.
+  function tabbables() {
+    var sel = 'a[href], button:not([disabled]), input:not([disabled]):not([type="hidden"]), select, textarea, [tabindex]:not([tabindex="-1"])';
+    var out = [];
+    [Doc.getElementById('site'), G.box].forEach(function (root) {
+      if (!root) return;
+      each(root.querySelectorAll(sel), function (el) {
+        if (el.tabIndex < 0 || el.closest('[hidden], [inert]')) return;
+        var r = el.getBoundingClientRect();
+        if (r.width || r.height) out.push(el);
+      });
+    });
+    return out;
+  }
   function show() {
     if (!G.box) return;
+    var was = shown();
     G.box.hidden = false;
+    if (!was) inertRest(true);
     G.box.scrollTop = 0;
     Doc.body.classList.add('guia-on');
     if (W.location.hash !== '#como-usar') replaceHash('#como-usar');
@@ -227,6 +258,7 @@
   function hide(go) {
     if (!G.box) return;
     G.box.hidden = true;
+    inertRest(false);
     Doc.body.classList.remove('guia-on');
     markSeen(G.page);
     if (W.location.hash === '#como-usar') replaceHash('');
@@ -265,7 +297,7 @@
     box.className = 'home';
     box.id = 'guia';
     box.hidden = true;
-    box.setAttribute('role', 'region');
+    box.setAttribute('role', 'dialog');
     box.setAttribute('aria-labelledby', 'guiaTi');
     box.setAttribute('data-claim-keys', '');
     box.innerHTML = build(page, C, Array.isArray(opts.temas) ? opts.temas : []);
@@ -277,20 +309,33 @@
       if (!b || !box.contains(b)) return;
       if (b.classList.contains('demo-run')) { runDemo(); return; }
       var go = b.getAttribute('data-go');
-      if (go === 'tour') { hide('app'); if (G.steps) tour(G.steps); return; }
+      if (go === 'tour') { hide('app'); if (G.steps) tour(G.steps, Doc.activeElement); return; }
       hide(go);
     });
     Doc.addEventListener('click', function (e) {
       var t = e.target;
       if (!t || !t.closest || box.contains(t)) return;
-      if (t.closest('[data-tour]')) {
+      var starter = t.closest('[data-tour]');
+      if (starter) {
         e.preventDefault();
         if (shown()) hide('app');
-        if (G.steps) tour(G.steps);
+        if (G.steps) tour(G.steps, starter);
         return;
       }
       if (t.closest('[data-guia]')) { e.preventDefault(); show(); }
     });
+    // Tab goes round the header and the guide, never out to the window's own controls and back
+    // into the page from the other end.
+    W.addEventListener('keydown', function (e) {
+      if (e.key !== 'Tab' || !shown() || T.on || e.defaultPrevented) return;
+      var list = tabbables();
+      if (!list.length) return;
+      var i = list.indexOf(Doc.activeElement), last = list.length - 1;
+      if (i < 0 || (!e.shiftKey && i === last) || (e.shiftKey && i === 0)) {
+        e.preventDefault();
+        focusQuiet(e.shiftKey ? list[last] : list[0]);
+      }
+    }, true);
     W.addEventListener('keydown', function (e) {
       if (e.key !== 'Escape' || !shown() || T.on) return;
       e.preventDefault();
@@ -305,7 +350,7 @@
   }
 
   /* ---------- the tour ---------- */
-  var T = { on: false, steps: null, i: -1, busy: false, layer: null, spot: null, pop: null, drawn: -1 };
+  var T = { on: false, steps: null, i: -1, busy: false, layer: null, spot: null, pop: null, drawn: -1, opener: null };
 
   function visible(el) {
     if (!el || !el.isConnected) return null;
@@ -396,15 +441,30 @@
         focusQuiet(T.pop.querySelector('[data-t="next"]'));
       });
   }
+  // Every key stops here while the tour runs, so that none reaches the page under it (the
+  // canvas's + − 0 and arrows, the panel's Escape). Enter and Space on one of the bubble's
+  // buttons press that button; Tab goes round the bubble's buttons.
   function onKey(e) {
     if (!T.on) return;
     var k = e.key;
+    e.stopImmediatePropagation();
+    var onBtn = !!(T.pop && e.target && e.target.closest && T.pop.contains(e.target) && e.target.closest('button'));
+    if ((k === 'Enter' || k === ' ') && onBtn) return;
+    if (k === 'Tab') {
+      e.preventDefault();
+      var bs = Array.prototype.slice.call(T.pop.querySelectorAll('button'));
+      if (!bs.length) return;
+      var i = bs.indexOf(Doc.activeElement);
+      i = i < 0 ? (e.shiftKey ? bs.length - 1 : 0) : (i + (e.shiftKey ? bs.length - 1 : 1)) % bs.length;
+      focusQuiet(bs[i]);
+      return;
+    }
     if (k === 'Escape') end();
     else if (k === 'ArrowRight' || k === 'Enter') go(T.i + 1);
     else if (k === 'ArrowLeft') go(T.i - 1);
-    else if (k !== 'ArrowUp' && k !== 'ArrowDown') return;
+    // The keys that would move the page under the tour do nothing; the browser keeps the rest.
+    else if (!/^(Arrow(Up|Down)|PageUp|PageDown|Home|End| |\+|-|=|0)$/.test(k)) return;
     e.preventDefault();
-    e.stopImmediatePropagation();
   }
   function onResize() { place(); }
   function end() {
@@ -419,17 +479,23 @@
     T.busy = false;
     T.i = -1;
     T.layer = T.spot = T.pop = null;
+    // Focus goes back to what started the tour, or to the canvas when that is gone or hidden.
+    var o = T.opener;
+    T.opener = null;
+    if (!o || o === Doc.body || !visible(o) || (G.box && G.box.contains(o))) o = Doc.getElementById('cv');
+    focusQuiet(o);
   }
-  function tour(steps) {
+  function tour(steps, opener) {
     if (T.on || !Array.isArray(steps) || !steps.length) return;
     T.on = true;
+    T.opener = opener || Doc.activeElement;
     T.steps = steps;
     T.i = -1;
     T.drawn = -1;
     var layer = Doc.createElement('div');
     layer.className = 'tour';
     layer.setAttribute('data-claim-keys', '');
-    layer.innerHTML = '<div class="tour-spot"></div><div class="tour-pop" role="dialog" aria-live="polite" aria-label="Tour guiado"></div>';
+    layer.innerHTML = '<div class="tour-spot"></div><div class="tour-pop" role="dialog" aria-modal="true" aria-live="polite" aria-label="Tour guiado"></div>';
     Doc.body.appendChild(layer);
     T.layer = layer;
     T.spot = layer.querySelector('.tour-spot');

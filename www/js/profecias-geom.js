@@ -158,11 +158,20 @@
     return { x: (cw - w * k) / 2, y: 64, k: k };
   }
 
+  // The first view: the home view when its chapter titles (13.5 px) stay legible, at least 11 px
+  // on screen; otherwise the opening alone, where the reading starts.
+  var LEGIVEL = 11 / 13.5;
+  function primeira(cw, ch, PP) {
+    var h = casa(cw, ch, PP);
+    if (h && h.k >= LEGIVEL - 1e-9) return h;
+    return PP.intro ? voo(cw, ch, PP.intro) : h;
+  }
+
   var api = {
     GAP: GAP, WIDE: WIDE,
     ordem: ordem, doCapitulo: doCapitulo, teaser: teaser, rotuloCapitulo: rotuloCapitulo,
     lerEndereco: lerEndereco, endereco: endereco,
-    dispor: dispor, linhas: linhas, acesos: acesos, voo: voo, casa: casa
+    dispor: dispor, linhas: linhas, acesos: acesos, voo: voo, casa: casa, primeira: primeira, LEGIVEL: LEGIVEL
   };
   root.ProGeom = api;
 })(typeof window !== 'undefined' ? window : this);

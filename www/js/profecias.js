@@ -26,6 +26,7 @@
     home: '<path d="M3 11l9-7.5 9 7.5"/><path d="M5.5 9.5V20.5h4.5v-6h4v6h4.5V9.5"/>',
     link: '<path d="M10 14a4 4 0 0 0 5.7 0l3-3a4 4 0 0 0-5.7-5.7l-1 1"/><path d="M14 10a4 4 0 0 0-5.7 0l-3 3a4 4 0 0 0 5.7 5.7l1-1"/>',
     close: '<path d="M6 6l12 12M18 6L6 18"/>',
+    book: '<path d="M2.5 5.5c2.6-1 6.3-1.2 9.5 1v13c-3.2-2.2-6.9-2-9.5-1z"/><path d="M21.5 5.5c-2.6-1-6.3-1.2-9.5 1v13c3.2-2.2 6.9-2 9.5-1z"/>',
     flow: '<rect x="2.5" y="3.5" width="7" height="5" rx="1.6"/><rect x="14.5" y="15.5" width="7" height="5" rx="1.6"/><path d="M6 8.5V18h8.5"/>',
     alert: '<path d="M12 3.5L2.5 20h19z"/><path d="M12 10v4.5M12 17.3v.2"/>',
     sun: '<circle cx="12" cy="12" r="4"/><path d="M12 2v2.5M12 19.5V22M2 12h2.5M19.5 12H22M4.9 4.9l1.8 1.8M17.3 17.3l1.8 1.8M4.9 19.1l1.8-1.8M17.3 6.7l1.8-1.8"/>',
@@ -76,12 +77,13 @@
   function linksOf(b, n) { return G.doCapitulo(ORDER, b, n); }
 
   function buildIntro() {
-    var box = $('inTiles');
+    var box = $('pStats');
     if (!box) return;
     var tiles = [
-      ['12', 'capítulos de Daniel'],
-      ['22', 'capítulos do Apocalipse'],
-      [String(D.LIG.length), 'ligações em ' + D.TEMAS.length + ' temas']
+      [D.DN.length, 'capítulos de Daniel'],
+      [D.AP.length, 'capítulos do Apocalipse'],
+      [D.LIG.length, 'ligações explicadas'],
+      [D.TEMAS.length, 'temas que atravessam os dois livros']
     ];
     box.innerHTML = tiles.map(function (t) { return '<div class="tile"><b>' + esc(t[0]) + '</b><span>' + esc(t[1]) + '</span></div>'; }).join('');
   }
@@ -269,6 +271,14 @@
     camTo(G.casa(s.w, s.h, S.PP), anim);
     markNav('intro');
   }
+  // The view the page opens with (also after the fonts arrive and across the 720 px boundary).
+  function firstView() {
+    var s = size();
+    // Beside an open panel the canvas narrows with a transition: aim at the width it narrows to.
+    if (!el.pd.hidden && W.innerWidth > 900) s.w = Math.min(s.w, el.cv.parentElement.clientWidth - el.pd.offsetWidth);
+    camTo(G.primeira(s.w, s.h, S.PP), false);
+    markNav('intro');
+  }
   function fly(key, anim) {
     if (key === 'intro') return home(anim);
     var P = S.PP[key];
@@ -289,6 +299,15 @@
     markNav(key);
   }
   function fit() { if (V) camTo(V.fitTarget(), true); }
+  // "Ir para" and the opening's links: the flight, then the panel's heading takes the focus
+  // (which the view does not follow: it is already on its way there).
+  function flyAndFocus(key) {
+    fly(key);
+    var p = panel(key), h = p && p.querySelector('h1, h2');
+    if (!h || !V) return;
+    if (!h.hasAttribute('tabindex')) h.setAttribute('tabindex', '-1');
+    V.focusQuiet(h);
+  }
   function zoomBy(f) {
     if (!V) return;
     var s = size();
@@ -308,13 +327,26 @@
         '-': function () { zoomBy(0.8); }, '0': function () { fit(); }
       },
       onStop: endAnim,
+      // Keyboard focus brings what it lands on into the free part of the canvas, legible.
+      follow: {
+        kMin: G.LEGIVEL,
+        room: function () {
+          var s = size(), nav = el.nav.getBoundingClientRect(), cvr = el.cv.getBoundingClientRect();
+          if (S.small) return { left: 12, top: 12, right: s.w - 56, bottom: Math.min(s.h, nav.top - cvr.top) - 12 };
+          return { left: 24, top: nav.bottom - cvr.top + 12, right: s.w - 60, bottom: s.h - 24 };
+        },
+        go: function (v) { camTo(v, true); }
+      },
       onChange: function (v) {
         S.view = v;
         showZoom(v.k);
         if (V && V.busy && V.moved) el.cv.classList.add('used');
       }
     });
-    el.cv.addEventListener('wheel', function () { el.cv.classList.add('used'); }, { passive: true });
+    // The hint goes with the first gesture of any kind.
+    ['wheel', 'pointerdown', 'keydown'].forEach(function (t) {
+      el.cv.addEventListener(t, function () { el.cv.classList.add('used'); }, { passive: true });
+    });
   }
 
   /* ---------- address ---------- */
@@ -382,14 +414,20 @@
     } else {
       h += '<p class="pd-none">Este capítulo não tem ligação direta com ' + esc(other) + ' nesta lista.</p>';
     }
-    h += '<a class="pd-out" href="' + esc(LEITOR + BOOK[b].code + '.' + n + '.ARA') + '" target="_blank" rel="noopener noreferrer">Ler ' +
-      esc(BOOK[b].n + ' ' + n) + ' na Almeida Revista e Atualizada ↗</a>';
+    // The built-in reader first (the verse blocks' own button, answered by textos.js), then the outside one.
+    h += '<div class="pd-read"><button type="button" class="ghost vr-ler pd-ler" data-ler="' + esc(BOOK[b].code + '.' + n) + '"' +
+      ' aria-label="' + esc('Ler o capítulo: ' + BOOK[b].n + ' ' + n) + '" title="' + esc('Ler ' + BOOK[b].n + ' ' + n + ' aqui, na Almeida 1911') + '">' +
+      svg('book') + 'Ler o capítulo</button>' +
+      '<a class="pd-out" href="' + esc(LEITOR + BOOK[b].code + '.' + n + '.ARA') + '" target="_blank" rel="noopener noreferrer">Ler ' +
+      esc(BOOK[b].n + ' ' + n) + ' na Almeida Revista e Atualizada ↗</a></div>';
     return h;
   }
   function show(html, accent, fromUser) {
     var wasOpen = !el.pd.hidden;
     if (!wasOpen) S.opener = Doc.activeElement;
     el.pdIn.innerHTML = html;
+    // The reading toolbar's buttons ("Favorito", "Nota", ...) are described by the panel's title.
+    each(el.pdIn.querySelectorAll('.fx-bar button'), function (x) { x.setAttribute('aria-describedby', 'pdName'); });
     el.pd.style.setProperty('--c', accent);
     el.pd.hidden = false;
     Doc.body.classList.add('pd-on');
@@ -450,7 +488,7 @@
     var t = e.target;
     if (!t || !t.closest) return;
     var b;
-    if ((b = t.closest('[data-fly]'))) { fly(b.getAttribute('data-fly')); el.cv.classList.add('used'); return; }
+    if ((b = t.closest('[data-fly]'))) { flyAndFocus(b.getAttribute('data-fly')); el.cv.classList.add('used'); return; }
     if ((b = t.closest('.cv-ui [data-z]'))) {
       var z = b.getAttribute('data-z');
       el.cv.classList.add('used');
@@ -500,7 +538,7 @@
   function onResize() {
     clearTimeout(rsT);
     rsT = setTimeout(function () {
-      if (isSmall() !== S.small) { layout(); home(false); } else if (V) V.apply();
+      if (isSmall() !== S.small) { layout(); firstView(); } else if (V) V.apply();
     }, 60);
   }
   if (typeof ResizeObserver === 'function') {
@@ -527,7 +565,8 @@
     { title: 'A ponte', el: function () { return el.ponte; },
       text: 'Daniel à esquerda, Apocalipse à direita. Cada <b>linha</b> liga capítulos que falam da mesma coisa; a cor é o tema.',
       before: function () { fly('ponte'); return wait(550); } },
-    { title: 'Um capítulo', el: function () { return bc('dn', 2); }, side: 'right',
+    // The bubble stands under Daniel 2, in Daniel's column, clear of the lines and chapters it lights.
+    { title: 'Um capítulo', el: function () { return bc('dn', 2); },
       text: 'Passe o mouse ou toque num capítulo para <b>acender as suas ligações</b>. Daniel 2 liga-se aos capítulos 1, 4, 11, 17 e 19 do Apocalipse.',
       before: function () { flyShowing('ponte', bc('dn', 2)); return wait(500).then(function () { S.hover = { b: 'dn', c: 2 }; highlight(S.hover); }); },
       after: function () { S.hover = null; highlight(S.sel); } },
@@ -559,11 +598,13 @@
   paintIcons(Doc);
   startView();
   layout();
-  home(false);
-  if (Doc.fonts && Doc.fonts.ready && typeof Doc.fonts.ready.then === 'function') {
-    Doc.fonts.ready.then(function () { layout(); home(false); }, function () { /* no fonts */ });
-  }
+  // A panel named by the address opens first, so that the first view is made for the canvas
+  // that is left beside it.
   readHash();
+  firstView();
+  if (Doc.fonts && Doc.fonts.ready && typeof Doc.fonts.ready.then === 'function') {
+    Doc.fonts.ready.then(function () { layout(); if (!el.cv.classList.contains('used')) firstView(); }, function () { /* no fonts */ });
+  }
   // Without the guide its buttons go too; the rest of the page is unchanged.
   if (!(W.Guia && typeof W.Guia.montar === 'function')) each(Doc.querySelectorAll('[data-guia]'), function (b) { b.hidden = true; });
   if (W.Guia && typeof W.Guia.montar === 'function') {

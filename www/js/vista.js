@@ -36,11 +36,17 @@
      arrows      pixels the arrow keys pan, only when el itself has the focus (null: off)
      lockScroll  el never keeps a native scroll offset (from focusing a child) (true)
      reduced()   true when motion is to be avoided (default: the reader's reduced-motion setting)
+     follow      keyboard focus landing on an element inside `world` moves the view to it:
+                 { room() -> {left, top, right, bottom} free part of the canvas (default: all of it
+                   less 24 px), kMin: scale raised to at least this, go(view): how to move there
+                   (default: animated) }; null: off
 
    The view it returns: view (get or set {x, y, k}), get(), set(x, y, k), apply(), animateTo(x, y, k, ms)
    and to(view, ms) (promises that resolve true when the move ended, false when cut short), stop()
    (takes a new token), zoomAt(f, cx, cy), zoomBy(f, ms), fit(smooth), fitTarget(), fly(rect,
    margins, smooth), center(wx, wy, sx, sy, k, ms), size(), local(clientX, clientY), toScreen(wx, wy),
+   reveal(element) (moves the view to it as `follow` says), focusQuiet(element) (focus that the view
+   does not follow),
    and the read-only token, busy (a gesture under way), moved and animating.
 */
 (function (root) {
@@ -82,6 +88,20 @@
   // The view that puts world point (wx, wy) at canvas point (sx, sy) at scale k.
   function centerOn(wx, wy, sx, sy, k) { return { x: sx - wx * k, y: sy - wy * k, k: k }; }
 
+  // The view that brings a box {x0, y0, x1, y1} (canvas pixels under view v) into the room
+  // {left, top, right, bottom} of the canvas, or null when it already lies there. The scale is
+  // raised to kMin when below it (about the box's centre); a box that fits is centred in the room,
+  // a larger one shows its top-left corner.
+  function revealView(v, b, room, kMin) {
+    if (b.x0 >= room.left && b.y0 >= room.top && b.x1 <= room.right && b.y1 <= room.bottom && !(kMin && v.k < kMin)) return null;
+    var k = kMin && v.k < kMin ? kMin : v.k;
+    var wx0 = (b.x0 - v.x) / v.k, wy0 = (b.y0 - v.y) / v.k, wx1 = (b.x1 - v.x) / v.k, wy1 = (b.y1 - v.y) / v.k;
+    var rw = room.right - room.left, rh = room.bottom - room.top;
+    var x = (wx1 - wx0) * k <= rw ? room.left + (rw - (wx1 - wx0) * k) / 2 - wx0 * k : room.left - wx0 * k;
+    var y = (wy1 - wy0) * k <= rh ? room.top + (rh - (wy1 - wy0) * k) / 2 - wy0 * k : room.top - wy0 * k;
+    return { x: x, y: y, k: k };
+  }
+
   var WHEEL = { line: 16, ctrl: 0.0025, ctrlLine: null, zoom: null };
 
   // What a wheel event means: { zoom: factor } or { pan: [dx, dy] } in pixels.
@@ -104,7 +124,7 @@
   }
 
   var math = { clamp: clamp, ease: ease, zoomAt: zoomAt, clampView: clampView, fitCentred: fitCentred,
-    flyView: flyView, centerOn: centerOn, wheel: wheel };
+    flyView: flyView, centerOn: centerOn, revealView: revealView, wheel: wheel };
 
   function create(o) {
     var W = root, D = root.document;
@@ -301,10 +321,44 @@
     }
     W.addEventListener('resize', function () { apply(); });
 
+    // Keyboard focus only (:focus-visible): a click on a card leaves the camera where it is.
+    var quiet = false;
+    function keyboardFocus(t) { try { return t.matches(':focus-visible'); } catch (e) { return true; } }
+    function reveal(t) {
+      var f = o.follow;
+      if (!f || !t || !t.getBoundingClientRect) return null;
+      // The engine may have scrolled el to show the element as it took the focus; measured after
+      // that is undone, the bars and controls inside el stand where they are drawn.
+      if (o.lockScroll !== false) { if (el.scrollTop) el.scrollTop = 0; if (el.scrollLeft) el.scrollLeft = 0; }
+      var w = o.world.getBoundingClientRect(), r = t.getBoundingClientRect();
+      if (!r.width && !r.height) return null;
+      // World units from the world's drawn box, which is right even while a transition moves it.
+      var kr = w.width / (o.world.offsetWidth || 1) || view.k;
+      var box = { x0: view.x + (r.left - w.left) / kr * view.k, y0: view.y + (r.top - w.top) / kr * view.k,
+        x1: view.x + (r.right - w.left) / kr * view.k, y1: view.y + (r.bottom - w.top) / kr * view.k };
+      var s = size();
+      var room = f.room ? f.room() : { left: 24, top: 24, right: s.w - 24, bottom: s.h - 24 };
+      var v = revealView(view, box, room, f.kMin);
+      if (v) { if (f.go) f.go(v); else to(v); }
+      return v;
+    }
+    if (o.follow && o.world) {
+      o.world.addEventListener('focusin', function (e) {
+        if (quiet || !keyboardFocus(e.target)) return;
+        reveal(e.target);
+      });
+    }
+    // Focus moved by the page itself (after a flight of its own) leaves the view alone.
+    function focusQuiet(t) {
+      if (!t || !t.focus) return;
+      quiet = true;
+      try { t.focus({ preventScroll: true }); } catch (e) { t.focus(); } finally { quiet = false; }
+    }
+
     api = {
       el: el, apply: apply, get: get, set: set, stop: stop, animateTo: animateTo, to: to,
       zoomAt: zoomAtPt, zoomBy: zoomBy, fit: fit, fitTarget: fitTarget, fly: fly, center: center,
-      size: size, local: local, toScreen: toScreen,
+      size: size, local: local, toScreen: toScreen, reveal: reveal, focusQuiet: focusQuiet,
       get view() { return get(); },
       set view(v) { set(v.x, v.y, v.k); },
       get token() { return tok; },

@@ -18,6 +18,21 @@
 namespace alv {
 namespace {
 
+// Turns a WebKit feature off by its identifier, when this WebKit has it; false when it has not.
+bool disable_feature(WebKitSettings* settings, const char* id) {
+  WebKitFeatureList* all = webkit_settings_get_all_features();
+  bool found = false;
+  for (gsize i = 0; all && i < webkit_feature_list_get_length(all); ++i) {
+    WebKitFeature* f = webkit_feature_list_get(all, i);
+    if (g_strcmp0(webkit_feature_get_identifier(f), id) != 0) continue;
+    webkit_settings_set_feature_enabled(settings, f, FALSE);
+    found = true;
+    break;
+  }
+  if (all) webkit_feature_list_unref(all);
+  return found;
+}
+
 GtkTestHooks& test_hooks() {
   static GtkTestHooks hooks;
   return hooks;
@@ -138,6 +153,13 @@ class GtkPlatform final : public Platform {
     GPtr<WebKitSettings> view_settings(webkit_settings_new());
     if (!composited_)
       webkit_settings_set_hardware_acceleration_policy(view_settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    // With tiles painted on the CPU, a box scrolled on the scrolling thread (a side panel under
+    // the wheel) moved its scroll bar but kept showing its old tiles: boxes scroll on the page's
+    // own thread there, which repaints them as it goes.
+    if (paints_on_cpu(compositing_)) {
+      const bool off = disable_feature(view_settings.get(), "AsyncOverflowScrolling");
+      g_log("alvorim", G_LOG_LEVEL_DEBUG, "rolagem de caixas na linha da página: %s", off ? "sim" : "recurso ausente neste WebKit");
+    }
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "settings", view_settings.get(), "web-context", context_.get(),
                                          "user-content-manager", content.get(),
                                          "is-controlled-by-automation", automation_, nullptr));
