@@ -16,7 +16,6 @@ const PAGES = [
 // KNOWN FAULT, mended on the genealogy page's own branch: the page does not load the guide's
 // style sheet yet, so the guide shown on arrival lies in the page's column as plain text and
 // the canvas shrinks to nothing. The case runs and reports until that lands; then remove this.
-const TODO = { 'genealogia.html': 'the genealogy guide is unstyled on arrival (canvas squeezed, guide not over the page)' };
 // What may be shown over a page on arrival.
 const OVERLAYS = '#home, #guia, .tour';
 
@@ -70,6 +69,6 @@ for (const [width, height] of [[1280, 820], [380, 760]]) {
       await p.eval(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       assert.deepStrictEqual(await p.eval(header), { top: 0, bottom: true, x: 0 }, 'the header stays in view');
       assert.deepStrictEqual(await p.errors(), []);
-    }, { page: { viewport: { width, height } }, todo: TODO[page] });
+    }, { page: { viewport: { width, height } } });
   }
 }

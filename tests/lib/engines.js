@@ -10,7 +10,6 @@
 //     assert.strictEqual(await p.eval(() => document.documentElement.dataset.fs), '1');
 //   });
 //   E.test('download', body, { engines: ['chromium'], why: 'downloads go nowhere in the host yet' });
-//   E.test('…', body, { todo: 'what is known to be wrong, and whose' });  runs, reports, does not fail
 //
 // `p` is a fresh page with empty storage. E.test(name, body, opts) also takes opts.page:
 // options of the page ({ viewport: { width, height }, reducedMotion: true, downloads: true }); a
@@ -398,8 +397,7 @@ function useEngines(fileOpts = {}) {
           test(label, { skip: opts.why || 'não se aplica a este motor' }, () => {});
           continue;
         }
-        // opts.todo (a reason): a known fault owned elsewhere; the case runs and reports, and does not fail the run.
-        test(label, opts.todo ? { todo: opts.todo } : {}, async () => {
+        test(label, async () => {
           const page = eng === 'chromium' ? await chromiumPage(opts.page || {}) : await hostPage(opts.page || {});
           await body(page);
         });
