@@ -324,6 +324,10 @@ class ServiceRun {
       }
     }
   }
+  // A bridge call whose answer comes later, while the test runs the window thread.
+  void start(const std::string& op, const json& args, alv::Reply reply) {
+    bridge_.handle("main", json{{"k", "0rJua1Qkhq2)}4G4gS)W"}, {"op", op}, {"a", args}}.dump(), std::move(reply));
+  }
   alv::UpdateService& service() { return service_; }
   alv::Bridge& bridge() { return bridge_; }
 
@@ -517,6 +521,58 @@ TEST_F(UpdateTls, RepeatedChecksDoNotPileUpThreads) {
   for (int i = 0; i < 30; ++i) EXPECT_TRUE(run.call("check-update", json::object()).first);
   EXPECT_LE(run.service().live_workers(), 2u);
   EXPECT_LE(thread_count(), before + 1);
+}
+
+// Checks asked while one is in flight wait for it and share its answer: one transfer, one
+// thread, whatever the page does. A manifest server that never answers ends by the time limit.
+TEST_F(UpdateTls, ChecksInFlightShareOneTransferThatEndsByItsTimeLimit) {
+  routes({{"/hold.json", {{"hold", true}}}});
+  QueuePlatform p;
+  auto s = settings({url(good_, "/hold.json")});
+  s.limits.check_seconds = 1;
+  ServiceRun run(p, s, tmp_ + "/tmp", appimage_);
+  std::vector<std::string> answers;
+  for (int i = 0; i < 50; ++i)
+    run.start("check-update", json::object(), [&](bool ok, const std::string& t) { answers.push_back(ok ? "ok" : t); });
+  EXPECT_LE(run.service().live_workers(), 1u);
+  ASSERT_TRUE(p.run_until([&] { return answers.size() == 50; }));
+  EXPECT_EQ(answers, std::vector<std::string>(50, alv::kNoValidRelease));
+  std::string log = read_file(log_);
+  std::size_t n = 0;
+  for (auto at = log.find("/hold.json"); at != std::string::npos; at = log.find("/hold.json", at + 1)) ++n;
+  EXPECT_EQ(n, 1u) << log;
+  // The next check is a new transfer.
+  routes({{"/hold.json", {{"body", R"({"version":"1.0.2","url":"https://h/x","signature":"s"})"}}}});
+  auto [ok, rec] = run.call("check-update", json::object());
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(rec.is_null());
+}
+
+// A download that stalls, or trickles past its whole time, ends with libcurl's text; nothing is
+// written or replaced.
+TEST_F(UpdateTls, AStalledOrEndlessDownloadEndsByItsLimits) {
+  const std::string payload = fake_appimage(std::string(200000, 'l'));
+  struct Case { const char* name; json route; alv::TransferLimits limits; const char* error; };
+  alv::TransferLimits stall, trickle;
+  stall.low_speed_bytes = 1;
+  stall.low_speed_seconds = 1;
+  trickle.download_seconds = 1;
+  const std::vector<Case> cases = {
+      {"stalled after 1,000 bytes", {{"stallAt", 1000}}, stall, "Operation too slow"},
+      {"a trickle", {{"chunk", 64}, {"delayMs", 50}}, trickle, "Operation timed out"},
+  };
+  for (const auto& c : cases) {
+    release("1.0.3", payload, release_, "version:1.0.3", c.route);
+    QueuePlatform p;
+    auto s = settings({url(good_, "/m.json")});
+    s.limits = c.limits;
+    ServiceRun run(p, s, tmp_ + "/tmp", appimage_);
+    Recorded r = run.install();
+    EXPECT_FALSE(r.ok) << c.name;
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << c.name << ": " << r.error;
+    EXPECT_EQ(read_file(appimage_), running()) << c.name;
+    EXPECT_TRUE(temp_is_empty()) << c.name;
+  }
 }
 
 // A libcurl that refuses a setting that protects the transfer fails it with the setting's name
