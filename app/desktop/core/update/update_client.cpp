@@ -106,8 +106,15 @@ std::optional<Installer> verify_update(const UpdaterSettings& s, const std::stri
   if (!verify_minisign(*key, *sig, bytes, error)) return std::nullopt;
   if (error = check_signed_version(sig->trusted_comment, announced_version); !error.empty())
     return std::nullopt;
-  if (s.require_signed_version && ("\t" + sig->trusted_comment).find("\tversion:") == std::string::npos) {
+  if (error = check_signed_platform(sig->trusted_comment, s.platform_keys); !error.empty())
+    return std::nullopt;
+  // The release tool names both in every signature it makes.
+  if (s.require_signed_version && !signed_field(sig->trusted_comment, "version")) {
     error = "the update's signature does not name the release version";
+    return std::nullopt;
+  }
+  if (s.require_signed_version && !signed_field(sig->trusted_comment, "platform")) {
+    error = "the update's signature does not name the platform it was built for";
     return std::nullopt;
   }
   return recognise_installer(bytes, error);
