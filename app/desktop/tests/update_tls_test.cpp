@@ -80,6 +80,7 @@ class QueuePlatform final : public alv::Platform {
     cv_.notify_one();
   }
   bool open_with_default_handler(const std::string&, std::string&) override { return false; }
+  bool allow_outside_action(bool) override { return false; }
   [[noreturn]] void exit_now(int) override { std::abort(); }
   // Runs posted tasks until `done` holds (or 20 s pass).
   bool run_until(const std::function<bool()>& done) {
@@ -288,13 +289,22 @@ class ServiceRun {
  public:
   ServiceRun(QueuePlatform& p, alv::UpdaterSettings s, const std::string& temp, const std::string& appimage)
       : platform_(p), appimage_(appimage),
-        // The AppImage runtime's variables as it sets them for this test executable.
+        // The AppImage runtime's variables as it sets them for this test executable, and its
+        // mount of the AppImage on the executable's folder.
         service_(p, std::move(s),
                  alv::UpdateInstallTarget{temp, alv::AppImageLaunch{
                      appimage_.empty() ? std::nullopt : std::optional<std::string>(appimage_),
-                     std::filesystem::canonical("/proc/self/exe").parent_path().string()}}),
+                     exe_dir(), "/proc/self/exe", mounts(appimage_)}}),
         bridge_("0rJua1Qkhq2)}4G4gS)W", {{"main", {"check-update", "download-and-install-update"}}}) {
     service_.add_to(bridge_);
+  }
+  static std::string exe_dir() { return std::filesystem::canonical("/proc/self/exe").parent_path().string(); }
+  static std::string mounts(const std::string& appimage) {
+    if (appimage.empty()) return "/proc/self/mountinfo";
+    std::string name = appimage.substr(appimage.rfind('/') + 1);
+    write_file(appimage + ".mounts", "36 25 0:45 / " + exe_dir() + " ro,nosuid - fuse." + name + " " + name +
+                                         " ro,user_id=" + std::to_string(::getuid()) + "\n");
+    return appimage + ".mounts";
   }
   // One bridge call, answered on the "window thread".
   std::pair<bool, json> call(const std::string& op, const json& args) {
@@ -546,6 +556,18 @@ TEST_F(UpdateTls, ChecksInFlightShareOneTransferThatEndsByItsTimeLimit) {
   auto [ok, rec] = run.call("check-update", json::object());
   EXPECT_TRUE(ok);
   EXPECT_TRUE(rec.is_null());
+}
+
+// The new AppImage is written once, beside the one it replaces: nothing goes through the temporary
+// folder, so an update installs even where that folder cannot be written.
+TEST_F(UpdateTls, AnAppImageUpdateWritesNoCopyIntoTheTemporaryFolder) {
+  release("1.0.3", fake_appimage("nova"), release_, "version:1.0.3");
+  QueuePlatform p;
+  ServiceRun run(p, settings({url(good_, "/m.json")}), tmp_ + "/nao-existe", appimage_);
+  Recorded r = run.install();
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(read_file(appimage_), fake_appimage("nova"));
+  EXPECT_FALSE(std::filesystem::exists(tmp_ + "/nao-existe"));
 }
 
 // A download that stalls, or trickles past its whole time, ends with libcurl's text; nothing is

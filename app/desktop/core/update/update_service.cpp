@@ -259,8 +259,7 @@ void UpdateService::install_worker(State& st_ref, const std::string& version, co
   }
   if (installer->kind != InstallerKind::AppImage) return finish(kInvalidUpdater);
   if (st->cancelled) return;
-  if (!install_appimage(*installer, *target, st->target.temp_dir, st->settings.product,
-                        std::string(bare_version(version)), error))
+  if (!install_appimage(*installer, *target, st->settings.product, error))
     return finish(error);
   finish({});
 }
