@@ -74,9 +74,9 @@ int run_app(Platform& platform, const Config& cfg, const Store& store, const Lau
     AppImageLaunch appimage{env_copy("APPIMAGE"), env_copy("APPDIR")};
     if (!launch.mountinfo.empty()) appimage.mountinfo = launch.mountinfo;
     UpdateService updates(platform, updater_settings(cfg, launch),
-                          UpdateInstallTarget{temp, std::move(appimage), launch.install_kind == "deb"});
+                          UpdateInstallTarget{temp, appimage, launch.install_kind == "deb"});
     updates.add_to(bridge);
-    add_restart(bridge, platform, launch.args, [&updates] { updates.shutdown(); });
+    add_restart(bridge, platform, launch.args, appimage, [&updates] { updates.shutdown(); });
 
     WindowSpec spec;
     spec.record = cfg.window;

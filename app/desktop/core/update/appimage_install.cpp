@@ -105,13 +105,6 @@ int remove_old_update_folders(const std::string& temp_dir, const std::vector<std
   return removed;
 }
 
-AppImageLaunch appimage_launch_from_env() {
-  AppImageLaunch l;
-  if (const char* a = std::getenv("APPIMAGE")) l.appimage = a;
-  if (const char* d = std::getenv("APPDIR")) l.appdir = d;
-  return l;
-}
-
 std::optional<std::string> running_appimage(const AppImageLaunch& launch, std::string& error) {
   const std::string not_started =
       "this copy of the application was not started from an AppImage, so it cannot replace "

@@ -17,9 +17,6 @@ struct AppImageLaunch {
   std::string mountinfo = "/proc/self/mountinfo";  // the mounts this process sees
 };
 
-// $APPIMAGE and $APPDIR of this process.
-AppImageLaunch appimage_launch_from_env();
-
 // The running AppImage: $APPIMAGE is trusted only when the running executable lies inside
 // $APPDIR, $APPDIR is the mount point of that AppImage (a FUSE file system of this user whose
 // source or type names the AppImage's file, as the AppImage runtime mounts it) and $APPIMAGE
