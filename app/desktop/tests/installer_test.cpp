@@ -165,6 +165,10 @@ TEST(AppImageInstall, TrustsAppImageOnlyFromInsideAppDir) {
       {"a mount of another kind", root_line + mount_line(mnt, "ext4", "/dev/sdb1", ::getuid()), app, false},
       {"a FUSE mount of another user", root_line + mount_line(mnt, "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid() + 1), app, false},
       {"APPIMAGE another AppImage than the mounted one", root_line + mount_line(mnt, "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid()), other, false},
+      {"another mount stacked over the AppImage's",
+       root_line + mount_line(mnt, "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid()) + mount_line(mnt, "tmpfs", "tmpfs", ::getuid()), app, false},
+      {"the AppImage's mount stacked over another", root_line + mount_line(mnt, "tmpfs", "tmpfs", ::getuid()) +
+       mount_line(mnt, "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid()), app, true},
       {"a mount on a folder inside APPDIR only", root_line + mount_line(mnt + "/usr", "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid()), app, false},
   };
   for (const auto& c : mount_cases) {

@@ -63,10 +63,12 @@ std::string unescape_mount_field(const std::string& f) {
 }
 
 // Whether `mountinfo` shows `appdir` as the mount point of the AppImage `names` (its file name as
-// given and as resolved): a FUSE mount of this user, whose source or subtype is that name.
+// given and as resolved): a FUSE mount of this user, whose source or subtype is that name. Of
+// mounts stacked on one point the last is the one seen there.
 bool mounted_appimage(const std::string& mountinfo, const std::string& appdir, const std::vector<std::string>& names) {
   std::ifstream in(mountinfo);
   const std::string user = "user_id=" + std::to_string(::getuid());
+  bool ours = false;
   for (std::string line; std::getline(in, line);) {
     std::istringstream fields(line);
     std::vector<std::string> f;
@@ -76,12 +78,11 @@ bool mounted_appimage(const std::string& mountinfo, const std::string& appdir, c
     if (f.size() < 5 || dash == f.end() || f.end() - dash < 4 || unescape_mount_field(f[4]) != appdir) continue;
     const std::string type = unescape_mount_field(dash[1]), source = unescape_mount_field(dash[2]);
     std::string super = "," + dash[3] + ",";
-    if (type.rfind("fuse", 0) != 0 || super.find("," + user + ",") == std::string::npos) return false;
-    for (const auto& n : names)
-      if (!n.empty() && (base_name(source) == n || type == "fuse." + n)) return true;
-    return false;
+    ours = false;
+    if (type.rfind("fuse", 0) != 0 || super.find("," + user + ",") == std::string::npos) continue;
+    for (const auto& n : names) ours = ours || (!n.empty() && (base_name(source) == n || type == "fuse." + n));
   }
-  return false;
+  return ours;
 }
 
 }  // namespace
@@ -91,7 +92,9 @@ int remove_old_update_folders(const std::string& temp_dir, const std::vector<std
   int removed = 0;
   std::error_code ec;
   const auto now = std::chrono::system_clock::now();
-  for (const auto& de : std::filesystem::directory_iterator(temp_dir, ec)) {
+  // Never throws: a folder that cannot be read is simply left as it is.
+  for (std::filesystem::directory_iterator it(temp_dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const auto& de = *it;
     const std::string name = de.path().filename().string();
     bool ours = false;
     for (const auto& p : prefixes) ours = ours || name.rfind(p, 0) == 0;
