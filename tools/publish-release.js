@@ -1,10 +1,12 @@
 #!/usr/bin/env node
 // Publishes a release of the Linux package to the public site's folder:
 //   node tools/publish-release.js --deb build-pkg/alvorim_1.0.2_amd64.deb \
-//        --key ~/chaves/alvorim.key [--pubkey ~/chaves/alvorim.pub] --out SITE \
+//        --key ~/chaves/alvorim.key --pubkey ~/chaves/alvorim.pub --out SITE \
 //        [--notes "texto"] [--date 2026-12-21T12:00:00Z]
-// Signs the package with minisign (the secret key stays where the publisher keeps it; a key inside
-// the repository is refused), then writes into SITE/baixar/:
+// Checks that the package's executable carries the release public key (the updates it will
+// verify are signed by its secret key), signs the package with minisign (the secret key stays
+// where the publisher keeps it; a key inside the repository is refused, one that other users
+// can read is warned about) and verifies the signature, then writes into SITE/baixar/:
 //   alvorim_<versão>_amd64.deb and its .minisig   the file the update manifest points at
 //   alvorim-Linux.deb                              the stable address of the download page
 //   atualizacao.json                               the update manifest read by the application
@@ -30,13 +32,31 @@ function parseArgs(argv) {
     }
     o[k.slice(2)] = argv[i + 1];
   }
-  for (const need of ['deb', 'key', 'out']) if (!o[need]) throw new Error(`falta --${need}`);
+  for (const need of ['deb', 'key', 'pubkey', 'out']) if (!o[need]) throw new Error(`falta --${need}`);
   return o;
 }
 
 function inside(child, parent) {
   const rel = path.relative(parent, child);
   return rel === '' || (!rel.startsWith('..') && !path.isAbsolute(rel));
+}
+
+// The key line of a minisign public-key text ("Ed", key id and Ed25519 key: 42 bytes), or null.
+function publicKeyLine(text) {
+  const m = /^untrusted comment: [^\n]*\r?\n([A-Za-z0-9+/]{56})\r?\n?$/.exec(text);
+  if (!m) return null;
+  const raw = Buffer.from(m[1], 'base64');
+  return raw.length === 42 && raw.subarray(0, 2).toString('latin1') === 'Ed' ? m[1] : null;
+}
+
+// The release public keys compiled into an executable: the base64 of a public-key file.
+function keysIn(binary) {
+  const found = new Set();
+  for (const m of binary.toString('latin1').matchAll(/[A-Za-z0-9+/]{100,400}={0,2}/g)) {
+    const line = publicKeyLine(Buffer.from(m[0], 'base64').toString('latin1'));
+    if (line) found.add(line);
+  }
+  return found;
 }
 
 // RFC 3339 in UTC, seconds precision.
@@ -48,8 +68,18 @@ function publish(opts) {
   if (inside(key, fs.realpathSync(ROOT))) {
     throw new Error('a chave secreta não pode ficar dentro do repositório: guarde-a fora dele');
   }
+  if (fs.statSync(key).mode & 0o077) {
+    console.error(`aviso: outros usuários podem ler a chave secreta ${key}; deixe-a só para você (chmod 600)`);
+  }
+  const pub = publicKeyLine(fs.readFileSync(path.resolve(opts.pubkey), 'latin1'));
+  if (!pub) throw new Error(`${opts.pubkey} não é uma chave pública do minisign`);
   const field = (name) => execFileSync('dpkg-deb', ['-f', deb, name], { encoding: 'utf8' }).trim();
   if (field('Package') !== 'alvorim') throw new Error(`${deb} não é o pacote do Alvorim`);
+  const exe = execFileSync('sh', ['-c', 'dpkg-deb --fsys-tarfile "$1" | tar -xOf - ./usr/bin/alvorim', 'sh', deb],
+    { maxBuffer: 1 << 30 });
+  if (!keysIn(exe).has(pub)) {
+    throw new Error(`o executável do pacote não traz a chave pública ${opts.pubkey}: ele recusaria as atualizações assinadas com ela`);
+  }
   const version = field('Version');
   const arch = field('Architecture');
   const origin = opts.origin || settings().PUBLIC_ORIGIN;
@@ -63,11 +93,12 @@ function publish(opts) {
   fs.copyFileSync(deb, file);
   fs.copyFileSync(deb, path.join(out, STABLE_NAME));
 
-  // The trusted comment names the version, which the application checks against the manifest.
+  // The trusted comment names the version and the platform, which the application checks against
+  // the manifest and against its own build.
   const sig = file + '.minisig';
-  execFileSync('minisign', ['-S', '-s', key, '-m', file, '-x', sig, '-t', `file:${name}\tversion:${version}`],
+  execFileSync('minisign', ['-S', '-s', key, '-m', file, '-x', sig, '-t', `file:${name}\tversion:${version}\tplatform:${PLATFORM}`],
     { stdio: ['inherit', 'ignore', 'inherit'] });
-  if (opts.pubkey) execFileSync('minisign', ['-V', '-q', '-p', path.resolve(opts.pubkey), '-m', file, '-x', sig]);
+  execFileSync('minisign', ['-V', '-q', '-p', path.resolve(opts.pubkey), '-m', file, '-x', sig]);
 
   const manifest = {
     version,
@@ -101,4 +132,4 @@ if (require.main === module) {
   }
 }
 
-module.exports = { publish, parseArgs, PLATFORM, STABLE_NAME };
+module.exports = { publish, parseArgs, publicKeyLine, keysIn, PLATFORM, STABLE_NAME };

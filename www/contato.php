@@ -1,8 +1,9 @@
 <?php
 // Contact endpoint of the public site: the form "Fale com a gente" of colaboradores.html
 // posts here (from the site itself, or from the desktop application, whose pages live on a
-// private origin). Filters robots, limits the rate per client address, validates the fields
-// and hands one plain-text e-mail to the server's mail service. Answers JSON {ok, msg}.
+// private origin). Accepts posts only from those pages, filters robots, limits the rate per
+// client network and for the whole site, validates the fields and hands one plain-text e-mail
+// to the server's mail service. Answers JSON {ok, msg}.
 //
 // The settings below are filled in by the site build (tools/build-steps/06-contato.js) from
 // the "site" section of app/desktop/alvorim.conf.json.
@@ -14,10 +15,16 @@ ini_set('display_errors', '0');
 const DESTINO = '@ALV_CONTATO_EMAIL@';
 const REMETENTE = '@ALV_CONTATO_REMETENTE@';
 const ORIGENS_APP = '@ALV_APP_ORIGINS@';
+const ORIGEM_SITE = '@ALV_PUBLIC_ORIGIN@';
 
 const JANELA_S = 600;     // rate-limit window
-const LIMITE = 5;         // accepted messages per address in the window
+const LIMITE = 5;         // accepted messages per client network in the window
+const LIMITE_GERAL = 40;  // accepted messages from everyone in the window
 const ROBO_MS = 3000;     // a form sent sooner than this after it was ready is a robot's
+// The rate-limit state: one file of this site's own, beside this script, never in the shared
+// temporary folder (where any other user could read it, or plant times). Apache refuses every
+// ".ht*" name to the web; the site's .htaccess says so again.
+const ESTADO = __DIR__ . DIRECTORY_SEPARATOR . '.ht-contato-estado';
 
 const ASSUNTOS = [
     'sugestao' => 'Sugestão', 'correcao' => 'Correção', 'contato' => 'Contato',
@@ -84,6 +91,38 @@ function palavra(string $texto): string
     return implode("\r\n ", array_map(fn ($p) => '=?UTF-8?B?' . base64_encode($p) . '?=', $partes));
 }
 
+// The client's network, as the rate limit counts it: an IPv4 address (also when it arrives
+// written as an IPv4-mapped IPv6 address), or the /64 prefix of an IPv6 address, which one
+// subscriber usually holds whole. Hashed with this script's path: the state keeps no address.
+function rede(string $ip): string
+{
+    $b = @inet_pton($ip);
+    if ($b !== false && strlen($b) === 16 && substr($b, 0, 12) === str_repeat("\0", 10) . "\xff\xff") $b = substr($b, 12);
+    $chave = $b === false ? 'x:' . $ip : (strlen($b) === 4 ? 'v4:' . inet_ntop($b) : 'v6:' . bin2hex(substr($b, 0, 8)));
+    return substr(hash('sha256', $chave . __FILE__), 0, 24);
+}
+
+// Where the post comes from: the public site's pages, the desktop application's, or (for a
+// browser that names no origin the endpoint knows) a page of this same server.
+function origem_aceita(string $origem): bool
+{
+    if ($origem !== '' && (in_array($origem, explode(',', ORIGENS_APP), true) || $origem === ORIGEM_SITE)) return true;
+    return ($_SERVER['HTTP_SEC_FETCH_SITE'] ?? '') === 'same-origin';
+}
+
+// The kept times: those inside the window and not ahead of now (a time from the future would
+// hold a limit for ever), per network and for everyone; networks with no time left drop out.
+function le_estado(string $texto, int $agora): array
+{
+    $vivos = fn ($l) => is_array($l) ? array_values(array_filter($l, fn ($x) => is_int($x) && $x > $agora - JANELA_S && $x <= $agora)) : [];
+    $e = json_decode($texto, true);
+    $redes = [];
+    foreach ((is_array($e) && is_array($e['redes'] ?? null)) ? $e['redes'] : [] as $k => $l) {
+        if (is_string($k) && preg_match('/^[0-9a-f]{24}$/', $k) && ($v = $vivos($l))) $redes[$k] = $v;
+    }
+    return ['redes' => $redes, 'todos' => $vivos(is_array($e) ? ($e['todos'] ?? []) : [])];
+}
+
 // ---- 1. Fixed headers, and the cross-origin ones for the desktop application ----
 header_remove('X-Powered-By');
 header('Content-Type: application/json; charset=utf-8');
@@ -101,25 +140,37 @@ if (($_SERVER['REQUEST_METHOD'] ?? '') !== 'POST') {
     responde(405, false, 'Use o formulário da página Apoie o projeto.');
 }
 
-// ---- 3. Robots: the trap field filled, or the form sent too soon; they see a success ----
-$agora = time();
-$t = (int) campo('t');
-if (campo('site') !== '' || ($t > 0 && (int) floor(microtime(true) * 1000) - $t < ROBO_MS)) {
-    responde(200, true, 'ok');
+// ---- 2b. Origin: only the site's and the application's pages post here ----
+if (!origem_aceita($origem)) {
+    responde(403, false, 'Use o formulário da página Apoie o projeto.');
 }
 
-// ---- 4. Rate: the times kept for this address, read under an exclusive lock that is held
-// until the new time is written (step 9), so that simultaneous requests are counted one after
-// the other. Without a writable store there is no limit to keep: nothing is sent. ----
-$ip = (string) ($_SERVER['REMOTE_ADDR'] ?? '');
-$arquivo = rtrim(sys_get_temp_dir(), '/\\') . DIRECTORY_SEPARATOR . 'alv-contato-' . substr(hash('sha256', $ip . __FILE__), 0, 24);
-$trava = @fopen($arquivo, 'c+');
-if ($trava === false || !flock($trava, LOCK_EX)) falha();
-$tempos = [];
-foreach (explode(',', (string) stream_get_contents($trava)) as $x) {
-    if (preg_match('/^\d+$/', trim($x)) && (int) $x > $agora - JANELA_S) $tempos[] = (int) $x;
+// ---- 3. Robots. The trap field filled: a robot, which sees a success. The form's `t` is the
+// time it was on the reader's page, in milliseconds, measured by the page's own clock (never
+// compared with the server's); a form without it is not the site's. A real reader who sends
+// too soon is told so, and the page keeps the message. ----
+$agora = time();
+if (campo('site') !== '') {
+    responde(200, true, 'ok');
 }
-if (count($tempos) >= LIMITE) {
+$t = campo('t');
+if (!preg_match('/^\d{1,15}$/', $t)) {
+    responde(422, false, 'Use o formulário da página Apoie o projeto.');
+}
+if ((int) $t < ROBO_MS) {
+    responde(422, false, 'Espere alguns segundos e envie de novo.');
+}
+
+// ---- 4. Rate: the kept times, read under an exclusive lock that is held until the new time is
+// written (step 9), so that simultaneous requests are counted one after the other. Without a
+// writable state there is no limit to keep: nothing is sent. ----
+$rede = rede((string) ($_SERVER['REMOTE_ADDR'] ?? ''));
+$mascara = umask(0077);
+$trava = @fopen(ESTADO, 'c+');
+umask($mascara);
+if ($trava === false || !flock($trava, LOCK_EX)) falha();
+$estado = le_estado((string) stream_get_contents($trava), $agora);
+if (count($estado['redes'][$rede] ?? []) >= LIMITE || count($estado['todos']) >= LIMITE_GERAL) {
     responde(429, false, 'Muitas mensagens seguidas. Tente de novo em alguns minutos.');
 }
 
@@ -164,10 +215,12 @@ if (!mail(DESTINO, $titulo, $corpo, $cabecalhos, '-f' . REMETENTE) && !mail(DEST
 }
 
 // ---- 9. Keep the time (older entries drop out), release the lock, answer ----
-$tempos[] = $agora;
-if (!ftruncate($trava, 0) || !rewind($trava) || fwrite($trava, implode(',', $tempos)) === false || !fflush($trava)) {
+$estado['redes'][$rede][] = $agora;
+$estado['todos'][] = $agora;
+$texto = json_encode($estado, JSON_UNESCAPED_SLASHES);
+if (!ftruncate($trava, 0) || !rewind($trava) || fwrite($trava, $texto) === false || !fflush($trava)) {
     // The message is out: saying otherwise would only make the reader send it again.
-    error_log('contato.php: não foi possível gravar ' . $arquivo);
+    error_log('contato.php: não foi possível gravar ' . ESTADO);
 }
 flock($trava, LOCK_UN);
 fclose($trava);

@@ -323,11 +323,14 @@ test('the form against the real endpoint, its mail captured', async () => {
   try {
     const page = await open({ path: 'colaboradores.html?tipo=sugestao&pg=imperios' });
     // The page posts to its own contato.php; here that request reaches the endpoint's server.
-    await page.route(/contato\.php$/, async (route) => route.fulfill({ response: await route.fetch({ url: ep.url }) }));
+    // The browser adds its fetch metadata after the route has seen the request: the forwarded
+    // request carries what it sends to its own site.
+    await page.route(/contato\.php$/, async (route) => route.fulfill({ response: await route.fetch({ url: ep.url,
+      headers: { ...route.request().headers(), 'sec-fetch-site': 'same-origin' } }) }));
     await page.fill('#apNome', 'Ana\nMaria');
     await page.fill('#apEmail', 'ana@exemplo.org');
     await page.fill('#apMsg', MSG);
-    await page.evaluate(() => { document.getElementById('apT').value = String(Date.now() - 10000); }); // opened 10 s ago
+    await page.evaluate(() => { document.getElementById('apT').value = String(performance.now() - 10000); }); // ready 10 s ago
     await page.click('#apEnviar');
     await page.waitForFunction(() => /Mensagem enviada/.test(document.getElementById('apSt').textContent), null, { timeout: 15000 });
     const [m] = ep.mails();
@@ -335,16 +338,17 @@ test('the form against the real endpoint, its mail captured', async () => {
     assert.strictEqual(endpoint.decodeWords(endpoint.header(m, 'Reply-To')[0]), 'Ana Maria <ana@exemplo.org>');
     assert.ok(m.body.includes('\nParte do site: A sequência dos impérios\nNome: Ana Maria\n') && m.body.includes('\n\n' + MSG + '\n'), m.body);
 
-    // Sent at once after the success: taken for a robot, answered as a success, nothing mailed.
+    // Sent at once after the success: the endpoint says so, the message stays, nothing is mailed.
     await page.fill('#apMsg', MSG + ' De novo.');
     await page.click('#apEnviar');
-    await page.waitForFunction(() => document.getElementById('apMsg').value === '', null, { timeout: 15000 });
+    await page.waitForFunction(() => /^Espere/.test(document.getElementById('apSt').textContent), null, { timeout: 15000 });
+    assert.strictEqual(await page.inputValue('#apMsg'), MSG + ' De novo.');
     assert.strictEqual(ep.mails().length, 1);
 
     // The mail service refuses: the endpoint's own message, naming the contact address.
     ep.set('all');
     await page.fill('#apMsg', MSG);
-    await page.evaluate(() => { document.getElementById('apT').value = String(Date.now() - 10000); });
+    await page.evaluate(() => { document.getElementById('apT').value = String(performance.now() - 10000); });
     await page.click('#apEnviar');
     await page.waitForFunction(() => /^O servidor/.test(document.getElementById('apSt').textContent), null, { timeout: 15000 });
     assert.deepStrictEqual(await stLine(page), { cls: 'ap-st err',

@@ -91,7 +91,24 @@ test('the page bridge in the real host', async (t) => {
     assert.deepStrictEqual(handler.opened(), []);
   });
 
-  await t.test('an allowed address reaches the default handler', async () => {
+  // The reader's click in the window (WebDriver's pointer), on a spot of the test's own that no
+  // page script listens to: for a few seconds the engine counts what the page does as the
+  // reader's action.
+  const readerPress = async () => {
+    await s.exec(`if (!document.getElementById('toque')) {
+      const d = document.createElement('div'); d.id = 'toque';
+      d.style.cssText = 'position:fixed;left:0;top:300px;width:40px;height:40px;z-index:99999;background:#888';
+      document.body.appendChild(d); }`);
+    await s.click('#toque');
+  };
+
+  await t.test('an allowed address reaches the default handler only after an action of the reader', async () => {
+    const refused = 'Not allowed to open url https://example.org/sozinho: no action of the reader asked for it';
+    for (let i = 0; i < 5; i++) {
+      assert.deepStrictEqual(await settle('__HOST__.openExternal("https://example.org/sozinho")'), { ok: false, e: refused });
+    }
+    assert.deepStrictEqual(handler.opened(), []);
+    await readerPress();
     const r = await settle('__HOST__.openExternal("https://example.org/caminho?q=1")');
     assert.deepStrictEqual(r, { ok: true, v: null });
     assert.deepStrictEqual(await waitOpened(handler, 1), ['https://example.org/caminho?q=1']);
@@ -100,6 +117,7 @@ test('the page bridge in the real host', async (t) => {
   await t.test('a target=_blank link that no page script handled goes the same way', async () => {
     // An <area> is a link the header's own listener does not look at; a later listener of the
     // test records whether the safety net cancelled the click and keeps the window in place.
+    await readerPress();
     const r = await s.exec(`const map = document.createElement('map'); map.name = 'm';
       map.innerHTML = '<area id="fora" shape="rect" coords="0,0,10,10" target="_blank" href="https://example.org/blank">' +
         '<area id="aqui" shape="rect" coords="0,0,10,10" href="https://example.org/self">';

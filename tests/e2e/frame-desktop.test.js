@@ -193,7 +193,7 @@ test('the page frame inside the desktop application', { timeout: 240000 }, async
         publish(payload, signer, route = {}) {
           const file = path.join(dir, id + '-Alvorim.AppImage');
           fs.writeFileSync(file, payload);
-          const signature = minisign.sign(dir, signer, file, 'version:1.0.3');
+          const signature = minisign.sign(dir, signer, file, 'version:1.0.3\tplatform:linux-x86_64');
           const manifest = { version: '1.0.3', notes: 'Notas', platforms: { 'linux-x86_64': {
             url: base + '/Alvorim.AppImage', signature } } };
           this.set({ '/atualizacao.json': { body: JSON.stringify(manifest) }, '/Alvorim.AppImage': { file, ...route } });

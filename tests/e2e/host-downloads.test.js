@@ -65,12 +65,22 @@ test('downloads in the real host', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 't
       await sleep(100);
     }
   };
-  // The page's own export: a generated file offered as a download, as the studies page does.
-  const exportLink = (name, text, type = 'application/json') => s.exec(`
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(new Blob([arguments[1]], { type: arguments[2] }));
-    a.download = arguments[0];
-    document.body.appendChild(a); a.click(); a.remove();`, name, text, type);
+  // The page's own export: a generated file offered as a download when the reader presses a
+  // button, as the studies page does (`reader` false: the page starts it by itself).
+  const exportLink = async (name, text, { type = 'application/json', reader = true } = {}) => {
+    await s.exec(`const b = document.createElement('button');
+      b.id = 'exportar'; b.textContent = 'exportar';
+      b.style.cssText = 'position:fixed;left:10px;top:120px;z-index:99999;font-size:30px';
+      b.onclick = () => {
+        const a = document.createElement('a');
+        a.href = URL.createObjectURL(new Blob([arguments[1]], { type: arguments[2] }));
+        a.download = arguments[0];
+        document.body.appendChild(a); a.click(); a.remove(); b.remove();
+      };
+      document.body.appendChild(b);
+      if (!arguments[3]) b.onclick();`, name, text, type, reader);
+    if (reader) await s.click('#exportar');
+  };
   const backup = JSON.stringify({ app: 'Alvorim', tipo: 'estudos', v: 1, em: '2026-12-21T12:00:00.000Z', itens: [] }, null, 2);
 
   await t.test('the backup export is saved where the reader chose, under its suggested name', async () => {
@@ -84,11 +94,25 @@ test('downloads in the real host', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 't
     assert.strictEqual(await s.url(), 'alvorim://localhost/index.html');
   });
 
+  // Without the reader's action a page opens no save dialog, however often it tries.
+  await t.test('a download the page starts by itself is cancelled: no dialog, nothing written', async () => {
+    fs.writeFileSync(answer, chosen);
+    for (let i = 0; i < 5; i++) await exportLink(`sozinho-${i}.json`, backup, { reader: false });
+    const refused = () => { try { return fs.readFileSync(log, 'utf8').split('\n').filter((l) => l.startsWith('download-refused')); } catch { return []; } };
+    await until('as cinco recusas', () => refused().length === 5);
+    await exportLink('alvorim-estudos-2026-12-23.json', backup);  // a reader's export after them still works
+    await until('o diálogo do leitor', () => dialogs().length === 2);
+    assert.deepStrictEqual(dialogs(), ['save-dialog alvorim-estudos-2026-12-21.json', 'save-dialog alvorim-estudos-2026-12-23.json']);
+    const file = path.join(chosen, 'alvorim-estudos-2026-12-23.json');
+    await until('o arquivo salvo', () => fs.existsSync(file));
+    fs.rmSync(file);
+  });
+
   await t.test('a cancelled save dialog writes nothing', async () => {
     fs.writeFileSync(answer, 'cancel');
     await exportLink('alvorim-estudos-2026-12-22.json', backup);
-    await until('o diálogo', () => dialogs().length === 2);
-    assert.strictEqual(dialogs()[1], 'save-dialog alvorim-estudos-2026-12-22.json');
+    await until('o diálogo', () => dialogs().length === 3);
+    assert.strictEqual(dialogs()[2], 'save-dialog alvorim-estudos-2026-12-22.json');
     await sleep(1000);
     assert.deepStrictEqual(filesUnder(home, skip), ['escolhida/alvorim-estudos-2026-12-21.json']);
   });
@@ -105,7 +129,7 @@ test('downloads in the real host', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 't
     const el = await s.cmd('POST', '/element', { using: 'css selector', value: '#baixar' });
     await s.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
     await sleep(2000);
-    assert.deepStrictEqual(dialogs().length, 2);
+    assert.deepStrictEqual(dialogs().length, 3);
     assert.deepStrictEqual(hits, []);
     assert.deepStrictEqual(handler.opened(), [outside + '/arquivo.bin']);
     assert.deepStrictEqual(filesUnder(home, skip), ['escolhida/alvorim-estudos-2026-12-21.json']);

@@ -77,7 +77,7 @@ test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host 
 
   await t.test('a signed release is downloaded with ordered events and replaces the AppImage', async () => {
     const payload = appImage(200000);
-    publish(payload, 'release', 'timestamp:1\tversion:1.0.3');
+    publish(payload, 'release', 'timestamp:1\tversion:1.0.3\tplatform:linux-x86_64');
     const { h, tmp, appimage } = await launch();
     try {
       const r = await install(h.session);
@@ -95,7 +95,7 @@ test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host 
   });
 
   await t.test('a release signed with another key is refused after Finished; nothing is written', async () => {
-    publish(appImage(1000), 'other', 'version:1.0.3');
+    publish(appImage(1000), 'other', 'version:1.0.3\tplatform:linux-x86_64');
     const { h, tmp, appimage } = await launch();
     try {
       const r = await install(h.session);
@@ -110,7 +110,7 @@ test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host 
   await t.test('an oversized or over-deep manifest is refused; nothing is downloaded or written', async () => {
     const file = path.join(dir, 'Alvorim.AppImage');
     fs.writeFileSync(file, appImage(1000));
-    const signature = minisign.sign(dir, 'release', file, 'version:1.0.3');
+    const signature = minisign.sign(dir, 'release', file, 'version:1.0.3\tplatform:linux-x86_64');
     const entry = { url: base + '/Alvorim.AppImage', signature };
     const manifest = (extra) => JSON.stringify({ version: '1.0.3', platforms: { 'linux-x86_64': entry }, ...extra });
     const cases = [
@@ -144,7 +144,7 @@ test('updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'test host 
     // The server sends a part of the file and then nothing more, so the download is surely still
     // running when the window closes. The window is closed as by its close button: WebDriver's
     // "close window" only asks the view to close, which a page may not do to the application.
-    publish(appImage(120000), 'release', 'version:1.0.3', { stallAt: 30000 });
+    publish(appImage(120000), 'release', 'version:1.0.3\tplatform:linux-x86_64', { stallAt: 30000 });
     const { h, tmp, appimage } = await launch();
     try {
       await h.session.exec(`window.__seen = [];

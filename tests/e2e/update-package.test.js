@@ -57,7 +57,7 @@ test('package updates in the real host', { skip: !fs.existsSync(TEST_BIN) && 'te
   t.after(async () => { await server.close(); removeDir(dir); });
 
   const publish = (file, platform) => {
-    const signature = minisign.sign(dir, 'release', file, 'version:1.0.3');
+    const signature = minisign.sign(dir, 'release', file, 'version:1.0.3\tplatform:' + platform);
     const manifest = { version: '1.0.3', platforms: { [platform]: { url: base + '/pacote', signature } } };
     fs.writeFileSync(routes, JSON.stringify({ '/atualizacao.json': { body: JSON.stringify(manifest) }, '/pacote': { file } }));
   };

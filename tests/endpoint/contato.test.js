@@ -4,7 +4,6 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
-const path = require('path');
 const { start, decodeWords, header } = require('./lib/endpoint');
 
 const MSG = 'Uma correção no diagrama: o nó do decreto cita Ed 7.';
@@ -13,7 +12,8 @@ const RATE = { ok: false, msg: 'Muitas mensagens seguidas. Tente de novo em algu
 const SHORT = { ok: false, msg: 'Escreva a mensagem (pelo menos algumas palavras).' };
 const BAD_EMAIL = { ok: false, msg: 'Confira o e-mail: ele parece incompleto.' };
 const HEADER_NAMES = ['To', 'Subject', 'From', 'MIME-Version', 'Content-Type', 'Content-Transfer-Encoding', 'Reply-To'];
-const ago = (ms) => String(Date.now() - ms);
+const SOON = { ok: false, msg: 'Espere alguns segundos e envie de novo.' };
+const NOT_FORM = { ok: false, msg: 'Use o formulário da página Apoie o projeto.' };
 
 let ep;
 test.before(async () => { ep = await start(); });
@@ -37,7 +37,7 @@ function assertClean(mail) {
 
 test('a valid message is delivered once, with its headers and body', async () => {
   const r = await ep.post({ tipo: 'correcao', pagina: 'diagrama', nome: 'Zé da Silva', email: 'ze@example.com',
-    mensagem: MSG + '\r\nSegunda linha.', t: ago(4000), site: '' });
+    mensagem: MSG + '\r\nSegunda linha.', t: '4000', site: '' });
   assert.strictEqual(r.status, 200);
   assertJsonHeaders(r);
   assert.deepStrictEqual(r.json, OK);
@@ -69,9 +69,15 @@ test('answers in the order the endpoint decides', async (t) => {
     { what: 'GET', method: 'GET', status: 405, json: { ok: false, msg: 'Use o formulário da página Apoie o projeto.' } },
     { what: 'PUT with a valid message', method: 'PUT', f: { mensagem: MSG }, status: 405, json: { ok: false, msg: 'Use o formulário da página Apoie o projeto.' } },
     { what: 'trap field filled', f: { mensagem: MSG, site: 'http://spam.example' }, status: 200, json: OK, mails: 0 },
-    { what: 'sent 2 s after the form was ready', f: { mensagem: MSG, t: ago(2000) }, status: 200, json: OK, mails: 0 },
-    { what: 'sent 4 s after', f: { mensagem: MSG, t: ago(4000) }, status: 200, json: OK, mails: 1 },
-    { what: 'no time at all', f: { mensagem: MSG }, status: 200, json: OK, mails: 1 },
+    // `t`: how long the form was on the page, by the page's clock. Too soon is said, never a
+    // success that sends nothing; a form without a time is not the site's.
+    { what: 'sent 2 s after the form was ready', f: { mensagem: MSG, t: '2000' }, status: 422, json: SOON },
+    { what: 'sent 4 s after', f: { mensagem: MSG, t: '4000' }, status: 200, json: OK, mails: 1 },
+    { what: 'no time at all', f: { mensagem: MSG, t: null }, status: 422, json: NOT_FORM },
+    { what: 'a time that is no number', f: { mensagem: MSG, t: '-5' }, status: 422, json: NOT_FORM },
+    { what: 'a time sent as a list', f: 't[]=9000&mensagem=' + encodeURIComponent(MSG), status: 422, json: NOT_FORM },
+    { what: 'a clock reading, as an older page sent it', f: { mensagem: MSG, t: String(Date.now() + 60000) }, status: 200, json: OK, mails: 1 },
+    { what: 'trap field filled and too soon', f: { mensagem: MSG, site: 'x', t: '10' }, status: 200, json: OK, mails: 0 },
     { what: 'message of 9 characters', f: { mensagem: '  curtinho  ' }, status: 422, json: SHORT },
     { what: 'message missing', f: {}, status: 422, json: SHORT },
     { what: 'message sent as a list', f: 'mensagem[]=' + encodeURIComponent(MSG), status: 422, json: SHORT },
@@ -181,22 +187,72 @@ test('rate limit: five accepted messages per address in ten minutes', async () =
   await ep.post({ mensagem: MSG, site: 'x' });
   await ep.post({ mensagem: 'curto' });
   await ep.post({ mensagem: MSG, email: 'x@' });
-  assert.strictEqual(fs.existsSync(ep.store) ? fs.readFileSync(ep.store, 'utf8') : '', '');
+  assert.deepStrictEqual(ep.kept().todos, []);
 });
 
-test('rate limit: the oldest time drops out once it is more than 600 s old', async () => {
+test('rate limit: the state is one private file of the site, never the shared temporary folder', async () => {
+  assert.deepStrictEqual((await ep.post({ mensagem: MSG })).json, OK);
+  assert.deepStrictEqual(fs.readdirSync(ep.tempDir), []);
+  assert.strictEqual(fs.statSync(ep.store).mode & 0o777, 0o600);
+  const kept = ep.kept();
+  assert.strictEqual(Object.keys(kept.redes).length, 1);
+  assert.ok(!fs.readFileSync(ep.store, 'utf8').includes('127.0.0.1'), 'no address is kept');
+});
+
+test('rate limit: times older than 600 s, or ahead of now, drop out', async () => {
+  assert.deepStrictEqual((await ep.post({ mensagem: MSG })).json, OK);
+  const key = Object.keys(ep.kept().redes)[0];
   const now = Math.floor(Date.now() / 1000);
   const recent = [now - 500, now - 400, now - 300, now - 200];
-  fs.writeFileSync(ep.store, [now - 601, ...recent].join(','));
-  const r = await ep.post({ mensagem: MSG });
-  assert.deepStrictEqual(r.json, OK);
-  const kept = fs.readFileSync(ep.store, 'utf8').split(',').map(Number);
+  const plant = (mine, todos = mine) => fs.writeFileSync(ep.store, JSON.stringify({ redes: { [key]: mine }, todos }));
+  plant([now - 601, ...recent]);
+  assert.deepStrictEqual((await ep.post({ mensagem: MSG })).json, OK);
+  const kept = ep.kept().redes[key];
   assert.deepStrictEqual(kept.slice(0, 4), recent, 'rewritten without the old time');
   assert.ok(Math.abs(kept[4] - now) <= 2 && kept.length === 5);
   assert.deepStrictEqual((await ep.post({ mensagem: MSG })).json, RATE);
-  // A store that is not a list of times counts as empty.
-  fs.writeFileSync(ep.store, 'lixo,,-5,abc');
+  // Times planted in the future would block the address for ever: they count for nothing.
+  plant([now + 1000, now + 2000, now + 3000, now + 4000, now + 10 ** 9]);
   assert.deepStrictEqual((await ep.post({ mensagem: MSG })).json, OK);
+  assert.strictEqual(ep.kept().redes[key].length, 1);
+  // A state that is not what the endpoint writes counts as empty.
+  for (const junk of ['lixo,,-5,abc', '{"redes":[1,2],"todos":"x"}', '{"redes":{"x":[1]},"todos":[null,"9"]}']) {
+    fs.writeFileSync(ep.store, junk);
+    assert.deepStrictEqual((await ep.post({ mensagem: MSG })).json, OK, junk);
+  }
+});
+
+test('rate limit: one cap for everyone in the window as well', async () => {
+  const now = Math.floor(Date.now() / 1000);
+  const others = (n) => fs.writeFileSync(ep.store, JSON.stringify({ redes: {}, todos: Array.from({ length: n }, (_, i) => now - 500 + i) }));
+  others(39);
+  assert.deepStrictEqual((await ep.post({ mensagem: MSG })).json, OK, 'the 40th message passes');
+  assert.deepStrictEqual((await ep.post({ mensagem: MSG })).json, RATE, 'the 41st does not');
+  others(40);
+  const r = await ep.post({ mensagem: MSG });
+  assert.strictEqual(r.status, 429);
+  assert.strictEqual(ep.mails().length, 1);
+});
+
+test('rate limit: one IPv4 address or one IPv6 /64 network is one client', async (t) => {
+  const peered = await start({ peers: true, workers: 1 });
+  t.after(() => peered.stop());
+  const cases = [
+    ['2001:db8:1:2::1', '2001:db8:1:2:ffff:ffff:ffff:9', true],
+    ['2001:db8:1:2::1', '2001:db8:1:3::1', false],
+    ['::ffff:10.1.2.3', '10.1.2.3', true],
+    ['10.1.2.3', '::FFFF:10.1.2.3', true],
+    ['10.1.2.3', '10.1.2.4', false],
+    ['::1', '::2', true],
+  ];
+  for (const [first, second, same] of cases) {
+    await t.test(`${first} then ${second}`, async () => {
+      peered.reset();
+      for (let i = 0; i < 5; i++) assert.deepStrictEqual((await peered.post({ mensagem: MSG }, { peer: first })).json, OK);
+      assert.deepStrictEqual((await peered.post({ mensagem: MSG }, { peer: second })).json, same ? RATE : OK);
+      assert.strictEqual(peered.mails().length, same ? 5 : 6);
+    });
+  }
 });
 
 test('rate limit under 20 simultaneous clients: exactly five delivered', async () => {
@@ -207,7 +263,7 @@ test('rate limit under 20 simultaneous clients: exactly five delivered', async (
   assert.strictEqual(by(429).length, 15);
   for (const a of by(429)) assert.deepStrictEqual(a.json, RATE);
   assert.strictEqual(ep.mails().length, 5);
-  assert.strictEqual(fs.readFileSync(ep.store, 'utf8').split(',').length, 5, 'the store holds every accepted time');
+  assert.strictEqual(ep.kept().todos.length, 5, 'the state holds every accepted time');
 });
 
 test('a refusing mail service: one retry without the envelope sender, then the failure answer', async () => {
@@ -224,7 +280,7 @@ test('a refusing mail service: one retry without the envelope sender, then the f
   assert.deepStrictEqual(f.json, { ok: false,
     msg: `O servidor não conseguiu enviar agora. Tente mais tarde ou escreva para ${ep.settings.CONTATO_EMAIL}.` });
   assert.strictEqual(ep.mails().length, 0);
-  assert.strictEqual(fs.readFileSync(ep.store, 'utf8'), '', 'a message not sent is not counted');
+  assert.deepStrictEqual(ep.kept().todos, [], 'a message not sent is not counted');
 });
 
 test('cross-origin headers only for the desktop application', async (t) => {
@@ -243,29 +299,45 @@ test('cross-origin headers only for the desktop application', async (t) => {
   }
 });
 
-test('a temporary folder that cannot be written gives the failure answer and sends nothing', async (t) => {
-  const base = fs.mkdtempSync(path.join(require('os').tmpdir(), 'alv-semtmp-'));
-  const aFile = path.join(base, 'arquivo');
-  fs.writeFileSync(aFile, '');
-  const cases = [['a folder that does not exist', path.join(base, 'nada')], ['a file where the folder should be', aFile]];
-  if (process.getuid && process.getuid() !== 0) {
-    const ro = path.join(base, 'ro');
-    fs.mkdirSync(ro, { mode: 0o555 });
-    cases.push(['a read-only folder', ro]);
+test('posts only from the pages of the site and of the application', async (t) => {
+  const app = ep.settings.APP_ORIGINS.split(',');
+  const cases = [
+    // [what, Origin, Sec-Fetch-Site, accepted]
+    ['the public site', ep.settings.PUBLIC_ORIGIN, 'cross-site', true],
+    ...app.map((o) => [`the application ${o}`, o, 'cross-site', true]),
+    ['a page of this server, by its fetch metadata', ep.origin, 'same-origin', true],
+    ['another site', 'https://evil.example', 'cross-site', false],
+    ['another site without fetch metadata', 'https://evil.example', null, false],
+    ['an opaque origin', 'null', 'cross-site', false],
+    ['a subdomain of the site that serves no page', ep.settings.PUBLIC_ORIGIN.replace('://', '://x.'), 'same-site', false],
+    ['neither origin nor fetch metadata', null, null, false],
+  ];
+  for (const [what, origin, site, accepted] of cases) {
+    await t.test(what, async () => {
+      ep.reset();
+      const r = await ep.post({ mensagem: MSG }, { origin, site });
+      assert.strictEqual(r.status, accepted ? 200 : 403, r.text);
+      assertJsonHeaders(r);
+      assert.deepStrictEqual(r.json, accepted ? OK : NOT_FORM);
+      assert.strictEqual(ep.mails().length, accepted ? 1 : 0);
+    });
   }
-  try {
-    for (const [what, tmp] of cases) {
-      await t.test(what, async () => {
-        const bad = await start({ tmp, workers: 1 });
-        try {
-          const r = await bad.post({ mensagem: MSG });
-          assert.strictEqual(r.status, 500, r.text);
-          assertJsonHeaders(r);
-          assert.strictEqual(r.json.ok, false);
-          assert.match(r.json.msg, /^O servidor não conseguiu enviar agora\./);
-          assert.strictEqual(bad.mails().length, 0);
-        } finally { await bad.stop(); }
-      });
-    }
-  } finally { fs.rmSync(base, { recursive: true, force: true }); }
+});
+
+test('a rate-limit state that cannot be written gives the failure answer and sends nothing', async (t) => {
+  const cases = [['a folder where the state file should be', 'folder']];
+  if (process.getuid && process.getuid() !== 0) cases.push(['a read-only site folder', 'readonly']);
+  for (const [what, state] of cases) {
+    await t.test(what, async () => {
+      const bad = await start({ state, workers: 1 });
+      try {
+        const r = await bad.post({ mensagem: MSG });
+        assert.strictEqual(r.status, 500, r.text);
+        assertJsonHeaders(r);
+        assert.strictEqual(r.json.ok, false);
+        assert.match(r.json.msg, /^O servidor não conseguiu enviar agora\./);
+        assert.strictEqual(bad.mails().length, 0);
+      } finally { await bad.stop(); }
+    });
+  }
 });

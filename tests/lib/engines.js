@@ -51,7 +51,8 @@
 const fs = require('fs');
 const path = require('path');
 const { before, after, test } = require('node:test');
-const { startServer, launchBrowser } = require('../browser/lib/site');
+const crypto = require('crypto');
+const { startServer, launchBrowser, DIST } = require('../browser/lib/site');
 const { launchHost, stopHost, UPDATE_TEST_BIN } = require('../e2e/lib/host');
 
 const ALL = ['chromium', 'webkit'];
@@ -84,7 +85,20 @@ function withHead(html, extra) {
   if (!m) return extra + html;
   return html.slice(0, m.index + m[0].length) + extra + html.slice(m.index + m[0].length);
 }
-const initScript = (fn, arg) => `<script>(${fn})(${JSON.stringify(arg === undefined ? null : arg)});</script>`;
+const initCall = (fn, arg) => `(${fn})(${JSON.stringify(arg === undefined ? null : arg)});`;
+const initScript = (fn, arg) => `<script>${initCall(fn, arg)}</script>`;
+
+// The host sends the site's content policy with every answer, so a fixture's inline script runs
+// there only when the policy lists its hash (the pages' own pre-paint script does).
+let hostPolicy = null;
+function allowedInHost(code) {
+  if (hostPolicy === null) {
+    try { hostPolicy = fs.readFileSync(path.join(DIST, '.content-policy'), 'utf8'); } catch { hostPolicy = ''; }
+  }
+  if (!hostPolicy) return true;
+  const hash = crypto.createHash('sha256').update(code.replace(/\r\n?/g, '\n'), 'utf8').digest('base64');
+  return hostPolicy.includes(`'sha256-${hash}'`);
+}
 
 // ---- Chromium ----
 class ChromiumPage {
@@ -203,19 +217,35 @@ class HostPage {
   // download), so a fixture is written into a blank document of the application's origin:
   // document.open() on robots.txt, its address first set to `at`, then the markup, whose
   // scripts run in order as the parser meets them. The listeners of the blank document (the
-  // bridge's link guard among them) are gone from such a page.
-  async _write(html, at) {
+  // bridge's link guard among them) are gone from such a page. The error recorder and `init`
+  // (code run before any script of the markup) run from the driver, between open and write:
+  // the content policy refuses inline code that is not the site's. For the same reason the
+  // markup's own inline scripts that the policy does not list run from the driver too, in
+  // order, once the document is complete.
+  async _write(html, at, init = '') {
     const id = `engine-doc-${++this._n}`;
     await this.goto('robots.txt');
-    const head = `<meta name="engine-doc" content="${id}"><script>${ERRORS}</script>`;
+    const later = [];
+    html = html.replace(/<script\b([^>]*)>([\s\S]*?)<\/script\s*>/gi, (m, attrs, code) => {
+      if (/\ssrc\s*=/i.test(attrs) || allowedInHost(code)) return m;
+      later.push(code);
+      return '';
+    });
+    const head = `<meta name="engine-doc" content="${id}">`;
     await this.raw.execAsync(`const [html, at, done] = arguments;
       history.replaceState(null, '', at);
-      setTimeout(() => { document.open(); document.write(html); document.close(); }, 0); done(true);`,
+      setTimeout(() => {
+        document.open();
+        (function () { ${ERRORS} })();
+        (function () { ${init} })();
+        document.write(html); document.close();
+      }, 0); done(true);`,
     // The blank document keeps robots.txt's encoding (no charset is declared for it), so the
     // fixture's scripts are told they are UTF-8, as the site's pages are.
     withHead(html, head).replace(/<script(?=[^>]*\ssrc=)(?![^>]*\scharset=)/g, '<script charset="utf-8"'), at);
     await this.raw.waitFor(`const m = document.querySelector('meta[name="engine-doc"]');
       return m && m.content === ${JSON.stringify(id)} && document.readyState === 'complete';`, 30000);
+    for (const code of later) await this.raw.exec(code);
   }
   async openHtml(html) {
     await this._write(html, `/__engine-fixture-${this._n + 1}.html`);
@@ -223,7 +253,7 @@ class HostPage {
   async openWithInit(p, fn, arg) {
     await this.goto('robots.txt');
     const html = await this.eval((u) => fetch(u).then((r) => r.text()), this.url(p.split('#')[0]));
-    await this._write(withHead(html, initScript(fn, arg)), '/' + p.replace(/^\//, ''));
+    await this._write(html, '/' + p.replace(/^\//, ''), initCall(fn, arg));
   }
   async eval(fn, arg) {
     const r = await this.raw.execAsync(`const done = arguments[arguments.length - 1];

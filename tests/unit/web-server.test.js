@@ -1,7 +1,8 @@
 'use strict';
 // The published site on the real Apache (apache2-bin, started on loopback by the test with the
 // site's own .htaccess): http to https, folder index and no listings, types and charset,
-// compression, the security headers, caching by kind, packages as downloads, robots and site map.
+// compression, the security headers and the content policy, caching by kind, packages as
+// downloads, the server-side files refused, robots and site map.
 const test = require('node:test');
 const assert = require('node:assert');
 const { spawn, execFileSync } = require('child_process');
@@ -108,6 +109,20 @@ DocumentRoot "${site}"
     const deb = await get(port, '/baixar/alvorim-Linux.deb', https);
     assert.deepStrictEqual([deb.status, deb.h['content-disposition'], deb.h['cache-control'], String(deb.body)],
       [200, 'attachment', 'no-cache', 'pacote']);
+  });
+
+  // The pages' content policy on every answer, as the build computed it; the server's own files
+  // (the policy's record, the contact endpoint's rate-limit state, the rules) are no pages.
+  await t.test('the content policy on every answer; the server-side files are refused', async () => {
+    const policy = fs.readFileSync(path.join(site, '.content-policy'), 'utf8').trim();
+    assert.match(policy, /^default-src 'self'; script-src 'self' 'sha256-/);
+    for (const p of ['/index.html', '/css/app.css', '/img/icone.svg', '/nao-existe.html']) {
+      assert.strictEqual((await get(port, p, https)).h['content-security-policy'], policy, p);
+    }
+    fs.writeFileSync(path.join(site, '.ht-contato-estado'), '{"redes":{},"todos":[]}');
+    for (const p of ['/.content-policy', '/.ht-contato-estado', '/.htaccess']) {
+      assert.strictEqual((await get(port, p, https)).status, 403, p);
+    }
   });
 
   await t.test('robots.txt allows everything and names the site map of the service pages', async () => {

@@ -249,11 +249,14 @@
     btn.disabled = true;
     status('Enviando…', '');
     var data = new FormData(form);
+    // The endpoint is told how long the form was ready, by this page's own clock: the reader's
+    // clock may be set anywhere, and the server's is not this one.
+    data.set('t', String(Math.max(0, Math.round(performance.now() - Number(tEl.value)))));
     var done = function (ans) {
       btn.disabled = false;
       if (ans && ans.ok === true) {
         msgEl.value = '';
-        tEl.value = String(Date.now());
+        tEl.value = String(performance.now());
         status('<b>Mensagem enviada. Obrigado!</b> ' + (email ? 'Respondemos no e-mail informado.'
           : 'Como você não deixou e-mail, não teremos como responder.'), 'ok');
       } else if (ans && ans.ok === false && typeof ans.msg === 'string' && ans.msg) {
@@ -274,7 +277,7 @@
 
   function initForm() {
     if (!form) return;
-    tEl.value = String(Date.now());
+    tEl.value = String(performance.now());
     var mail = $('apMail');
     if (mail) { mail.href = 'mailto:' + APOIE.email; mail.textContent = APOIE.email; }
     form.addEventListener('submit', send);

@@ -288,12 +288,14 @@
 
   // ---- Study sheet (print) ----
   // The data script of each view, loaded on demand to find the verse references of an item.
+  // A table may be a declared constant, which is no property of window: each entry reads its own
+  // name (the content policy allows no code built from text).
   var DATA = {
-    diagrama: { src: 'js/base.js', g: 'HR_DATA' },
-    genealogia: { src: 'js/genealogia-data.js', g: 'GEN' },
-    profecias: { src: 'js/profecias-data.js', g: 'DANAP' },
-    imperios: { src: 'js/imperios-data.js', g: 'IMPERIOS' },
-    santuario: { src: 'js/santuario-data.js', g: 'SANTUARIO' }
+    diagrama: { src: 'js/base.js', g: function () { return typeof HR_DATA !== 'undefined' ? HR_DATA : null; } },
+    genealogia: { src: 'js/genealogia-data.js', g: function () { return typeof GEN !== 'undefined' ? GEN : null; } },
+    profecias: { src: 'js/profecias-data.js', g: function () { return typeof DANAP !== 'undefined' ? DANAP : null; } },
+    imperios: { src: 'js/imperios-data.js', g: function () { return typeof IMPERIOS !== 'undefined' ? IMPERIOS : null; } },
+    santuario: { src: 'js/santuario-data.js', g: function () { return typeof SANTUARIO !== 'undefined' ? SANTUARIO : null; } }
   };
   var loading = Object.create(null);
   function load(src) {
@@ -306,11 +308,6 @@
       });
     }
     return loading[src];
-  }
-  // A data script's table may be a declared constant, which is no property of window. The
-  // names come from the table above, never from an item.
-  function globalOf(name) {
-    try { return window[name] || new Function('return typeof ' + name + ' !== "undefined" ? ' + name + ' : null')(); } catch (e) { return null; }
   }
   // The record with one of these ids anywhere in a data table, and its references.
   function refsIn(data, ids) {
@@ -331,7 +328,7 @@
     var view = at < 0 ? '' : k.slice(0, at), local = at < 0 ? k : k.slice(at + 1);
     var d = DATA[view];
     if (!d) return [];
-    var data = globalOf(d.g);
+    var data = d.g();
     if (!data) return [];
     var last = local.split('/').pop();
     var bare = last.replace(/^(ap|v|l)-/, '');

@@ -66,13 +66,17 @@ int run_app(Platform& platform, const Config& cfg, const Store& store, const Lau
     Bridge bridge(make_launch_key(), cfg.permissions);
     add_outside_addresses(bridge, platform);
     std::error_code ec;
-    auto temp = std::filesystem::temp_directory_path(ec);
+    auto temp_path = std::filesystem::temp_directory_path(ec);
+    const std::string temp = ec ? "/tmp" : temp_path.string();
+    // Packages handed to the system's installer by earlier runs, and folders an interrupted
+    // update left; a day old, so that an installer still reading its package keeps it.
+    remove_old_update_folders(temp, {"alvorim-update-", cfg.product_name + "-update-"}, 86400);
+    AppImageLaunch appimage{env_copy("APPIMAGE"), env_copy("APPDIR")};
+    if (!launch.mountinfo.empty()) appimage.mountinfo = launch.mountinfo;
     UpdateService updates(platform, updater_settings(cfg, launch),
-                          UpdateInstallTarget{ec ? "/tmp" : temp.string(),
-                                              AppImageLaunch{env_copy("APPIMAGE"), env_copy("APPDIR")},
-                                              launch.install_kind == "deb"});
+                          UpdateInstallTarget{temp, appimage, launch.install_kind == "deb"});
     updates.add_to(bridge);
-    add_restart(bridge, platform, launch.args, [&updates] { updates.shutdown(); });
+    add_restart(bridge, platform, launch.args, appimage, [&updates] { updates.shutdown(); });
 
     WindowSpec spec;
     spec.record = cfg.window;

@@ -23,6 +23,8 @@ struct Launch {
   // "deb" when the system's package manager installed the host (set at build time by packaging
   // builds); empty for an AppImage or a build folder.
   std::string install_kind;
+  // Only the update test host sets this: the mounts it reads instead of /proc/self/mountinfo.
+  std::string mountinfo;
 };
 
 // The private origin of the pages.

@@ -52,6 +52,9 @@ class Platform {
   virtual void post(std::function<void()> task) = 0;
   // Hands an address to the desktop's default handler. False with a reason on failure.
   virtual bool open_with_default_handler(const std::string& address, std::string& error) = 0;
+  // Whether an outside launch may go ahead: `reader_action` says the web engine counted the
+  // page's call as the reader's action; only a few go ahead in a row (see ActionGate).
+  virtual bool allow_outside_action(bool reader_action) = 0;
   // Ends the process now with the given status.
   [[noreturn]] virtual void exit_now(int status) = 0;
 };

@@ -50,6 +50,14 @@ std::size_t authority_start(std::string_view url) {
   return p + 3;
 }
 
+// The last segment of the path has an extension: the request names a file, and a miss is "not
+// found". A path without one is a page address, which falls back to the welcome page.
+bool names_a_file(std::string_view path) {
+  auto slash = path.rfind('/');
+  auto name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  return name.find('.') != std::string_view::npos;
+}
+
 }  // namespace
 
 std::string request_path(std::string_view url) {
@@ -117,18 +125,22 @@ Answer resolve(const Store& store, std::string_view url, std::string_view window
   const StoreEntry* e = store.find(key);
   if (!e) e = store.find(key.append(".html"));
   if (!e) e = store.find(key.replace(path.size() + 1, std::string::npos, "/index.html"));
-  if (!e) e = store.find("/index.html");
-  auto fail = [&](std::string text) {
+  // The welcome page itself missing is the store's fault, not the request's.
+  const bool missing_file = !e && names_a_file(path) && path != "index.html";
+  if (!e && !missing_file) e = store.find("/index.html");
+  auto fail = [&](int status, std::string text) {
     a = Answer{};
-    a.status = 500;
+    a.status = status;
     a.content_type = "text/plain";
     a.body = std::move(text);
   };
   std::string error;
-  if (!e) {
-    fail("index.html não está no armazenamento do aplicativo");
+  if (missing_file) {
+    fail(404, "arquivo não encontrado no aplicativo");
+  } else if (!e) {
+    fail(500, "index.html não está no armazenamento do aplicativo");
   } else if (!store.decompress(*e, a.body, error)) {
-    fail(error);
+    fail(500, error);
   } else {
     a.key.assign(e->key, e->key_len);
     std::string_view type = ends_with(path, ".svg") ? std::string_view{} : sniff_type(a.body);
@@ -136,6 +148,8 @@ Answer resolve(const Store& store, std::string_view url, std::string_view window
   }
   a.headers = {{"Content-Type", a.content_type},
                {"Access-Control-Allow-Origin", std::string(window_origin)}};
+  if (auto policy = store.content_policy(); !policy.empty())
+    a.headers.emplace_back("Content-Security-Policy", std::string(policy));
   return a;
 }
 

@@ -27,7 +27,9 @@ std::string_view type_from_extension(std::string_view path);
 // Content type from a body's leading bytes; empty when no signature matches.
 std::string_view sniff_type(std::string_view body);
 
-// Full resolution of one request. `window_origin` goes into Access-Control-Allow-Origin.
+// Full resolution of one request. `window_origin` goes into Access-Control-Allow-Origin, the
+// store's content policy into Content-Security-Policy. A page address that names nothing falls
+// back to the welcome page; a missing file (a name with an extension) answers 404.
 Answer resolve(const Store& store, std::string_view url, std::string_view window_origin);
 
 }  // namespace alv

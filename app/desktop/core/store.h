@@ -25,7 +25,16 @@ struct StoreData {
   const std::uint32_t* slots;
   std::size_t slot_count;
   const unsigned char* blob;
+  // The content policy sent with every answer (the site build's .content-policy); null: none.
+  const char* content_policy = nullptr;
 };
+
+// Files of the site that belong to its web server, not to its pages: hidden files (".htaccess",
+// the build's ".content-policy") and PHP scripts. The store leaves them out.
+inline bool server_only_file(std::string_view key) {
+  return key.find("/.") != std::string_view::npos || (!key.empty() && key.front() == '.') ||
+         (key.size() >= 4 && key.substr(key.size() - 4) == ".php");
+}
 
 // FNV-1a; the build step and the lookup must agree on it.
 constexpr std::uint32_t store_hash(std::string_view s) {
@@ -58,6 +67,7 @@ class Store {
   bool decompress(const StoreEntry& e, std::string& out, std::string& error) const;
 
   std::size_t size() const { return d_.count; }
+  std::string_view content_policy() const { return d_.content_policy ? d_.content_policy : ""; }
   const StoreEntry& at(std::size_t i) const { return d_.entries[i]; }
 
  private:

@@ -1,5 +1,7 @@
 // Build step: packs a site folder into the host's store.
-// Usage: storegen SITE_DIR OUT_DIR NAME
+// Usage: storegen SITE_DIR OUT_DIR NAME [--require-policy]
+// The site's .content-policy, when present, becomes the store's content policy; with
+// --require-policy its absence stops the build. Server-only files stay out of the store.
 // Writes OUT_DIR/NAME.bin (the compressed bytes), OUT_DIR/NAME.S (which places them in
 // read-only data) and OUT_DIR/NAME.cpp (entries and hash table, defining NAME()).
 #include <brotli/encode.h>
@@ -127,8 +129,9 @@ void write_if_changed(const fs::path& p, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc != 4) {
-    std::cerr << "uso: storegen PASTA_DO_SITE PASTA_DE_SAIDA NOME\n";
+  const bool require_policy = argc == 5 && std::string(argv[4]) == "--require-policy";
+  if (argc != 4 && !require_policy) {
+    std::cerr << "uso: storegen PASTA_DO_SITE PASTA_DE_SAIDA NOME [--require-policy]\n";
     return 2;
   }
   const fs::path site = argv[1], out = argv[2];
@@ -141,8 +144,18 @@ int main(int argc, char** argv) try {
     if (!de.is_regular_file()) continue;
     File f;
     f.key = "/" + fs::relative(de.path(), site).generic_string();
+    if (alv::server_only_file(f.key)) continue;
     f.raw = read_all(de.path());
     files.push_back(std::move(f));
+  }
+  std::string policy;
+  if (fs::is_regular_file(site / ".content-policy")) {
+    policy = read_all(site / ".content-policy");
+    while (!policy.empty() && (policy.back() == '\n' || policy.back() == '\r')) policy.pop_back();
+    if (policy.find_first_of("\r\n") != std::string::npos || policy.empty())
+      throw std::runtime_error("a política de conteúdo deve ser uma linha: " + (site / ".content-policy").string());
+  } else if (require_policy) {
+    throw std::runtime_error("falta a política de conteúdo do site: " + (site / ".content-policy").string());
   }
   std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.key < b.key; });
 
@@ -183,7 +196,8 @@ int main(int argc, char** argv) try {
   for (std::size_t i = 0; i < table.size(); ++i) cpp << (i % 16 ? " " : "\n  ") << table[i] << ",";
   cpp << "\n};\n}  // namespace\n\nnamespace alv {\nconst StoreData& " << name << "() {\n"
       << "  static const StoreData d{kEntries, " << files.size() << ", kSlots, " << slots << ", "
-      << name << "_blob};\n  return d;\n}\n}  // namespace alv\n";
+      << name << "_blob, " << (policy.empty() ? "nullptr" : c_string(policy))
+      << "};\n  return d;\n}\n}  // namespace alv\n";
 
   if (blob.empty()) blob.push_back('\0');
   const fs::path bin = fs::absolute(out / (name + ".bin"));

@@ -94,6 +94,7 @@ TEST(ExternalLinks, AllowsOnlyTheFourPrefixes) {
 class RecordingPlatform final : public alv::Platform {
  public:
   std::vector<std::string> opened;
+  bool allow_outside_action(bool reader_action) override { return reader_action; }
   bool init(std::string&) override { return true; }
   bool create_window(const alv::WindowSpec&, std::string&) override { return true; }
   void navigate(const std::string&) override {}
@@ -116,9 +117,17 @@ TEST(Bridge, RoutesCheckedCallsAndRefusesTheRestWithoutEffect) {
     bridge.handle(label, msg.dump(), [&](bool ok, const std::string& t) { a = {ok, t}; });
     return a;
   };
-  auto msg = [](std::string key, std::string url) {
-    return json{{"k", key}, {"op", "open-external"}, {"a", {{"url", url}}}};
+  auto msg = [](std::string key, std::string url, bool reader = true) {
+    return json{{"k", key}, {"op", "open-external"}, {"a", {{"url", url}, {"reader", reader}}}};
   };
+  // Without an action of the reader nothing is opened.
+  for (json m : {msg("0rJua1Qkhq2)}4G4gS)W", "https://example.org/", false),
+                 json{{"k", "0rJua1Qkhq2)}4G4gS)W"}, {"op", "open-external"}, {"a", {{"url", "https://example.org/"}, {"reader", "true"}}}},
+                 json{{"k", "0rJua1Qkhq2)}4G4gS)W"}, {"op", "open-external"}, {"a", {{"url", "https://example.org/"}}}}}) {
+    auto r = call("main", m);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.text, "Not allowed to open url https://example.org/: no action of the reader asked for it");
+  }
   auto a = call("main", msg("0rJua1Qkhq2)}4G4gS)W", "https://example.org/"));
   EXPECT_TRUE(a.ok);
   EXPECT_EQ(a.text, "null");

@@ -1,6 +1,9 @@
 // Recognition of downloaded installers, the Windows installer arguments, and the AppImage
 // replacement on Linux.
 #include <gtest/gtest.h>
+#include <sys/time.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 #include "update/appimage_install.h"
@@ -117,6 +120,14 @@ TEST(AppImageInstall, TrustsAppImageOnlyFromInsideAppDir) {
   write_file(text, "#!/bin/sh\n");
   std::filesystem::create_symlink(app, dir + "/apps/atalho.AppImage");
   const std::string not_started = "not started from an AppImage", not_appimage = "is not an AppImage";
+  // The mounts as the AppImage runtime leaves them: the AppImage's FUSE file system on $APPDIR.
+  const std::string mounts = dir + "/mountinfo", mnt = std::filesystem::canonical(dir + "/mnt").string();
+  auto mount_line = [](const std::string& point, const std::string& type, const std::string& source, uid_t uid) {
+    return "36 25 0:45 / " + point + " ro,nosuid,nodev,relatime shared:1 - " + type + " " + source +
+           " ro,user_id=" + std::to_string(uid) + ",group_id=0\n";
+  };
+  const std::string root_line = "1 0 8:1 / / rw,relatime - ext4 /dev/sda1 rw\n";
+  write_file(mounts, root_line + mount_line(mnt, "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid()));
   using O = std::optional<std::string>;
   struct Case { const char* name; O appimage, appdir; std::string self; std::string result_or_error; bool ok; };
   const std::vector<Case> cases = {
@@ -135,11 +146,47 @@ TEST(AppImageInstall, TrustsAppImageOnlyFromInsideAppDir) {
   };
   for (const auto& c : cases) {
     std::string error;
-    auto got = alv::running_appimage(alv::AppImageLaunch{c.appimage, c.appdir, c.self}, error);
+    auto got = alv::running_appimage(alv::AppImageLaunch{c.appimage, c.appdir, c.self, mounts}, error);
     ASSERT_EQ(got.has_value(), c.ok) << c.name << ": " << error;
     if (c.ok) EXPECT_EQ(*got, std::filesystem::canonical(c.result_or_error).string()) << c.name;
     else EXPECT_NE(error.find(c.result_or_error), std::string::npos) << c.name << ": " << error;
   }
+
+  // $APPDIR must be the AppImage's own mount: whatever else the mounts show, nothing is trusted.
+  const std::string not_mounted = "APPDIR is not the mounted AppImage that APPIMAGE names";
+  const std::string other = dir + "/apps/Outro.AppImage";
+  write_file(other, fake_appimage("outro"));
+  struct MountCase { const char* name; std::string mounts; O appimage; bool ok; };
+  const std::vector<MountCase> mount_cases = {
+      {"the runtime's file system type", root_line + mount_line(mnt, "fuse.squashfuse", "Alvorim.AppImage", ::getuid()), app, true},
+      {"named by its type only", root_line + mount_line(mnt, "fuse.Alvorim.AppImage", "squashfuse", ::getuid()), app, true},
+      {"no mount on APPDIR", root_line, app, false},
+      {"no mounts at all", "", app, false},
+      {"a mount of another kind", root_line + mount_line(mnt, "ext4", "/dev/sdb1", ::getuid()), app, false},
+      {"a FUSE mount of another user", root_line + mount_line(mnt, "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid() + 1), app, false},
+      {"APPIMAGE another AppImage than the mounted one", root_line + mount_line(mnt, "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid()), other, false},
+      {"another mount stacked over the AppImage's",
+       root_line + mount_line(mnt, "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid()) + mount_line(mnt, "tmpfs", "tmpfs", ::getuid()), app, false},
+      {"the AppImage's mount stacked over another", root_line + mount_line(mnt, "tmpfs", "tmpfs", ::getuid()) +
+       mount_line(mnt, "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid()), app, true},
+      {"a mount on a folder inside APPDIR only", root_line + mount_line(mnt + "/usr", "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid()), app, false},
+  };
+  for (const auto& c : mount_cases) {
+    write_file(mounts, c.mounts);
+    std::string error;
+    auto got = alv::running_appimage(alv::AppImageLaunch{c.appimage, dir + "/mnt", exe, mounts}, error);
+    EXPECT_EQ(got.has_value(), c.ok) << c.name << ": " << error;
+    if (!c.ok) EXPECT_NE(error.find(not_mounted), std::string::npos) << c.name << ": " << error;
+  }
+  // A mount point whose name holds a space is written with an octal escape.
+  std::filesystem::create_directories(dir + "/com espaço/usr/bin");
+  write_file(dir + "/com espaço/usr/bin/alvorim", "exe");
+  const std::string spaced = std::filesystem::canonical(dir + "/com espaço").string();
+  std::string escaped = spaced;
+  escaped.replace(escaped.find(' '), 1, "\\040");
+  write_file(mounts, mount_line(escaped, "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid()));
+  std::string error;
+  EXPECT_TRUE(alv::running_appimage(alv::AppImageLaunch{app, spaced, spaced + "/usr/bin/alvorim", mounts}, error)) << error;
   std::filesystem::remove_all(dir);
 }
 
@@ -157,7 +204,7 @@ TEST(AppImageInstall, ReplacesTheRunningAppImageAtomicallyAndLeavesNoCopy) {
     write_file(target, "old");
     ASSERT_EQ(::chmod(target.c_str(), m.before), 0);
     std::string error;
-    ASSERT_TRUE(alv::install_appimage(inst, target, tmp, "Alvorim", "1.0.3", error)) << error;
+    ASSERT_TRUE(alv::install_appimage(inst, target, "Alvorim", error)) << error;
     EXPECT_EQ(read_file(target), fake_appimage("new"));
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
@@ -171,14 +218,14 @@ TEST(AppImageInstall, ReplacesTheRunningAppImageAtomicallyAndLeavesNoCopy) {
   // A Windows installer is not installed here, and nothing is written for it.
   std::string error;
   alv::Installer nsis{InstallerKind::Nsis, bytes_of("MZ"), ".exe"};
-  EXPECT_FALSE(alv::install_appimage(nsis, target, tmp, "Alvorim", "1.0.4", error));
+  EXPECT_FALSE(alv::install_appimage(nsis, target, "Alvorim", error));
   EXPECT_EQ(error, "invalid updater binary");
   EXPECT_TRUE(std::filesystem::is_empty(tmp));
 
   // A replacement that fails leaves the target as it was and no folder in the temporary
   // directory: here the folder beside the target has gone.
   std::string gone = dir + "/gone/Alvorim.AppImage";
-  EXPECT_FALSE(alv::install_appimage(inst, gone, tmp, "Alvorim", "1.0.5", error));
+  EXPECT_FALSE(alv::install_appimage(inst, gone, "Alvorim", error));
   EXPECT_EQ(error.rfind("could not write beside " + gone, 0), 0u) << error;
   EXPECT_TRUE(std::filesystem::is_empty(tmp));
   EXPECT_EQ(read_file(target), fake_appimage("new"));
@@ -186,6 +233,38 @@ TEST(AppImageInstall, ReplacesTheRunningAppImageAtomicallyAndLeavesNoCopy) {
 }
 
 }  // namespace
+
+// At start-up the update folders of earlier runs go: this user's, older than the age given;
+// a young one (a package installer may still read it), a link, a file and others' names stay.
+TEST(Installer, OldUpdateFoldersAreRemovedAtStartUp) {
+  std::string dir = make_temp_dir("alv-leftovers");
+  auto folder = [&](const std::string& name, long age_seconds) {
+    std::filesystem::create_directories(dir + "/" + name + "/sub");
+    write_file(dir + "/" + name + "/sub/alvorim.deb", "!<arch>");
+    struct timeval t[2];
+    ::gettimeofday(&t[0], nullptr);
+    t[0].tv_sec -= age_seconds;
+    t[1] = t[0];
+    ASSERT_EQ(::utimes((dir + "/" + name).c_str(), t), 0);
+  };
+  folder("alvorim-update-old1", 2 * 86400);
+  folder("Alvorim-update-old2", 90000);
+  folder("alvorim-update-young", 60);
+  folder("outro-update-old", 2 * 86400);
+  write_file(dir + "/alvorim-update-file", "x");
+  std::filesystem::create_directories(dir + "/target");
+  write_file(dir + "/target/keep", "x");
+  std::filesystem::create_symlink(dir + "/target", dir + "/alvorim-update-link");
+  EXPECT_EQ(alv::remove_old_update_folders(dir, {"alvorim-update-", "Alvorim-update-"}, 86400), 2);
+  std::vector<std::string> left;
+  for (const auto& de : std::filesystem::directory_iterator(dir)) left.push_back(de.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"alvorim-update-file", "alvorim-update-link", "alvorim-update-young",
+                                            "outro-update-old", "target"}));
+  EXPECT_EQ(read_file(dir + "/target/keep"), "x");
+  EXPECT_EQ(alv::remove_old_update_folders(dir + "/nada", {"alvorim-update-"}, 86400), 0);
+  std::filesystem::remove_all(dir);
+}
 
 TEST(Installer, APackageIsWrittenIntoItsOwnFolderAndNamedForTheSystemsInstaller) {
   std::string dir = make_temp_dir("alv-package");

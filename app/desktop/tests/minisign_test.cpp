@@ -149,8 +149,26 @@ TEST_F(Minisign, VerifyUpdateChecksSignatureThenVersionThenFormat) {
   EXPECT_FALSE(alv::verify_update(s, "1.0.4", minisign_sign(release_, file_, "version:1.0.3"), bytes_of(data), error));
   EXPECT_EQ(error.rfind("The update was signed for version 1.0.3", 0), 0u) << error;
   s.require_signed_version = true;
-  EXPECT_FALSE(alv::verify_update(s, "1.0.3", minisign_sign(release_, file_, "timestamp:1"), bytes_of(data), error));
-  EXPECT_EQ(error, "the update's signature does not name the release version");
+  s.platform_keys = alv::platform_keys_linux();
+  struct Case { const char* comment; const char* error; };
+  for (const Case& c : std::vector<Case>{
+           {"timestamp:1", "the update's signature does not name the release version"},
+           {"platform:linux-x86_64", "the update's signature does not name the release version"},
+           {"version:1.0.3", "the update's signature does not name the platform it was built for"},
+           {"version:1.0.3\tplatform:linux-x86_64-deb",
+            "the update was signed for the platform linux-x86_64-deb, not for this build (linux-x86_64)"},
+           {"version:1.0.3\tplatform:", "the update was signed for the platform , not for this build (linux-x86_64)"},
+           {"version:1.0.3\tfile:platform:linux-x86_64", "the update's signature does not name the platform it was built for"},
+           {"file:a\tversion:1.0.3\tplatform:linux-x86_64", ""},
+       }) {
+    auto got = alv::verify_update(s, "1.0.3", minisign_sign(release_, file_, c.comment), bytes_of(data), error);
+    EXPECT_EQ(got.has_value(), *c.error == 0) << c.comment;
+    if (*c.error) EXPECT_EQ(error, c.error) << c.comment;
+  }
+  // Without the requirement a platform field is still checked when there is one.
+  s.require_signed_version = false;
+  EXPECT_FALSE(alv::verify_update(s, "1.0.3", minisign_sign(release_, file_, "platform:windows-x86_64"), bytes_of(data), error));
+  EXPECT_TRUE(alv::verify_update(s, "1.0.3", minisign_sign(release_, file_, "version:1.0.3"), bytes_of(data), error));
   std::string text_file = dir_ + "/notes.txt";
   write_file(text_file, "just text");
   s.require_signed_version = false;

@@ -68,17 +68,10 @@ TEST(Resolve, TableOfRequests) {
       // Percent-escapes, upper and lower case, are decoded once.
       {"alvorim://localhost/img/gen/mini/juda%2Dl.jpg", "/img/gen/mini/juda-l.jpg", "image/jpeg"},
       {"alvorim://localhost/img/gen/mini/juda%2dl.jpg", "/img/gen/mini/juda-l.jpg", "image/jpeg"},
-      {"alvorim://localhost/img/gen/mini/juda%252Dl.jpg", "/index.html", "text/html"},
       {"alvorim://localhost/a%C3%A7%C3%A3o.html", "/a\xC3\xA7\xC3\xA3o.html", "text/html"},
       {"alvorim://localhost/sub%2Findex.html", "/sub/index.html", "text/html"},
-      // Missing files answer with the welcome page, typed by the requested extension.
-      {"alvorim://localhost/baixar/versao.json", "/index.html", "application/json"},
-      {"alvorim://localhost/css/tema.css", "/index.html", "text/css"},
-      {"alvorim://localhost/img/nada.jpg", "/index.html", "text/html"},
-      {"alvorim://localhost/img/nada.svg", "/index.html", "image/svg+xml"},
-      // Keys are case-sensitive.
-      {"alvorim://localhost/Index.html", "/index.html", "text/html"},
-      {"alvorim://localhost/Diagrama.html", "/index.html", "text/html"},
+      // Keys are case-sensitive: a page address without extension falls back.
+      {"alvorim://localhost/Diagrama", "/index.html", "text/html"},
       // Signatures come before the extension; ".svg" is never sniffed.
       {"alvorim://localhost/img/marca.svg", "/img/marca.svg", "image/svg+xml"},
       {"alvorim://localhost/sitemap.xml", "/sitemap.xml", "text/xml"},
@@ -103,24 +96,40 @@ TEST(Resolve, TableOfRequests) {
   }
 }
 
-// Hostile or malformed paths never fail and never name anything outside the store: they
-// find an entry by its exact key or fall back to the welcome page.
+// A missing file (a name with an extension) is "not found", whatever its type; the server-only
+// files of the site are not in the store at all.
+TEST(Resolve, AMissingFileIsNotFound) {
+  for (const char* url : {"alvorim://localhost/baixar/versao.json", "alvorim://localhost/css/tema.css",
+                          "alvorim://localhost/img/nada.jpg", "alvorim://localhost/img/nada.svg",
+                          "alvorim://localhost/nao-existe.js", "alvorim://localhost/Index.html",
+                          "alvorim://localhost/Diagrama.html", "alvorim://localhost/img/gen/mini/juda%252Dl.jpg",
+                          "alvorim://localhost/contato.php", "alvorim://localhost/.htaccess",
+                          "alvorim://localhost/.content-policy", "alvorim://localhost/.well-known/nada.txt",
+                          "alvorim://localhost/../index.html", "alvorim://localhost/js/../diagrama.html",
+                          "alvorim://localhost/diagrama.html%00", "alvorim://localhost/diagrama%00.html",
+                          "alvorim://localhost/diagrama.htm%", "alvorim://localhost/\xFF\xFE.html",
+                          "alvorim://localhost/.."}) {
+    auto a = alv::resolve(store(), url, kOrigin);
+    EXPECT_EQ(a.status, 404) << url;
+    EXPECT_EQ(a.content_type, "text/plain") << url;
+    EXPECT_TRUE(a.key.empty()) << url;
+    EXPECT_EQ(a.body, "arquivo não encontrado no aplicativo") << url;
+  }
+  for (const char* key : {"/contato.php", "/.htaccess", "/.content-policy", "/.well-known/nada.txt"})
+    EXPECT_EQ(store().find(key), nullptr) << key;
+}
+
+// Hostile or malformed page addresses never fail and never name anything outside the store:
+// they find an entry by its exact key or fall back to the welcome page.
 TEST(Resolve, BadInputFallsBackToTheWelcomePage) {
   const std::string cases[] = {
-      "alvorim://localhost/../index.html",
       "alvorim://localhost/../../etc/passwd",
       "alvorim://localhost/%2e%2e/%2e%2e/etc/passwd",
-      "alvorim://localhost/js/../diagrama.html",
-      "alvorim://localhost/..",
-      "alvorim://localhost/diagrama.html%00",
-      "alvorim://localhost/diagrama%00.html",
       "alvorim://localhost/%00",
       "alvorim://localhost/%",
       "alvorim://localhost/%4",
       "alvorim://localhost/%zz",
       "alvorim://localhost/diagrama%2",
-      "alvorim://localhost/diagrama.htm%",
-      "alvorim://localhost/\xFF\xFE.html",
       "alvorim://localhost/%FF%FE%C3",
       "alvorim://localhost/" + std::string(100000, 'a'),
       "alvorim://localhost/" + std::string(5000, '%'),
@@ -140,15 +149,18 @@ TEST(Resolve, BadInputFallsBackToTheWelcomePage) {
   }
 }
 
-TEST(Resolve, OnlyTheTwoHeaders) {
+// Every answer, found or not, carries its type, the window's origin and the site's content policy.
+TEST(Resolve, TheThreeHeaders) {
   for (const char* url : {"alvorim://localhost/", "alvorim://localhost/img/ponto.png",
-                          "alvorim://localhost/nada.json"}) {
+                          "alvorim://localhost/nada.json", "alvorim://localhost/nada"}) {
     auto a = alv::resolve(store(), url, "alvorim://localhost");
-    ASSERT_EQ(a.headers.size(), 2u) << url;
+    ASSERT_EQ(a.headers.size(), 3u) << url;
     EXPECT_EQ(a.headers[0].first, "Content-Type");
     EXPECT_EQ(a.headers[0].second, a.content_type);
     EXPECT_EQ(a.headers[1].first, "Access-Control-Allow-Origin");
     EXPECT_EQ(a.headers[1].second, "alvorim://localhost");
+    EXPECT_EQ(a.headers[2].first, "Content-Security-Policy");
+    EXPECT_EQ(a.headers[2].second, "default-src 'self'; script-src 'self'");
   }
   // The allowed origin is the window's, whatever it is.
   auto a = alv::resolve(store(), "x://y/", "http://alvorim.localhost");
@@ -161,7 +173,8 @@ TEST(Resolve, MissingWelcomePageIsTheOnlyFailure) {
   EXPECT_EQ(ok.status, 200);
   EXPECT_EQ(ok.key, "/outra.html");
 
-  for (const char* url : {"alvorim://localhost/", "alvorim://localhost/nada.json",
+  // A store built without a policy sends none.
+  for (const char* url : {"alvorim://localhost/", "alvorim://localhost/nada",
                           "alvorim://localhost/index.html"}) {
     auto a = alv::resolve(bare, url, kOrigin);
     EXPECT_EQ(a.status, 500) << url;
@@ -242,8 +255,9 @@ TEST(Store, EveryFileIsFoundByItsKey) {
   std::size_t files = 0;
   for (const auto& de : fs::recursive_directory_iterator(ALV_FIXTURE_DIR)) {
     if (!de.is_regular_file()) continue;
-    ++files;
     std::string key = "/" + fs::relative(de.path(), ALV_FIXTURE_DIR).generic_string();
+    if (alv::server_only_file(key)) continue;
+    ++files;
     const auto* e = store().find(key);
     ASSERT_NE(e, nullptr) << key;
     std::string body, error;

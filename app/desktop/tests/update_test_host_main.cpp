@@ -7,8 +7,11 @@
 //   ALV_TEST_FOREIGN_ORIGIN an outside origin ("http://127.0.0.1:8000") the view may go to from
 //                         the application's pages, as a document of another origin
 //   ALV_TEST_INSTALL_KIND "deb": the updater behaves as in a host the package manager installed
+//   ALV_TEST_MOUNTINFO    the mounts the updater reads instead of /proc/self/mountinfo (the
+//                         AppImage runtime's FUSE mount, which the tests cannot make)
 //   ALV_TEST_LOG          a file that gets one line per dialog ("save-dialog <suggested name>")
-//                         and per context menu ("context-menu <action>,<action>,...")
+//                         and per context menu ("context-menu <action>,<action>,..."), and per
+//                         download cancelled unasked ("download-refused <address>")
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -76,11 +79,13 @@ int main(int argc, char** argv) {
   launch.cache_home = env("XDG_CACHE_HOME", h + "/.cache");
   launch.update_ca_file = env("ALV_TEST_UPDATE_CA");
   launch.install_kind = env("ALV_TEST_INSTALL_KIND");
+  launch.mountinfo = env("ALV_TEST_MOUNTINFO");
   if (auto o = env("ALV_TEST_FOREIGN_ORIGIN"); !o.empty()) launch.foreign_test_origins = {o};
   alv::Config cfg = alv::build_config();
   if (auto e = env("ALV_TEST_UPDATE_ENDPOINT"); !e.empty()) cfg.updater.endpoints = {e};
   if (auto k = env("ALV_TEST_RELEASE_PUBKEY"); !k.empty()) cfg.updater.pubkey_base64 = k;
-  alv::set_gtk_test_hooks({answer_save_dialog, log_context_menu});
+  alv::set_gtk_test_hooks({answer_save_dialog, log_context_menu,
+                           [](const std::string& url) { log_line("download-refused " + url.substr(0, 40)); }});
   auto platform = alv::make_gtk_platform(&argc, &argv);
   alv::Store store(alv::embedded_store());
   return alv::run_app(*platform, cfg, store, launch, std::cerr);

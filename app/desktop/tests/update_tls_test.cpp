@@ -80,6 +80,7 @@ class QueuePlatform final : public alv::Platform {
     cv_.notify_one();
   }
   bool open_with_default_handler(const std::string&, std::string&) override { return false; }
+  bool allow_outside_action(bool) override { return false; }
   [[noreturn]] void exit_now(int) override { std::abort(); }
   // Runs posted tasks until `done` holds (or 20 s pass).
   bool run_until(const std::function<bool()>& done) {
@@ -288,13 +289,22 @@ class ServiceRun {
  public:
   ServiceRun(QueuePlatform& p, alv::UpdaterSettings s, const std::string& temp, const std::string& appimage)
       : platform_(p), appimage_(appimage),
-        // The AppImage runtime's variables as it sets them for this test executable.
+        // The AppImage runtime's variables as it sets them for this test executable, and its
+        // mount of the AppImage on the executable's folder.
         service_(p, std::move(s),
                  alv::UpdateInstallTarget{temp, alv::AppImageLaunch{
                      appimage_.empty() ? std::nullopt : std::optional<std::string>(appimage_),
-                     std::filesystem::canonical("/proc/self/exe").parent_path().string()}}),
+                     exe_dir(), "/proc/self/exe", mounts(appimage_)}}),
         bridge_("0rJua1Qkhq2)}4G4gS)W", {{"main", {"check-update", "download-and-install-update"}}}) {
     service_.add_to(bridge_);
+  }
+  static std::string exe_dir() { return std::filesystem::canonical("/proc/self/exe").parent_path().string(); }
+  static std::string mounts(const std::string& appimage) {
+    if (appimage.empty()) return "/proc/self/mountinfo";
+    std::string name = appimage.substr(appimage.rfind('/') + 1);
+    write_file(appimage + ".mounts", "36 25 0:45 / " + exe_dir() + " ro,nosuid - fuse." + name + " " + name +
+                                         " ro,user_id=" + std::to_string(::getuid()) + "\n");
+    return appimage + ".mounts";
   }
   // One bridge call, answered on the "window thread".
   std::pair<bool, json> call(const std::string& op, const json& args) {
@@ -323,6 +333,10 @@ class ServiceRun {
         return r;
       }
     }
+  }
+  // A bridge call whose answer comes later, while the test runs the window thread.
+  void start(const std::string& op, const json& args, alv::Reply reply) {
+    bridge_.handle("main", json{{"k", "0rJua1Qkhq2)}4G4gS)W"}, {"op", op}, {"a", args}}.dump(), std::move(reply));
   }
   alv::UpdateService& service() { return service_; }
   alv::Bridge& bridge() { return bridge_; }
@@ -517,6 +531,70 @@ TEST_F(UpdateTls, RepeatedChecksDoNotPileUpThreads) {
   for (int i = 0; i < 30; ++i) EXPECT_TRUE(run.call("check-update", json::object()).first);
   EXPECT_LE(run.service().live_workers(), 2u);
   EXPECT_LE(thread_count(), before + 1);
+}
+
+// Checks asked while one is in flight wait for it and share its answer: one transfer, one
+// thread, whatever the page does. A manifest server that never answers ends by the time limit.
+TEST_F(UpdateTls, ChecksInFlightShareOneTransferThatEndsByItsTimeLimit) {
+  routes({{"/hold.json", {{"hold", true}}}});
+  QueuePlatform p;
+  auto s = settings({url(good_, "/hold.json")});
+  s.limits.check_seconds = 1;
+  ServiceRun run(p, s, tmp_ + "/tmp", appimage_);
+  std::vector<std::string> answers;
+  for (int i = 0; i < 50; ++i)
+    run.start("check-update", json::object(), [&](bool ok, const std::string& t) { answers.push_back(ok ? "ok" : t); });
+  EXPECT_LE(run.service().live_workers(), 1u);
+  ASSERT_TRUE(p.run_until([&] { return answers.size() == 50; }));
+  EXPECT_EQ(answers, std::vector<std::string>(50, alv::kNoValidRelease));
+  std::string log = read_file(log_);
+  std::size_t n = 0;
+  for (auto at = log.find("/hold.json"); at != std::string::npos; at = log.find("/hold.json", at + 1)) ++n;
+  EXPECT_EQ(n, 1u) << log;
+  // The next check is a new transfer.
+  routes({{"/hold.json", {{"body", R"({"version":"1.0.2","url":"https://h/x","signature":"s"})"}}}});
+  auto [ok, rec] = run.call("check-update", json::object());
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(rec.is_null());
+}
+
+// The new AppImage is written once, beside the one it replaces: nothing goes through the temporary
+// folder, so an update installs even where that folder cannot be written.
+TEST_F(UpdateTls, AnAppImageUpdateWritesNoCopyIntoTheTemporaryFolder) {
+  release("1.0.3", fake_appimage("nova"), release_, "version:1.0.3");
+  QueuePlatform p;
+  ServiceRun run(p, settings({url(good_, "/m.json")}), tmp_ + "/nao-existe", appimage_);
+  Recorded r = run.install();
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(read_file(appimage_), fake_appimage("nova"));
+  EXPECT_FALSE(std::filesystem::exists(tmp_ + "/nao-existe"));
+}
+
+// A download that stalls, or trickles past its whole time, ends with libcurl's text; nothing is
+// written or replaced.
+TEST_F(UpdateTls, AStalledOrEndlessDownloadEndsByItsLimits) {
+  const std::string payload = fake_appimage(std::string(200000, 'l'));
+  struct Case { const char* name; json route; alv::TransferLimits limits; const char* error; };
+  alv::TransferLimits stall, trickle;
+  stall.low_speed_bytes = 1;
+  stall.low_speed_seconds = 1;
+  trickle.download_seconds = 1;
+  const std::vector<Case> cases = {
+      {"stalled after 1,000 bytes", {{"stallAt", 1000}}, stall, "Operation too slow"},
+      {"a trickle", {{"chunk", 64}, {"delayMs", 50}}, trickle, "Operation timed out"},
+  };
+  for (const auto& c : cases) {
+    release("1.0.3", payload, release_, "version:1.0.3", c.route);
+    QueuePlatform p;
+    auto s = settings({url(good_, "/m.json")});
+    s.limits = c.limits;
+    ServiceRun run(p, s, tmp_ + "/tmp", appimage_);
+    Recorded r = run.install();
+    EXPECT_FALSE(r.ok) << c.name;
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << c.name << ": " << r.error;
+    EXPECT_EQ(read_file(appimage_), running()) << c.name;
+    EXPECT_TRUE(temp_is_empty()) << c.name;
+  }
 }
 
 // A libcurl that refuses a setting that protects the transfer fails it with the setting's name

@@ -251,9 +251,16 @@ async function stopHost(h) {
 // mark followed by `text`, and the environment the AppImage runtime would give the host, whose
 // $APPDIR holds the executable, so that the host trusts $APPIMAGE.
 const RUNNING_APPIMAGE_HEAD = Buffer.from([0x7f, 0x45, 0x4c, 0x46, 2, 1, 1, 0, 0x41, 0x49, 2, 0, 0, 0, 0, 0]);
+// The environment and mounts of a host that the AppImage runtime started from `file`: its
+// variables, and its FUSE mount of the AppImage on the executable's folder (ALV_TEST_MOUNTINFO
+// stands in for /proc/self/mountinfo in the update test host).
 function runningAppImage(file, bin, text = 'running') {
   fs.writeFileSync(file, Buffer.concat([RUNNING_APPIMAGE_HEAD, Buffer.from(text)]), { mode: 0o755 });
-  return { APPIMAGE: file, APPDIR: path.dirname(bin) };
+  const name = path.basename(file);
+  const mounts = file + '.mounts';
+  fs.writeFileSync(mounts, `36 25 0:45 / ${fs.realpathSync(path.dirname(bin))} ro,nosuid - fuse.${name} ${name} ` +
+    `ro,user_id=${process.getuid()},group_id=${process.getgid()}\n`);
+  return { APPIMAGE: file, APPDIR: path.dirname(bin), ALV_TEST_MOUNTINFO: mounts };
 }
 
 // Removes a test's temporary folder. WebKit's helper processes outlive a stopped host for a

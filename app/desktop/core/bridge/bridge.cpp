@@ -24,6 +24,9 @@ void add_outside_addresses(Bridge& bridge, Platform& platform) {
     auto url = args.find("url");
     std::string address = url != args.end() && url->is_string() ? url->get<std::string>() : "";
     if (!is_allowed_external(address)) return reply(false, not_allowed_text(address));
+    auto reader = args.find("reader");
+    if (!platform.allow_outside_action(reader != args.end() && *reader == true))
+      return reply(false, not_allowed_text(address) + ": no action of the reader asked for it");
     std::string error;
     if (!platform.open_with_default_handler(address, error)) return reply(false, error);
     reply(true, "null");

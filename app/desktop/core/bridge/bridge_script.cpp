@@ -21,6 +21,14 @@ constexpr const char* kBridge = R"JS((function () {
   var apply = Reflect.apply, bind = Function.prototype.bind, then = Promise.prototype.then;
   var P = Promise, E = Error, S = String, freeze = Object.freeze, define = Object.defineProperty;
   var post = apply(bind, channel.postMessage, [channel]);
+  // Whether the page's call follows an action of the reader: the engine's own record, read
+  // through the getter as it was before any page script ran.
+  var activation = w.navigator.userActivation;
+  var activeDesc = w.UserActivation && Object.getOwnPropertyDescriptor(w.UserActivation.prototype, 'isActive');
+  var activeGet = activeDesc && activeDesc.get;
+  function readerActive() {
+    try { return !!(activation && activeGet && apply(activeGet, activation, [])); } catch (e) { return false; }
+  }
 
   function asError(e) {
     if (typeof e === 'string') return new E(e);
@@ -70,7 +78,7 @@ constexpr const char* kBridge = R"JS((function () {
     });
   }
   function openExternal(url) {
-    return apply(then, send('open-external', { url: S(url) }), [function () { return null; }]);
+    return apply(then, send('open-external', { url: S(url), reader: readerActive() }), [function () { return null; }]);
   }
   function checkForUpdate() { return apply(then, send('check-update', null), [record]); }
   function relaunch() { return apply(then, send('relaunch', null), [function () { return null; }]); }

@@ -33,11 +33,11 @@ bool spawn_detached(const std::string& program, const std::vector<std::string>& 
 }
 
 void add_restart(Bridge& bridge, Platform& platform, std::vector<std::string> args,
-                 std::function<void()> before_exit) {
-  bridge.add(ops::kRelaunch, [&platform, args = std::move(args), before_exit](const nlohmann::json&,
-                                                                              Reply reply) {
+                 const AppImageLaunch& launch, std::function<void()> before_exit) {
+  bridge.add(ops::kRelaunch, [&platform, args = std::move(args), launch, before_exit](const nlohmann::json&,
+                                                                                      Reply reply) {
     std::string error;
-    if (!spawn_detached(relaunch_target(appimage_launch_from_env()), args, error)) return reply(false, error);
+    if (!spawn_detached(relaunch_target(launch), args, error)) return reply(false, error);
     if (before_exit) before_exit();
     platform.exit_now(0);
   });

@@ -17,9 +17,10 @@ std::string relaunch_target(const AppImageLaunch& launch);
 // Starts `program` with `args` (argv[0] first) and the current environment, without a shell.
 bool spawn_detached(const std::string& program, const std::vector<std::string>& args, std::string& error);
 
-// "relaunch": starts the application again, runs `before_exit` (which stops the workers) and
-// ends the process with status 0. Answers only when the start failed.
+// "relaunch": starts the application again (relaunch_target of `launch`, the AppImage launch as
+// the updater sees it), runs `before_exit` (which stops the workers) and ends the process with
+// status 0. Answers only when the start failed.
 void add_restart(Bridge& bridge, Platform& platform, std::vector<std::string> args,
-                 std::function<void()> before_exit);
+                 const AppImageLaunch& launch, std::function<void()> before_exit);
 
 }  // namespace alv

@@ -9,25 +9,16 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace alv {
 
 namespace {
-
-// The new folder of the temporary directory, removed with what it holds once the installation
-// is over, whether it went through or not: nothing is left behind.
-struct TempFolder {
-  std::string path;
-  explicit TempFolder(std::string p) : path(std::move(p)) {}
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
 
 std::string dir_of(const std::string& path) {
   auto slash = path.rfind('/');
@@ -50,13 +41,71 @@ bool is_appimage_file(const std::string& path) {
   return std::memcmp(head, "\x7f" "ELF", 4) == 0 && head[8] == 'A' && head[9] == 'I' && head[10] == 2;
 }
 
+std::string base_name(const std::string& p) {
+  auto slash = p.rfind('/');
+  return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+// A field of /proc/self/mountinfo, whose spaces, tabs, newlines and backslashes are written as
+// octal escapes ("\040").
+std::string unescape_mount_field(const std::string& f) {
+  std::string out;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    if (f[i] == '\\' && i + 3 < f.size() && f[i + 1] >= '0' && f[i + 1] <= '3' &&
+        f[i + 2] >= '0' && f[i + 2] <= '7' && f[i + 3] >= '0' && f[i + 3] <= '7') {
+      out.push_back(static_cast<char>((f[i + 1] - '0') * 64 + (f[i + 2] - '0') * 8 + (f[i + 3] - '0')));
+      i += 3;
+    } else {
+      out.push_back(f[i]);
+    }
+  }
+  return out;
+}
+
+// Whether `mountinfo` shows `appdir` as the mount point of the AppImage `names` (its file name as
+// given and as resolved): a FUSE mount of this user, whose source or subtype is that name. Of
+// mounts stacked on one point the last is the one seen there.
+bool mounted_appimage(const std::string& mountinfo, const std::string& appdir, const std::vector<std::string>& names) {
+  std::ifstream in(mountinfo);
+  const std::string user = "user_id=" + std::to_string(::getuid());
+  bool ours = false;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::vector<std::string> f;
+    for (std::string x; fields >> x;) f.push_back(x);
+    // id parent major:minor root mount-point options [optional fields] - type source super-options
+    auto dash = std::find(f.begin(), f.end(), "-");
+    if (f.size() < 5 || dash == f.end() || f.end() - dash < 4 || unescape_mount_field(f[4]) != appdir) continue;
+    const std::string type = unescape_mount_field(dash[1]), source = unescape_mount_field(dash[2]);
+    std::string super = "," + dash[3] + ",";
+    ours = false;
+    if (type.rfind("fuse", 0) != 0 || super.find("," + user + ",") == std::string::npos) continue;
+    for (const auto& n : names) ours = ours || (!n.empty() && (base_name(source) == n || type == "fuse." + n));
+  }
+  return ours;
+}
+
 }  // namespace
 
-AppImageLaunch appimage_launch_from_env() {
-  AppImageLaunch l;
-  if (const char* a = std::getenv("APPIMAGE")) l.appimage = a;
-  if (const char* d = std::getenv("APPDIR")) l.appdir = d;
-  return l;
+int remove_old_update_folders(const std::string& temp_dir, const std::vector<std::string>& prefixes,
+                              long max_age_seconds) {
+  int removed = 0;
+  std::error_code ec;
+  const auto now = std::chrono::system_clock::now();
+  // Never throws: a folder that cannot be read is simply left as it is.
+  for (std::filesystem::directory_iterator it(temp_dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const auto& de = *it;
+    const std::string name = de.path().filename().string();
+    bool ours = false;
+    for (const auto& p : prefixes) ours = ours || name.rfind(p, 0) == 0;
+    struct stat st {};
+    if (!ours || ::lstat(de.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) continue;
+    const auto changed = std::chrono::system_clock::from_time_t(st.st_mtime);
+    if (now - changed < std::chrono::seconds(max_age_seconds)) continue;
+    std::error_code ignored;
+    if (std::filesystem::remove_all(de.path(), ignored) > 0) ++removed;
+  }
+  return removed;
 }
 
 std::optional<std::string> running_appimage(const AppImageLaunch& launch, std::string& error) {
@@ -83,24 +132,18 @@ std::optional<std::string> running_appimage(const AppImageLaunch& launch, std::s
             "version from the site";
     return std::nullopt;
   }
+  // ... and from that AppImage's own mount, not from a folder that merely looks like one.
+  if (!mounted_appimage(launch.mountinfo, *appdir, {base_name(*launch.appimage), base_name(*file)})) {
+    error = "APPDIR is not the mounted AppImage that APPIMAGE names, so nothing is replaced; download "
+            "the new version from the site";
+    return std::nullopt;
+  }
   return file;
 }
 
-bool install_appimage(const Installer& installer, const std::string& target, const std::string& temp_dir,
-                      const std::string& product, const std::string& version, std::string& error) {
+bool install_appimage(const Installer& installer, const std::string& target, const std::string& product,
+                      std::string& error) {
   if (installer.kind != InstallerKind::AppImage) { error = kInvalidUpdater; return false; }
-  auto made = make_temp_folder(temp_dir, product + "-update-", error);
-  if (!made) return false;
-  TempFolder folder(*made);
-  std::string file = folder.path + "/" + installer_file_name(product, version, installer.extension);
-  {
-    Fd out(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0755));
-    if (out.fd < 0 || !write_all(out.fd, installer.bytes) || ::fsync(out.fd) != 0) {
-      error = sys_error("could not write " + file);
-      return false;
-    }
-  }
-
   // The copy beside the target lies on the same file system, so the rename is atomic.
   std::string next_tmpl = dir_of(target) + "/." + product + "-next-XXXXXX";
   std::vector<char> nbuf(next_tmpl.begin(), next_tmpl.end());

@@ -2,6 +2,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "installer.h"
 
@@ -13,21 +14,28 @@ struct AppImageLaunch {
   std::optional<std::string> appimage;
   std::optional<std::string> appdir;
   std::string self_exe = "/proc/self/exe";  // the running executable
+  std::string mountinfo = "/proc/self/mountinfo";  // the mounts this process sees
 };
 
-// $APPIMAGE and $APPDIR of this process.
-AppImageLaunch appimage_launch_from_env();
-
 // The running AppImage: $APPIMAGE is trusted only when the running executable lies inside
-// $APPDIR and $APPIMAGE names (through any symlinks) a regular file that is an AppImage. Returns
-// that file's real path, or nullopt with the reason.
+// $APPDIR, $APPDIR is the mount point of that AppImage (a FUSE file system of this user whose
+// source or type names the AppImage's file, as the AppImage runtime mounts it) and $APPIMAGE
+// names (through any symlinks) a regular file that is an AppImage. Returns that file's real
+// path, or nullopt with the reason. The environment alone never decides which file is replaced.
 std::optional<std::string> running_appimage(const AppImageLaunch& launch, std::string& error);
 
-// Writes the installer into a new folder of `temp_dir` (as "<product>-<version>-installer.AppImage"),
-// atomically replaces `target` with it (a copy beside `target`, then rename; the new file keeps
-// the target's mode, at most 0755) and removes the temporary folder again. False with the
-// reason on failure; `target` is then intact.
-bool install_appimage(const Installer& installer, const std::string& target, const std::string& temp_dir,
-                      const std::string& product, const std::string& version, std::string& error);
+// Atomically replaces `target` with the installer: one copy, written beside `target` (as
+// ".<product>-next-XXXXXX", on the same file system) and renamed over it; the new file keeps
+// the target's mode, at most 0755. False with the reason on failure; `target` is then intact
+// and nothing is left.
+bool install_appimage(const Installer& installer, const std::string& target, const std::string& product,
+                      std::string& error);
+
+// Removes the update folders of earlier runs from `temp_dir`: this user's folders whose name
+// begins with one of `prefixes` and that were last changed more than `max_age_seconds` ago (a
+// younger one may still be read by a package installer that a run handed it to). Symbolic links
+// and other users' folders are left alone. Returns how many were removed.
+int remove_old_update_folders(const std::string& temp_dir, const std::vector<std::string>& prefixes,
+                              long max_age_seconds);
 
 }  // namespace alv

@@ -104,6 +104,12 @@ HttpsResult https_get(const HttpsRequest& req) {
       (!req.max_bytes || set_secure(c, CURLOPT_MAXFILESIZE_LARGE, "CURLOPT_MAXFILESIZE_LARGE",
                                     static_cast<curl_off_t>(req.max_bytes), res.error));
   if (!secure) return res;
+  const bool bounded =
+      set_secure(c, CURLOPT_CONNECTTIMEOUT, "CURLOPT_CONNECTTIMEOUT", req.connect_seconds, res.error) &&
+      set_secure(c, CURLOPT_TIMEOUT, "CURLOPT_TIMEOUT", req.total_seconds, res.error) &&
+      set_secure(c, CURLOPT_LOW_SPEED_LIMIT, "CURLOPT_LOW_SPEED_LIMIT", req.low_speed_bytes, res.error) &&
+      set_secure(c, CURLOPT_LOW_SPEED_TIME, "CURLOPT_LOW_SPEED_TIME", req.low_speed_seconds, res.error);
+  if (!bounded) return res;
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(c, CURLOPT_USERAGENT, req.user_agent.c_str());
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);

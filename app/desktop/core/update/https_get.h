@@ -15,6 +15,12 @@ struct HttpsRequest {
   // Test builds only: a CA bundle trusted instead of the system's store. Empty: the system's.
   std::string ca_file;
   const std::atomic<bool>* cancelled = nullptr;  // checked while the transfer runs
+  // Every transfer ends: connecting may take this long, the whole transfer this long, and one
+  // slower than low_speed_bytes per second for low_speed_seconds is given up. 0: no limit.
+  long connect_seconds = 0;
+  long total_seconds = 0;
+  long low_speed_bytes = 0;
+  long low_speed_seconds = 0;
   // The most a body may hold (0: no limit). A Content-Length above it is refused before the
   // body is read; a body without one is stopped when it passes the limit.
   std::uint64_t max_bytes = 0;

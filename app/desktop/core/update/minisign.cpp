@@ -124,6 +124,27 @@ bool verify_minisign(const MinisignKey& key, const MinisignSignature& sig,
   return true;
 }
 
+std::optional<std::string_view> signed_field(std::string_view trusted_comment, std::string_view name) {
+  for (std::string_view rest = trusted_comment;;) {
+    auto tab = rest.find('\t');
+    auto field = rest.substr(0, tab);
+    if (field.size() > name.size() && starts_with(field, name) && field[name.size()] == ':')
+      return field.substr(name.size() + 1);
+    if (tab == std::string_view::npos) return std::nullopt;
+    rest.remove_prefix(tab + 1);
+  }
+}
+
+std::string check_signed_platform(std::string_view trusted_comment, const std::vector<std::string>& keys) {
+  auto platform = signed_field(trusted_comment, "platform");
+  if (!platform) return {};
+  for (const auto& k : keys)
+    if (*platform == k) return {};
+  std::string mine;
+  for (const auto& k : keys) mine += (mine.empty() ? "" : ", ") + k;
+  return "the update was signed for the platform " + std::string(*platform) + ", not for this build (" + mine + ")";
+}
+
 std::string check_signed_version(std::string_view trusted_comment, std::string_view announced) {
   constexpr std::string_view kField = "version:";
   std::string_view rest = trusted_comment;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace alv {
@@ -34,5 +35,13 @@ bool verify_minisign(const MinisignKey& key, const MinisignSignature& sig,
 // The trusted comment's `version:` field, if any, must name the announced version. Empty when it
 // does (or when there is no such field), else the error text.
 std::string check_signed_version(std::string_view trusted_comment, std::string_view announced);
+
+// The value of the trusted comment's first tab-separated field that begins with `name` and ":".
+std::optional<std::string_view> signed_field(std::string_view trusted_comment, std::string_view name);
+
+// The trusted comment's `platform:` field, if any, must be one of the build's platform keys
+// (a signed package for another build is no update for this one). Empty when it is, else the
+// error text.
+std::string check_signed_platform(std::string_view trusted_comment, const std::vector<std::string>& keys);
 
 }  // namespace alv

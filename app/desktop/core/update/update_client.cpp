@@ -23,8 +23,12 @@ namespace {
 
 // The parts every request of the updater shares.
 HttpsRequest updater_request(const UpdaterSettings& s, const std::string& url, const char* accept,
-                             const std::atomic<bool>* cancelled) {
+                             long total_seconds, const std::atomic<bool>* cancelled) {
   HttpsRequest req;
+  req.connect_seconds = s.limits.connect_seconds;
+  req.total_seconds = total_seconds;
+  req.low_speed_bytes = s.limits.low_speed_bytes;
+  req.low_speed_seconds = s.limits.low_speed_seconds;
   req.url = url;
   req.accept = accept;
   req.user_agent = updater_user_agent(s.current_version);
@@ -39,7 +43,7 @@ CheckOutcome check_for_update(const UpdaterSettings& s, const std::atomic<bool>*
   for (const auto& endpoint : s.endpoints) {
     if (endpoint.rfind("https://", 0) != 0) return CheckOutcome{kInsecureEndpoint, std::nullopt};
     std::string body;
-    HttpsRequest req = updater_request(s, endpoint, "application/json", cancelled);
+    HttpsRequest req = updater_request(s, endpoint, "application/json", s.limits.check_seconds, cancelled);
     req.max_bytes = kMaxManifestBytes;
     req.too_large = kManifestTooLarge;
     req.on_chunk = [&body](const char* d, std::size_t n) {
@@ -66,7 +70,7 @@ DownloadOutcome download_update(const UpdaterSettings& s, const std::string& url
     out.error = "The update's download address must use a secure protocol like `https`.";
     return out;
   }
-  HttpsRequest req = updater_request(s, url, "application/octet-stream", cancelled);
+  HttpsRequest req = updater_request(s, url, "application/octet-stream", s.limits.download_seconds, cancelled);
   req.max_bytes = s.max_download_bytes;
   req.too_large = update_too_large_text(s.max_download_bytes);
   req.on_start = [&](std::optional<std::uint64_t> len) {
@@ -102,8 +106,15 @@ std::optional<Installer> verify_update(const UpdaterSettings& s, const std::stri
   if (!verify_minisign(*key, *sig, bytes, error)) return std::nullopt;
   if (error = check_signed_version(sig->trusted_comment, announced_version); !error.empty())
     return std::nullopt;
-  if (s.require_signed_version && ("\t" + sig->trusted_comment).find("\tversion:") == std::string::npos) {
+  if (error = check_signed_platform(sig->trusted_comment, s.platform_keys); !error.empty())
+    return std::nullopt;
+  // The release tool names both in every signature it makes.
+  if (s.require_signed_version && !signed_field(sig->trusted_comment, "version")) {
     error = "the update's signature does not name the release version";
+    return std::nullopt;
+  }
+  if (s.require_signed_version && !signed_field(sig->trusted_comment, "platform")) {
+    error = "the update's signature does not name the platform it was built for";
     return std::nullopt;
   }
   return recognise_installer(bytes, error);

@@ -14,6 +14,16 @@
 
 namespace alv {
 
+// How long the updater's transfers may take. A server that never answers, or sends a byte now
+// and then, ends the transfer instead of holding a thread and a connection for ever.
+struct TransferLimits {
+  long connect_seconds = 20;
+  long check_seconds = 60;       // the whole manifest transfer
+  long download_seconds = 3600;  // the whole update file
+  long low_speed_bytes = 512;    // slower than this many bytes per second ...
+  long low_speed_seconds = 60;   // ... for this long: given up
+};
+
 struct UpdaterSettings {
   std::vector<std::string> endpoints;
   std::string pubkey_base64;
@@ -24,6 +34,7 @@ struct UpdaterSettings {
   bool require_signed_version = false;
   std::string ca_file;  // test builds only; empty: the system's certificate store
   std::uint64_t max_download_bytes = std::uint64_t{512} << 20;  // the largest update file
+  TransferLimits limits;
 };
 
 // The manifest is small: at most this many bytes (its depth: kMaxManifestDepthLevels).

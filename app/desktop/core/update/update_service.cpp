@@ -31,6 +31,9 @@ struct UpdateService::State {
     std::string error;
   };
   int next_id = 1;
+  // The callers of the check in flight: one check at a time, and every caller meanwhile gets
+  // its answer.
+  std::vector<Reply> checking;
   std::map<int, Record> records;
   std::map<int, Job> jobs;
 
@@ -123,9 +126,11 @@ void UpdateService::check(Reply reply) {
     });
     return reply(true, "null");
   }
+  state_->checking.push_back(std::move(reply));
+  if (state_->checking.size() > 1) return;
   auto st = state_;
   Platform* platform = &platform_;
-  workers_.spawn([st, platform, reply = std::move(reply)] {
+  workers_.spawn([st, platform] {
     CheckOutcome out;
     try {
       out = check_for_update(st->settings, &st->cancelled);
@@ -147,13 +152,18 @@ void UpdateService::check(Reply reply) {
                {"rawJson", std::move(out.update->raw)}};
       found = Found{m.version, m.url, m.signature, rec.dump(-1, ' ', false, json::error_handler_t::replace)};
     }
-    platform->post([st, reply, error = std::move(out.error), found = std::move(found)] {
+    platform->post([st, error = std::move(out.error), found = std::move(found)] {
       if (st->cancelled) return;
-      if (!error.empty()) return reply(false, error);
-      if (!found) return reply(true, "null");
-      int id = st->next_id++;
-      st->records[id] = State::Record{found->version, found->url, found->signature};
-      reply(true, "{\"id\":" + std::to_string(id) + "," + found->text.substr(1));
+      std::vector<Reply> waiting;
+      waiting.swap(st->checking);
+      bool ok = error.empty();
+      std::string text = ok ? "null" : error;
+      if (ok && found) {
+        int id = st->next_id++;
+        st->records[id] = State::Record{found->version, found->url, found->signature};
+        text = "{\"id\":" + std::to_string(id) + "," + found->text.substr(1);
+      }
+      for (auto& reply : waiting) reply(ok, text);
     });
   });
 }
@@ -249,8 +259,7 @@ void UpdateService::install_worker(State& st_ref, const std::string& version, co
   }
   if (installer->kind != InstallerKind::AppImage) return finish(kInvalidUpdater);
   if (st->cancelled) return;
-  if (!install_appimage(*installer, *target, st->target.temp_dir, st->settings.product,
-                        std::string(bare_version(version)), error))
+  if (!install_appimage(*installer, *target, st->settings.product, error))
     return finish(error);
   finish({});
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../../core/nav/navigation.h"
+#include "../../core/nav/action_gate.h"
 #include "../../core/window_fit.h"
 #include "gtk_test_hooks.h"
 
@@ -246,6 +247,10 @@ class GtkPlatform final : public Platform {
     return true;
   }
 
+  bool allow_outside_action(bool reader_action) override {
+    return gate_.allow(ActionGate::Clock::now(), reader_action);
+  }
+
   // _exit: static destructors must not run while WebKit's threads are still alive.
   [[noreturn]] void exit_now(int status) override {
     std::fflush(nullptr);
@@ -453,10 +458,18 @@ class GtkPlatform final : public Platform {
         webkit_policy_decision_use(decision);
         break;
       case NavVerdict::Download:
+        // Saved only when the reader asked for it: a page alone opens no save dialog.
+        if (!me->gate_.allow(ActionGate::Clock::now(), webkit_navigation_action_is_user_gesture(action))) {
+          webkit_policy_decision_ignore(decision);
+          if (test_hooks().on_download_refused) test_hooks().on_download_refused(r.target);
+          break;
+        }
+        ++me->downloads_allowed_;
         webkit_policy_decision_download(decision);
         break;
       case NavVerdict::OpenOutside: {
         webkit_policy_decision_ignore(decision);
+        if (!me->allow_outside_action(r.reader_click)) break;
         std::string error;
         if (!me->open_with_default_handler(r.target, error))
           g_warning("não foi possível abrir %s: %s", r.target.c_str(), error.c_str());
@@ -476,10 +489,14 @@ class GtkPlatform final : public Platform {
     const char* url = webkit_uri_request_get_uri(webkit_download_get_request(download));
     const char* document = webkit_web_view_get_uri(me->view_);
     WebKitWebView* from = webkit_download_get_web_view(download);
-    if (from != me->view_ || !download_allowed(url ? url : "", document ? document : "", me->spec_.app_origins)) {
+    // Only the downloads that a navigation decision let through (each once) are saved.
+    if (from != me->view_ || !download_allowed(url ? url : "", document ? document : "", me->spec_.app_origins) ||
+        me->downloads_allowed_ == 0) {
       webkit_download_cancel(download);
+      if (test_hooks().on_download_refused) test_hooks().on_download_refused(url ? url : "");
       return;
     }
+    --me->downloads_allowed_;
     g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), self);
   }
 
@@ -696,6 +713,8 @@ class GtkPlatform final : public Platform {
   GtkWidget* overlay_ = nullptr;   // owned by window_
   GtkWidget* find_bar_ = nullptr;  // owned by window_, made at the first Ctrl+F
   GtkWidget* find_entry_ = nullptr;
+  ActionGate gate_;  // outside launches and downloads: the reader's, a few in a row
+  int downloads_allowed_ = 0;  // downloads decided for and not yet started
   bool closing_ = false;  // the window's close was asked; waiting for the page
   bool closed_ = false;
   guint close_timeout_ = 0;

@@ -15,6 +15,8 @@ struct GtkTestHooks {
   std::function<void(GtkFileChooser* chooser, GtkDialog* dialog)> on_save_dialog;
   // Called with the stock actions of the context menu about to be shown, after filtering.
   std::function<void(const std::vector<std::string>& actions)> on_context_menu;
+  // Called when a download is cancelled before anything is asked or written.
+  std::function<void(const std::string& url)> on_download_refused;
 };
 
 // Installs the hooks for every window created afterwards.
