@@ -77,6 +77,7 @@
     el.setAttribute('role', 'dialog');
     el.setAttribute('aria-modal', 'true');
     el.setAttribute('aria-roledescription', 'apresentação');
+    el.setAttribute('data-claim-keys', ''); // the header's arrow keys (previous/next controls) stay off
     el.tabIndex = -1;
     el.innerHTML =
       '<div class="apr-trilha" aria-hidden="true"></div>' +
