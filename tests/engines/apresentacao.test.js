@@ -31,7 +31,9 @@ const state = (p) => p.eval(() => {
     active: document.activeElement && (document.activeElement.id || document.activeElement.className),
   };
 });
-const fullNow = (p) => p.waitFor(() => !!(document.fullscreenElement || document.webkitFullscreenElement));
+// The layer is marked when its fullscreenchange event has come (WebKit sets fullscreenElement
+// before the change ends).
+const fullNow = (p) => p.waitFor(() => { const a = document.getElementById('apr'); return a && a.getAttribute('data-tela') === 'cheia'; });
 const closed = (p) => p.waitFor(() => !document.getElementById('apr') && !(document.fullscreenElement || document.webkitFullscreenElement));
 
 for (const pg of PAGES) {
@@ -248,3 +250,20 @@ E.test('reduced motion: the steps change without animation', async (p) => {
   await p.press('ArrowRight');
   assert.strictEqual(await p.eval(() => getComputedStyle(document.querySelector('.apr-passo')).animationName), 'none');
 }, { page: { reducedMotion: true } });
+
+E.test('the host: the window takes the whole screen and gives it back, by the button and Escape and by the key P', async (p) => {
+  await open(p, PAGES[0]);
+  const win = await p.raw.windowRect();
+  const screen = await p.eval(() => [screen.width, screen.height]);
+  for (const enter of [() => p.click('#aprBtn'), () => p.press('p')]) {
+    await enter();
+    await fullNow(p);
+    await p.waitFor((s) => innerWidth === s[0] && innerHeight === s[1], screen);
+    const r = await p.raw.windowRect();
+    assert.deepStrictEqual([r.x, r.y, r.width, r.height], [0, 0, ...screen]);
+    await p.press('Escape');
+    await closed(p);
+    await p.waitFor((w) => innerWidth === w, win.width);
+    assert.deepStrictEqual(await p.raw.windowRect(), win);
+  }
+}, { engines: ['webkit'], why: 'the window of the host; Chromium runs without a window of its own' });

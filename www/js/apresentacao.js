@@ -38,7 +38,7 @@
 
   var S = {
     cfg: null, on: false, itens: [], titulo: '', i: 0, digitos: '', branco: false,
-    volta: null, endAntes: '', telaCheia: false, el: null,
+    volta: null, endAntes: '', telaCheia: false, pedido: false, el: null,
   };
 
   /* ---------- full screen (with the older prefixed names of WebKit) ---------- */
@@ -47,6 +47,7 @@
     var r = D.documentElement;
     var f = r.requestFullscreen || r.webkitRequestFullscreen;
     if (!f) return;
+    S.pedido = true;
     try {
       var p = f.call(r);
       if (p && typeof p.catch === 'function') p.catch(function () { /* refused: the presentation stays in the window */ });
@@ -61,8 +62,19 @@
     } catch (e) { /* already left */ }
   }
   function aoMudarTelaCheia() {
-    if (!S.on) return;
-    if (fsElement()) { S.telaCheia = true; return; }
+    if (!S.on) {
+      // Left while the screen was still being taken: once taken, it is given back.
+      var dar = fsElement() && S.pedido;
+      S.pedido = false;
+      if (dar) sairTelaCheia();
+      return;
+    }
+    if (fsElement()) {
+      S.telaCheia = true;
+      S.pedido = false;
+      S.el.setAttribute('data-tela', 'cheia');
+      return;
+    }
     // Full screen left by the browser or the window (its own Escape, F11): the presentation ends too.
     if (S.telaCheia) sair();
   }
