@@ -201,6 +201,7 @@
     S.el.setAttribute('aria-label', 'Apresentação: ' + S.titulo);
     D.body.appendChild(S.el);
     D.body.classList.add('apr-on');
+    D.documentElement.classList.add('apr-on');
     isolar(S.el);
     S.i = i;
     mostrar();
@@ -219,6 +220,7 @@
     if (S.el) S.el.remove();
     S.el = null;
     D.body.classList.remove('apr-on');
+    D.documentElement.classList.remove('apr-on');
     replace(S.endAntes);
     var v = S.volta;
     S.volta = null;
