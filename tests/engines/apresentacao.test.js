@@ -159,6 +159,9 @@ E.test('the step stays in the address: a reload comes back to it; old addresses 
   assert.strictEqual(r.count, '7 de 13');
   assert.strictEqual(r.hash, s.hash);
   assert.strictEqual(r.title, s.title);
+  // "Continue where you stopped" keeps the step, not the mode.
+  const place = 'diagrama.html' + s.hash.replace('&apresentar', '');
+  await p.waitFor((want) => { try { return JSON.parse(localStorage.getItem('fx.last')).href === want; } catch (e) { return false; } }, place);
   await p.press('ArrowRight');
   assert.strictEqual((await state(p)).count, '8 de 13');
   await p.press('Escape');
