@@ -270,3 +270,22 @@ E.test('the host: the window takes the whole screen and gives it back, by the bu
     assert.deepStrictEqual(await p.raw.windowRect(), win);
   }
 }, { engines: ['webkit'], why: 'the window of the host; Chromium runs without a window of its own' });
+
+E.test('diagram: every flow is presented whole, one step per node, without a fault', async (p) => {
+  await open(p, PAGES[0]);
+  const flows = await p.eval(() => window.FLOWS.map((f) => [f.id, f.nodes.length]));
+  for (const [id, n] of flows) {
+    await p.goto('robots.txt');
+    await p.goto(`diagrama.html#/${id}`);
+    await p.waitFor((f) => window.FX && window.FX.flow && window.FX.flow.id === f, id);
+    await p.press('p');
+    assert.strictEqual((await state(p)).count, `1 de ${n}`, id);
+    await p.press('End');
+    const s = await state(p);
+    assert.strictEqual(s.count, `${n} de ${n}`, id);
+    assert.ok(s.title, `${id}: the last step has its title`);
+    await p.press('Escape');
+    await closed(p);
+  }
+  assert.deepStrictEqual(await p.errors(), []);
+});
