@@ -752,6 +752,39 @@
   ro('nodes', function () { return S.list; });
   ro('edges', function () { return S.edges.map(function (e, i) { return { a: e.a, b: e.b, sub: e.sub, g: S.geo[i] }; }); });
 
+  /* ---------- presentation (js/apresentacao.js) ---------- */
+  // The steps are the run's order; each carries what the run computes there (the run's own
+  // core.compute, applied to the whole flow at once, without the run's animation).
+  function runLineOf(n, r, results, inp) {
+    var from = inp.main && results[inp.main.a];
+    if (n.type === 'calc' && typeof r.ano === 'number' && from && from.chip) {
+      return from.chip + ' + ' + Cal.durText(n.years) + ' anos = ' + r.chip;
+    }
+    if (r.check === 'exact') return '✓ O cálculo chega a ' + r.chip + ': confere com a história';
+    if (r.check === 'inclusive') return '✓ Confere com a história, contando o ano de partida';
+    if (r.check === 'diff') return 'Aviso: o cálculo difere ' + r.diff + ' anos da data histórica';
+    return '';
+  }
+  function presentationSteps() {
+    var ids = order(), results = {};
+    var itens = ids.map(function (id) {
+      var n = S.nodes[id], inp = core.inputs(id, S.edges, results);
+      var r = results[id] = core.compute(n, inp, results, function (k) { return S.nodes[k]; }, Cal);
+      return { end: '/' + S.flow.id + '/' + id, t: n.t, data: n.sub || '', res: runLineOf(n, r, results, inp),
+        refs: Array.isArray(n.refs) ? n.refs.slice(0, 1) : [], cor: n.color };
+    });
+    return { titulo: S.flow.t, itens: itens, atual: ids.indexOf(S.ndv != null ? S.ndv : S.sel) };
+  }
+  function registerPresentation() {
+    if (!W.Apresentacao) return;
+    W.Apresentacao.registrar({
+      passos: function () { return S.flow ? presentationSteps() : null; },
+      pode: function () {
+        return !!S.flow && !touring() && !D.body.classList.contains('home-on') && !shown('pal') && !shown('about') && !modal();
+      },
+    });
+  }
+
   /* ---------- start ---------- */
   paintIcons();
   $('menuBtn').innerHTML = svg('menu', 2);
@@ -762,6 +795,7 @@
   var hasHome = !!$('home');
   if (hasHome && (start.home || (!W.location.hash && !store.get('visited', false)))) D.body.classList.add('home-on');
   openFlow(start.flow, { node: start.node, initial: true });
+  registerPresentation();
   if (!store.get('seen', false) && !D.body.classList.contains('home-on')) {
     store.set('seen', true);
     // Skipped once the reader has started a run: its result notice must not be replaced.

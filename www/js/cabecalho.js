@@ -185,7 +185,8 @@
   }
   function saveLast() {
     var page = location.pathname.split('/').pop() || 'index.html';
-    var hash = location.hash === '#como-usar' ? '' : location.hash;
+    // A presentation's mark (js/apresentacao.js) is no place to come back to: the step is.
+    var hash = location.hash === '#como-usar' ? '' : location.hash.replace(/&apresentar$/, '');
     write('localStorage', 'fx.last', JSON.stringify({ pg: pg, s: current.s, href: page + hash, t: lastTitle(), at: Date.now() }));
   }
   if (pg !== 'inicio' && pg !== 'apoie' && pg !== 'estudos') {

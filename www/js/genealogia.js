@@ -815,6 +815,26 @@
     (W.requestAnimationFrame || setTimeout)(function () { center(m[1], 0.9, false); });
   }
 
+  /* ---------- presentation (js/apresentacao.js) ---------- */
+  // The line of the promise from Adão to Jesus, one person a step: Matthew's line, or Luke's when
+  // the open person stands only on Luke's side.
+  function presentationSteps() {
+    var line = openId && P[openId] && P[openId].line === 'lc' ? 'lc' : 'mt';
+    var ids = GEN.LINES[line];
+    var itens = ids.map(function (id) {
+      var p = P[id];
+      return { end: 'p/' + id, t: p.n, data: years(p), sub: [p.s, genText(rel(id, line))].filter(Boolean).join(' · '),
+        res: span(p), refs: (p.refs || []).slice(0, 1), cor: col(id) };
+    });
+    return { titulo: 'De Adão a Jesus: a linha de ' + lineName(line), itens: itens, atual: ids.indexOf(openId) };
+  }
+  if (W.Apresentacao) {
+    W.Apresentacao.registrar({
+      passos: presentationSteps,
+      pode: function () { return !D.body.classList.contains('touring') && !D.body.classList.contains('guia-on') && !D.querySelector('dialog[open]'); },
+    });
+  }
+
   var TOUR = [
     { title: 'Bem-vindo ao tour', text: 'Em um minuto você conhece a árvore, o painel da pessoa e os painéis laterais. Use as setas do teclado ou os botões.',
       before: function () { close(); fly('intro'); return wait(400); } },

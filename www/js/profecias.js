@@ -590,6 +590,19 @@
       text: 'O botão <b>Como usar</b> traz de volta o guia com os temas e os comandos. Bons estudos!' }
   ];
 
+  /* ---------- presentation (js/apresentacao.js) ---------- */
+  // Link by link, in the order of the themes, with the verses of both books.
+  function presentationSteps() {
+    var itens = ORDER.map(function (l) {
+      var t = TEMA[l.tema];
+      var refs = l.refs || [];
+      var first = function (b) { return refs.filter(function (r) { return r.indexOf(b + ' ') === 0; })[0]; };
+      return { end: 'l/' + l.id, t: l.t, data: l.dr + ' ⇄ ' + l.ar, sub: t ? t.t : '', refs: [first('Dn'), first('Ap')], cor: cor(l) };
+    });
+    var at = S.sel && S.sel.l ? ORDER.indexOf(LIG[S.sel.l]) : -1;
+    return { titulo: 'Daniel e Apocalipse', itens: itens, atual: at };
+  }
+
   /* ---------- start-up ---------- */
   buildIntro();
   buildBridge();
@@ -604,6 +617,12 @@
   firstView();
   if (Doc.fonts && Doc.fonts.ready && typeof Doc.fonts.ready.then === 'function') {
     Doc.fonts.ready.then(function () { layout(); if (!el.cv.classList.contains('used')) firstView(); }, function () { /* no fonts */ });
+  }
+  if (W.Apresentacao) {
+    W.Apresentacao.registrar({
+      passos: presentationSteps,
+      pode: function () { return !Doc.body.classList.contains('touring') && !Doc.body.classList.contains('guia-on') && !modalOpen(); },
+    });
   }
   // Without the guide its buttons go too; the rest of the page is unchanged.
   if (!(W.Guia && typeof W.Guia.montar === 'function')) each(Doc.querySelectorAll('[data-guia]'), function (b) { b.hidden = true; });

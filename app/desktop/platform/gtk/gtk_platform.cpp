@@ -3,11 +3,15 @@
 #include "gl_probe.h"
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 #include <webkit2/webkit2.h>
 
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -206,6 +210,7 @@ class GtkPlatform final : public Platform {
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
     g_signal_connect(view_, "context-menu", G_CALLBACK(on_context_menu), this);
     g_signal_connect(context_.get(), "download-started", G_CALLBACK(on_download_started), this);
+    follow_page_full_screen();
     gtk_widget_show_all(window_);
     gtk_widget_grab_focus(GTK_WIDGET(view_));
     gtk_window_present(GTK_WINDOW(window_));
@@ -258,6 +263,56 @@ class GtkPlatform final : public Platform {
   }
 
  private:
+  // A page's full-screen request (the presentation mode): WebKit's own handler asks the window
+  // manager to make the window full screen. Where no manager answers that request (a bare X
+  // server, some kiosks), the window is laid over its monitor here and put back where it was
+  // when the page leaves full screen.
+  void follow_page_full_screen() {
+    g_signal_connect(view_, "enter-fullscreen", G_CALLBACK(+[](WebKitWebView*, gpointer p) -> gboolean {
+      static_cast<GtkPlatform*>(p)->cover_monitor(true);
+      return FALSE;  // WebKit goes on to full screen
+    }), this);
+    g_signal_connect(view_, "leave-fullscreen", G_CALLBACK(+[](WebKitWebView*, gpointer p) -> gboolean {
+      static_cast<GtkPlatform*>(p)->cover_monitor(false);
+      return FALSE;
+    }), this);
+  }
+
+  static bool manager_does_full_screen(GdkDisplay* display) {
+#ifdef GDK_WINDOWING_X11
+    if (GDK_IS_X11_DISPLAY(display))
+      return gdk_x11_screen_supports_net_wm_hint(gdk_display_get_default_screen(display),
+                                                 gdk_atom_intern_static_string("_NET_WM_STATE_FULLSCREEN"));
+#endif
+    (void)display;
+    return true;
+  }
+
+  void cover_monitor(bool on) {
+    GtkWindow* win = GTK_WINDOW(window_);
+    if (!on) {
+      if (!before_full_screen_) return;
+      const Rect r = *before_full_screen_;
+      before_full_screen_.reset();
+      gtk_window_resize(win, r.width, r.height);
+      gtk_window_move(win, r.x, r.y);
+      return;
+    }
+    GdkWindow* gw = gtk_widget_get_window(window_);
+    GdkDisplay* display = gw ? gdk_window_get_display(gw) : nullptr;
+    if (!display || manager_does_full_screen(display) || before_full_screen_) return;
+    GdkMonitor* monitor = gdk_display_get_monitor_at_window(display, gw);
+    if (!monitor) return;
+    GdkRectangle g{};
+    gdk_monitor_get_geometry(monitor, &g);
+    Rect r;
+    gtk_window_get_position(win, &r.x, &r.y);
+    gtk_window_get_size(win, &r.width, &r.height);
+    before_full_screen_ = r;
+    gtk_window_move(win, g.x, g.y);
+    gtk_window_resize(win, g.width, g.height);
+  }
+
   // The window background before the first paint, from the window record's colour.
   void paint_background(const GdkRGBA& bg) {
     GPtr<GtkCssProvider> css(gtk_css_provider_new());
@@ -715,6 +770,7 @@ class GtkPlatform final : public Platform {
   GtkWidget* find_entry_ = nullptr;
   ActionGate gate_;  // outside launches and downloads: the reader's, a few in a row
   int downloads_allowed_ = 0;  // downloads decided for and not yet started
+  std::optional<Rect> before_full_screen_;  // where the window was, while laid over its monitor
   bool closing_ = false;  // the window's close was asked; waiting for the page
   bool closed_ = false;
   guint close_timeout_ = 0;
