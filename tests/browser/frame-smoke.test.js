@@ -61,13 +61,14 @@ test('storage that throws on every access: pages load, the toolbar and buttons s
     assert.ok(await page.$('#site .s-nav'), f);
     assert.deepStrictEqual(page.errors, [], f);
   }
-  await page.goto(site.url + 'genealogia.html');
-  await page.evaluate((m) => document.querySelector('main').insertAdjacentHTML('beforeend', fxBar(m)), META);
-  await page.click('[data-fx="fs+"]');
+  // A page without a guide: with no storage the genealogy's guide shows, and the page under it is inert.
+  await page.goto(site.url + 'imperios.html');
+  await page.evaluate((m) => document.querySelector('main').insertAdjacentHTML('afterbegin', '<div id="probe">' + fxBar(m) + '</div>'), META);
+  await page.click('#probe [data-fx="fs+"]');
   assert.strictEqual(await page.getAttribute('html', 'data-fs'), '1');
   // The favourite is kept in memory and the reader is told it could not be saved.
-  await page.click('.es-fav');
-  assert.strictEqual(await page.getAttribute('.es-fav', 'aria-pressed'), 'true');
+  await page.click('#probe .es-fav');
+  assert.strictEqual(await page.getAttribute('#probe .es-fav', 'aria-pressed'), 'true');
   assert.strictEqual(await page.textContent('#fxToast'), 'Não foi possível salvar neste aparelho');
   assert.strictEqual(await page.getAttribute('.es-cnt', 'data-n'), '1');
   await page.click('.js-theme');
