@@ -1,0 +1,98 @@
+'use strict';
+// "Exportar imagem" of the diagram, in Chromium and in the host: the SVG of every flow parsed back
+// holds every node title and the corner mark; the dialog saves the SVG and the PNG as downloads (in
+// the host through its save dialog), the PNG at twice the screen's density, drawn in full (an SVG
+// drawn onto a canvas of the application's origin does not taint it).
+const assert = require('node:assert');
+const fs = require('fs');
+const { useEngines } = require('../lib/engines');
+
+const E = useEngines();
+
+async function open(p, hash) {
+  await p.setStorage({ 'fx.seen': 'true', 'fx.visited': 'true' });
+  await p.goto('diagrama.html' + hash);
+  await p.waitFor(() => window.FX && window.FX.flow && window.FX.folha);
+}
+
+// Width and height of a PNG file from its header chunk.
+function pngSize(file) {
+  const b = fs.readFileSync(file);
+  assert.strictEqual(b.toString('latin1', 1, 4), 'PNG', 'a PNG file');
+  return { w: b.readUInt32BE(16), h: b.readUInt32BE(20), bytes: b.length };
+}
+
+// Parses an SVG text in the page: its size, the texts of its <text> elements (the lines of a wrapped
+// text, tspans placed at their own x, joined by spaces)
+// and whether the parser complained.
+const parseSvg = (p, text) => p.eval((t) => {
+  const doc = new DOMParser().parseFromString(t, 'image/svg+xml');
+  const svg = doc.documentElement;
+  return {
+    error: !!doc.querySelector('parsererror') || svg.localName !== 'svg',
+    w: +svg.getAttribute('width'), h: +svg.getAttribute('height'),
+    texts: Array.from(doc.querySelectorAll('text')).map((x) =>
+      (x.querySelector('tspan[x]') ? Array.from(x.querySelectorAll('tspan[x]'), (s) => s.textContent).join(' ') : x.textContent)),
+    title: (doc.querySelector('title') || {}).textContent,
+  };
+}, text);
+
+E.test('diagram export: every flow\'s SVG holds every node title, its references and the corner mark', async (p) => {
+  await open(p, '#/panorama');
+  const flows = await p.eval(() => FLOWS.map((f) => f.id));
+  for (const id of flows) {
+    const got = await p.eval((f) => {
+      FX.openFlow(f);
+      return { svg: Exportar.svg(FX.folha.cena(), 'impressao').svg, titles: FX.nodes.map((n) => n.t),
+        dates: FX.nodes.map((n) => n.sub).filter(Boolean), flow: FX.flow.t };
+    }, id);
+    const s = await parseSvg(p, got.svg);
+    assert.ok(!s.error, `${id}: SVG válido`);
+    // A title wrapped over lines reads back with its words joined by spaces.
+    const all = s.texts.join('\n');
+    for (const t of got.titles) assert.ok(s.texts.includes(t), `${id}: título "${t}" na imagem`);
+    for (const d of got.dates) assert.ok(all.includes(d), `${id}: data "${d}" na imagem`);
+    assert.ok(s.texts.includes('Alvorim · ' + got.flow), `${id}: nome do projeto e título do fluxo no canto`);
+    assert.strictEqual(s.title, 'Alvorim · ' + got.flow);
+  }
+});
+
+E.test('diagram export: after a run the picture carries the computed years; the page theme colours it', async (p) => {
+  await open(p, '#/2300');
+  await p.eval(() => FX.execute());
+  const s = await parseSvg(p, await p.eval(() => Exportar.svg(FX.folha.cena(), 'pagina').svg));
+  for (const chip of ['457 a.C.', '408 a.C.', '27 d.C.', '31 d.C.', '34 d.C.', '1844 d.C.']) {
+    assert.ok(s.texts.includes(chip), `resultado ${chip} na imagem`);
+  }
+  const bg = await p.eval(() => {
+    const doc = new DOMParser().parseFromString(Exportar.svg(FX.folha.cena(), 'pagina').svg, 'image/svg+xml');
+    const print = new DOMParser().parseFromString(Exportar.svg(FX.folha.cena(), 'impressao').svg, 'image/svg+xml');
+    return [doc.querySelector('rect').getAttribute('fill'), print.querySelector('rect').getAttribute('fill'),
+      getComputedStyle(document.documentElement).getPropertyValue('--cv').trim()];
+  });
+  assert.deepStrictEqual(bg, [bg[2], '#ffffff', bg[2]]);
+});
+
+E.test('diagram export: the dialog saves the SVG and a PNG at twice the density, then closes', async (p) => {
+  await open(p, '#/2300');
+  await p.click('#expBtn');
+  assert.ok(await p.eval(() => document.querySelector('dialog.exp').open), 'o diálogo abriu');
+  const svg = await p.download(() => p.click('dialog.exp [data-fmt="svg"]'));
+  assert.strictEqual(svg.name, 'alvorim-2300.svg');
+  const s = await parseSvg(p, fs.readFileSync(svg.path, 'utf8'));
+  assert.ok(!s.error);
+  assert.ok(s.texts.includes('Purificação do santuário'));
+  await p.waitFor(() => !document.querySelector('dialog.exp').open);
+
+  await p.click('#expBtn');
+  const png = await p.download(() => p.click('dialog.exp [data-fmt="png"]'));
+  assert.strictEqual(png.name, 'alvorim-2300.png');
+  const k = await p.eval(() => Exportar.densidade());
+  assert.ok(k >= 2, 'pelo menos o dobro da densidade');
+  const size = pngSize(png.path);
+  assert.deepStrictEqual([size.w, size.h], [Math.round(s.w * k), Math.round(s.h * k)]);
+  // A drawn picture, not an empty canvas: a blank PNG of this size compresses to a few kilobytes.
+  assert.ok(size.bytes > 60000, `PNG com o desenho (${size.bytes} bytes)`);
+  await p.waitFor(() => !document.querySelector('dialog.exp').open);
+  assert.deepStrictEqual(await p.errors(), []);
+}, { page: { downloads: true } });
