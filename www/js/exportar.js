@@ -82,6 +82,10 @@
       return '<path d="' + esc(o.d) + '" fill="' + esc(cor(o.fill || 'none')) + '"' + traco(o, cor) +
         (o.seta ? ' marker-end="url(#seta)"' : '') + '/>';
     }
+    if (o.k === 'g') {
+      return '<g transform="translate(' + num(o.x) + ' ' + num(o.y) + ')">' +
+        o.els.map(function (x) { return forma(x, cor, fundo); }).join('') + '</g>';
+    }
     if (o.k === 'icone') {
       // An icon of the page's own set (a 24-unit <svg>), placed and coloured.
       return String(o.markup).replace(/^<svg class="ic"/, '<svg x="' + num(o.x) + '" y="' + num(o.y) +
@@ -168,6 +172,13 @@
     setTimeout(function () { URL.revokeObjectURL(url); }, 120000);
   }
 
+  // The icon of the pages' "Exportar imagem" buttons.
+  function icone() {
+    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" ' +
+      'stroke-linejoin="round" aria-hidden="true" focusable="false"><rect x="3" y="4" width="18" height="16" rx="2"/>' +
+      '<circle cx="9" cy="10" r="2"/><path d="M21 16l-5-5-8 9"/></svg>';
+  }
+
   /* ---------- the dialog ---------- */
   var dlg = null, atual = null;
   function aviso(t) { if (typeof W.fxToast === 'function') W.fxToast(t); }
@@ -225,5 +236,5 @@
     if (!dlg.open) dlg.showModal();
   }
 
-  W.Exportar = { svg: svg, png: png, salvar: salvar, linhas: linhas, abrir: abrir, densidade: densidade };
+  W.Exportar = { icone: icone, svg: svg, png: png, salvar: salvar, linhas: linhas, abrir: abrir, densidade: densidade };
 })();

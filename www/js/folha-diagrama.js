@@ -8,15 +8,6 @@
   if (!FX || !FX.core || !E || !L) return;
   var core = FX.core, esc = L.esc;
 
-  var ICONES = {
-    lista: '<path d="M9 6h11M9 12h11M9 18h11"/><path d="M4 6h.01M4 12h.01M4 18h.01" stroke-width="3"/>',
-    imagem: '<rect x="3" y="4" width="18" height="16" rx="2"/><circle cx="9" cy="10" r="2"/><path d="M21 16l-5-5-8 9"/>',
-  };
-  function icone(k) {
-    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" ' +
-      'stroke-linejoin="round" aria-hidden="true" focusable="false">' + ICONES[k] + '</svg>';
-  }
-
   /* ---------- the picture ---------- */
   var T = { titulo: 18, data: 15, refs: 13 };
 
@@ -118,7 +109,7 @@
   function nomeArquivo() { return 'alvorim-' + FX.flow.id; }
   var bl = D.getElementById('listBtn'), be = D.getElementById('expBtn');
   if (bl) {
-    bl.innerHTML = icone('lista');
+    bl.innerHTML = L.icone();
     bl.addEventListener('click', function () {
       if (!FX.flow) return;
       if (FX.ndv != null) FX.closeNDV();
@@ -126,7 +117,7 @@
     });
   }
   if (be) {
-    be.innerHTML = icone('imagem');
+    be.innerHTML = E.icone();
     be.addEventListener('click', function () {
       if (!FX.flow) return;
       E.abrir({ nome: nomeArquivo(), cena: cena,
