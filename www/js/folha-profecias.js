@@ -86,8 +86,14 @@
     bl.innerHTML = L.icone();
     bl.addEventListener('click', function () {
       L.abrir({ titulo: 'Daniel e Apocalipse: as ligações por tema', html: corpo, escolher: function (go) {
-        // The page follows its address: replacing it opens the panel without a new history entry.
-        if (W.location.hash === '#' + go) return;
+        // The page follows its address: replacing it opens the panel without a new history entry;
+        // the panel then takes the focus the list had.
+        var focar = function () {
+          var x = Doc.querySelector('#pd [data-close]');
+          if (x) x.focus({ preventScroll: true });
+        };
+        if (W.location.hash === '#' + go) { focar(); return; }
+        W.addEventListener('hashchange', focar, { once: true });
         W.location.replace('#' + go);
       } });
     });
