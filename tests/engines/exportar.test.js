@@ -1,8 +1,8 @@
 'use strict';
-// "Exportar imagem" of the diagram, in Chromium and in the host: the SVG of every flow parsed back
-// holds every node title and the corner mark; the dialog saves the SVG and the PNG as downloads (in
-// the host through its save dialog), the PNG at twice the screen's density, drawn in full (an SVG
-// drawn onto a canvas of the application's origin does not taint it).
+// "Exportar imagem" of the three canvases, in Chromium and in the host: the SVG parsed back holds
+// every title of what the canvas shows and the corner mark; the dialog saves the SVG and the PNG as
+// downloads (in the host through its save dialog), the PNG at twice the screen's density and drawn
+// in full (an SVG drawn onto a canvas of the application's origin does not taint it).
 const assert = require('node:assert');
 const fs = require('fs');
 const { useEngines } = require('../lib/engines');
@@ -13,6 +13,20 @@ async function open(p, hash) {
   await p.setStorage({ 'fx.seen': 'true', 'fx.visited': 'true' });
   await p.goto('diagrama.html' + hash);
   await p.waitFor(() => window.FX && window.FX.flow && window.FX.folha);
+}
+// The genealogy or the prophecy page past its first-visit guide, once its buttons are wired.
+async function openPage(p, page) {
+  await p.setStorage({ 'fx.guia.genealogia': '1', 'fx.guia.profecias': '1' });
+  await p.goto(page);
+  await p.waitFor(() => !!(window.Exportar && document.querySelector('#expBtn svg')));
+}
+// Saves the picture through the dialog in one format; returns the download.
+async function save(p, fmt) {
+  await p.click('#expBtn');
+  await p.waitFor(() => document.querySelector('dialog.exp').open);
+  const dl = await p.download(() => p.click(`dialog.exp [data-fmt="${fmt}"]`));
+  await p.waitFor(() => !document.querySelector('dialog.exp').open);
+  return dl;
 }
 
 // Width and height of a PNG file from its header chunk.
@@ -94,5 +108,54 @@ E.test('diagram export: the dialog saves the SVG and a PNG at twice the density,
   // A drawn picture, not an empty canvas: a blank PNG of this size compresses to a few kilobytes.
   assert.ok(size.bytes > 60000, `PNG com o desenho (${size.bytes} bytes)`);
   await p.waitFor(() => !document.querySelector('dialog.exp').open);
+  assert.deepStrictEqual(await p.errors(), []);
+}, { page: { downloads: true } });
+
+E.test('genealogy export: the tree as laid out, every placed name, the line to Jesus; the PNG in proportion', async (p) => {
+  await openPage(p, 'genealogia.html');
+  const svg = await save(p, 'svg');
+  assert.strictEqual(svg.name, 'alvorim-genealogia.svg');
+  const s = await parseSvg(p, fs.readFileSync(svg.path, 'utf8'));
+  assert.ok(!s.error);
+  const names = await p.eval(() => Object.keys(GenPagina.arvore().L.abs).map((id) => GEN.P[id].n));
+  const line = await p.eval(() => GenPagina.modelo.order.map((id) => GEN.P[id].n));
+  assert.ok(line.length > 90 && names.length > line.length, 'a linha e os galhos abertos');
+  for (const n of names) assert.ok(s.texts.includes(n), `"${n}" na imagem`);
+  assert.ok(s.texts.includes('Alvorim · Genealogia de Adão a Jesus'));
+  for (const era of ['Antes do Dilúvio · Gn 5', 'O Messias · Mt 1:16 · Lc 3:23']) assert.ok(s.texts.includes(era), era);
+
+  const png = await save(p, 'png');
+  assert.strictEqual(png.name, 'alvorim-genealogia.png');
+  const size = pngSize(png.path), k = await p.eval(() => Exportar.densidade());
+  // A tall tree: twice the density unless that passes the largest canvas drawn, then as large as fits.
+  assert.ok(size.w <= Math.round(s.w * k) && size.w * size.h <= 60e6 + 2 * (size.w + size.h), `${size.w} × ${size.h}`);
+  assert.ok(Math.abs(size.w / size.h - s.w / s.h) < 0.002, 'a proporção do SVG');
+  assert.ok(size.w >= s.w, 'não menor que a tela');
+  assert.deepStrictEqual(await p.errors(), []);
+}, { page: { downloads: true } });
+
+E.test('prophecy export: the whole bridge, every chapter and theme; the PNG at twice the density', async (p) => {
+  await openPage(p, 'profecias.html');
+  const svg = await save(p, 'svg');
+  assert.strictEqual(svg.name, 'alvorim-daniel-apocalipse.svg');
+  const text = fs.readFileSync(svg.path, 'utf8');
+  const s = await parseSvg(p, text);
+  assert.ok(!s.error);
+  const want = await p.eval(() => ({
+    dn: DANAP.DN.map((r) => ['Dn ' + r[0], r[1]]), ap: DANAP.AP.map((r) => ['Ap ' + r[0], r[1]]),
+    temas: DANAP.TEMAS.map((t) => t.t + ' (' + DANAP.LIG.filter((l) => l.tema === t.id).length + ')'),
+    lines: DANAP.LIG.reduce((n, l) => n + l.dn.length * l.ap.length, 0),
+  }));
+  for (const [num, title] of want.dn.concat(want.ap)) {
+    assert.ok(s.texts.includes(num), num);
+    assert.ok(s.texts.includes(title), `${num}: "${title}"`);
+  }
+  for (const t of want.temas) assert.ok(s.texts.includes(t), t);
+  // One curve per pair of chapters that a link joins, as on the page's bridge.
+  assert.strictEqual((text.match(/<path d="M0 /g) || []).length, want.lines);
+
+  const png = await save(p, 'png');
+  const size = pngSize(png.path), k = await p.eval(() => Exportar.densidade());
+  assert.deepStrictEqual([size.w, size.h], [Math.round(s.w * k), Math.round(s.h * k)]);
   assert.deepStrictEqual(await p.errors(), []);
 }, { page: { downloads: true } });
