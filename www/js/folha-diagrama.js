@@ -9,7 +9,9 @@
   var core = FX.core, esc = L.esc;
 
   /* ---------- the picture ---------- */
-  var T = { titulo: 18, data: 15, refs: 13 };
+  // Type sizes of the labels (layout units): symbols stand closer together, so theirs are smaller.
+  var T0 = { titulo: 18, data: 15, refs: 13, w: 180 };
+  var TS = { titulo: 14.5, data: 12.5, refs: 11, w: 116 };
 
   // A node's face in its own shape: a rounded square, the start's face rounded on its left, or a circle.
   function face(n, els) {
@@ -55,7 +57,7 @@
       els.push({ k: 'icone', x: n.cx - tam / 2, y: n.cy - tam / 2, tam: tam, cor: n.color, markup: FX.svg(n.icon, 1.6) });
       var res = run && run.results[n.id];
       if (res) els.push({ k: 'circle', cx: n.cx + r - 2, cy: n.cy - r, r: 11, fill: res.status === 'warn' ? 'var(--warn)' : 'var(--ok)' });
-      var w = n.type === 'symbol' ? 150 : 180, y = n.cy + r + 10 + T.titulo;
+      var T = n.type === 'symbol' ? TS : T0, w = T.w, y = n.cy + r + 10 + T.titulo;
       var tl = E.linhas(n.t, w, T.titulo, 600);
       els.push({ k: 'text', x: n.cx, y: y, linhas: tl, tam: T.titulo, peso: 600, halo: true });
       y += (tl.length - 1) * T.titulo * 1.3;
