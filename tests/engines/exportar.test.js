@@ -93,9 +93,13 @@ E.test('diagram export: the dialog saves the SVG and a PNG at twice the density,
   assert.ok(await p.eval(() => document.querySelector('dialog.exp').open), 'o diálogo abriu');
   const svg = await p.download(() => p.click('dialog.exp [data-fmt="svg"]'));
   assert.strictEqual(svg.name, 'alvorim-2300.svg');
-  const s = await parseSvg(p, fs.readFileSync(svg.path, 'utf8'));
+  const text = fs.readFileSync(svg.path, 'utf8');
+  const s = await parseSvg(p, text);
   assert.ok(!s.error);
   assert.ok(s.texts.includes('Purificação do santuário'));
+  // Self-contained: the site's fonts travel inside the file.
+  const faces = [...text.matchAll(/@font-face\{font-family:"([^"]+)";font-weight:(\d+);src:url\(data:font\/woff2;base64,/g)].map((m) => m[1] + ' ' + m[2]);
+  assert.deepStrictEqual(faces, ['Inter 400', 'Inter 500', 'Inter 600', 'Inter 700', 'JetBrains Mono 400', 'JetBrains Mono 500']);
   await p.waitFor(() => !document.querySelector('dialog.exp').open);
 
   await p.click('#expBtn');

@@ -107,12 +107,60 @@
     return '';
   }
 
-  // scene: { titulo, caixa: { x, y, w, h }, els: [shapes] } -> { svg, w, h }
-  function svg(cena, tema) {
-    var p = paleta(tema);
-    try { return figura(cena, p); } finally { p.fim(); }
+  /* ---------- fonts ---------- */
+  // The site's own Inter and JetBrains Mono, their Latin files (which hold every letter of
+  // Portuguese), found through the page's @font-face rules and embedded so that the file looks the
+  // same wherever it is opened. Without them the families stay named, with generic fallbacks.
+  var fontes = null;
+  function regrasFonte() {
+    var out = [];
+    Array.prototype.forEach.call(D.styleSheets, function (sh) {
+      var rules;
+      try { rules = sh.cssRules; } catch (e) { return; }
+      Array.prototype.forEach.call(rules || [], function (r) {
+        if (!r.style || String(r.cssText).indexOf('@font-face') !== 0) return;
+        var fam = r.style.getPropertyValue('font-family').replace(/["']/g, '').trim();
+        var faixa = r.style.getPropertyValue('unicode-range').trim();
+        var m = /url\(["']?([^"')]+)["']?\)/.exec(r.style.getPropertyValue('src'));
+        if (!m || (fam !== 'Inter' && fam !== 'JetBrains Mono') || !/^U\+0+-0*FF\b/i.test(faixa)) return;
+        out.push({ fam: fam, peso: r.style.getPropertyValue('font-weight') || '400', url: new URL(m[1], sh.href || D.baseURI).href });
+      });
+    });
+    return out;
   }
-  function figura(cena, p) {
+  function dataUrl(blob) {
+    return new Promise(function (ok, falha) {
+      var fr = new FileReader();
+      fr.onload = function () { ok(fr.result); };
+      fr.onerror = function () { falha(fr.error); };
+      fr.readAsDataURL(blob);
+    });
+  }
+  function fontesCss() {
+    if (fontes) return fontes;
+    fontes = Promise.all(regrasFonte().map(function (f) {
+      return fetch(f.url).then(function (r) {
+        if (!r.ok) throw new Error(String(r.status));
+        return r.blob();
+      }).then(dataUrl).then(function (u) {
+        return '@font-face{font-family:"' + f.fam + '";font-weight:' + f.peso + ';src:url(' +
+          u.replace(/^data:[^;,]*/, 'data:font/woff2') + ') format("woff2")}';
+      });
+    })).then(function (l) { return l.join(''); }, function () { fontes = null; return ''; });
+    return fontes;
+  }
+
+  // scene: { titulo, caixa: { x, y, w, h }, els: [shapes] } -> { svg, w, h }; css: @font-face rules
+  // to embed, if any.
+  function svg(cena, tema, css) {
+    var p = paleta(tema);
+    try { return figura(cena, p, css); } finally { p.fim(); }
+  }
+  // The same with the site's fonts embedded (a promise).
+  function completa(cena, tema) {
+    return fontesCss().then(function (css) { return svg(cena, tema, css); });
+  }
+  function figura(cena, p, css) {
     var cor = p.cor, c = cena.caixa;
     var w = Math.ceil(c.w + 2 * MARGEM), h = Math.ceil(c.h + 2 * MARGEM + CABECA);
     var ox = MARGEM - c.x, oy = MARGEM + CABECA - c.y;
@@ -121,7 +169,7 @@
       '<svg xmlns="http://www.w3.org/2000/svg" width="' + w + '" height="' + h + '" viewBox="0 0 ' + w + ' ' + h + '"' +
       ' font-family="' + esc(SANS) + '" role="img" aria-label="' + esc(NOME + ': ' + cena.titulo) + '">' +
       '<title>' + esc(NOME + ' · ' + cena.titulo) + '</title>' +
-      '<defs><marker id="seta" viewBox="0 0 10 10" refX="7" refY="5" markerWidth="7" markerHeight="7" orient="auto">' +
+      '<defs>' + (css ? '<style>' + css + '</style>' : '') + '<marker id="seta" viewBox="0 0 10 10" refX="7" refY="5" markerWidth="7" markerHeight="7" orient="auto">' +
       '<path d="M1 1L8 5L1 9z" fill="' + esc(cor('var(--edge)')) + '"/></marker></defs>' +
       '<rect width="100%" height="100%" fill="' + esc(p.fundo) + '"/>' +
       // The corner mark: the project's name and the picture's title.
@@ -208,22 +256,19 @@
     if (!atual) return;
     var tema = dlg.querySelector('input[name=tema]:checked').value;
     var m = dlg.querySelector('#expM');
-    var fig, nome = atual.nome + '.' + fmt;
-    try { fig = svg(atual.cena(), tema); } catch (e) { m.textContent = 'Não foi possível montar a imagem.'; return; }
-    if (fmt === 'svg') {
-      salvar(new Blob([fig.svg], { type: 'image/svg+xml' }), nome);
-      dlg.close();
-      aviso('Imagem pronta: ' + nome);
-      return;
-    }
-    m.textContent = 'Preparando o PNG…';
-    png(fig).then(function (b) {
+    var cena, nome = atual.nome + '.' + fmt;
+    try { cena = atual.cena(); } catch (e) { m.textContent = 'Não foi possível montar a imagem.'; return; }
+    m.textContent = fmt === 'png' ? 'Preparando o PNG…' : 'Preparando o SVG…';
+    completa(cena, tema).then(function (fig) {
+      return fmt === 'svg' ? new Blob([fig.svg], { type: 'image/svg+xml' }) : png(fig);
+    }).then(function (b) {
       m.textContent = '';
       salvar(b, nome);
       dlg.close();
       aviso('Imagem pronta: ' + nome);
     }, function () {
-      m.textContent = 'Não foi possível gerar o PNG aqui. Salve em SVG, que abre em qualquer navegador.';
+      m.textContent = fmt === 'png' ? 'Não foi possível gerar o PNG aqui. Salve em SVG, que abre em qualquer navegador.'
+        : 'Não foi possível montar a imagem.';
     });
   }
 
@@ -236,5 +281,5 @@
     if (!dlg.open) dlg.showModal();
   }
 
-  W.Exportar = { icone: icone, svg: svg, png: png, salvar: salvar, linhas: linhas, abrir: abrir, densidade: densidade };
+  W.Exportar = { icone: icone, svg: svg, completa: completa, png: png, salvar: salvar, linhas: linhas, abrir: abrir, densidade: densidade };
 })();
