@@ -45,11 +45,15 @@
 
   /* ---------- text ---------- */
   // Greedy wrapping by words with an average glyph width: the picture is drawn without measuring.
+  // texto: a string, or a list of items that are never split.
   function linhas(texto, largura, tam, peso, maxLinhas) {
     var porCar = tam * (peso >= 600 ? 0.6 : 0.55);
     var max = Math.max(4, Math.floor(largura / porCar));
     var out = [], atual = '';
-    String(texto == null ? '' : texto).split(/\s+/).filter(Boolean).forEach(function (p) {
+    // A list (of verse references) keeps each item whole, items followed by ";".
+    var partes = Array.isArray(texto) ? texto.map(function (t, i) { return i < texto.length - 1 ? t + ';' : String(t); })
+      : String(texto == null ? '' : texto).split(/\s+/).filter(Boolean);
+    partes.forEach(function (p) {
       if (!atual) atual = p;
       else if ((atual + ' ' + p).length <= max) atual += ' ' + p;
       else { out.push(atual); atual = p; }

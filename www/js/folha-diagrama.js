@@ -67,7 +67,7 @@
         y += T.data * 1.4 + (sl.length - 1) * T.data * 1.3;
       }
       if (n.refs && n.refs.length) {
-        var rl = E.linhas(n.refs.join('; '), w, T.refs, 400, 2);
+        var rl = E.linhas(n.refs, w, T.refs, 400, 2);
         els.push({ k: 'text', x: n.cx, y: y + T.refs * 1.5, linhas: rl, tam: T.refs, mono: true, cor: 'var(--tx-3)', halo: true });
         y += T.refs * 1.5 + (rl.length - 1) * T.refs * 1.3;
       }
