@@ -112,6 +112,7 @@ E.test('diagram export: the dialog saves the SVG and a PNG at twice the density,
   // A drawn picture, not an empty canvas: a blank PNG of this size compresses to a few kilobytes.
   assert.ok(size.bytes > 60000, `PNG com o desenho (${size.bytes} bytes)`);
   await p.waitFor(() => !document.querySelector('dialog.exp').open);
+  assert.strictEqual(await p.eval(() => document.activeElement.id), 'expBtn', 'o foco volta ao botão');
   assert.deepStrictEqual(await p.errors(), []);
 }, { page: { downloads: true } });
 
@@ -130,11 +131,12 @@ E.test('genealogy export: the tree as laid out, every placed name, the line to J
 
   const png = await save(p, 'png');
   assert.strictEqual(png.name, 'alvorim-genealogia.png');
-  const size = pngSize(png.path), k = await p.eval(() => Exportar.densidade());
-  // A tall tree: twice the density unless that passes the largest canvas drawn, then as large as fits.
-  assert.ok(size.w <= Math.round(s.w * k) && size.w * size.h <= 60e6 + 2 * (size.w + size.h), `${size.w} × ${size.h}`);
+  const size = pngSize(png.path), [k, max] = await p.eval(() => [Exportar.densidade(), Exportar.AREA_MAX]);
+  // The whole tree at twice the density passes the largest canvas drawn: the PNG is then as large
+  // as that canvas allows, in the SVG's proportion (the SVG keeps every detail at any size).
+  assert.ok(s.w * s.h * k * k > max, 'uma árvore maior que o maior canvas');
+  assert.ok(size.w * size.h <= max && size.w * size.h > 0.99 * max, `${size.w} × ${size.h} enche o canvas máximo`);
   assert.ok(Math.abs(size.w / size.h - s.w / s.h) < 0.002, 'a proporção do SVG');
-  assert.ok(size.w >= s.w, 'não menor que a tela');
   assert.deepStrictEqual(await p.errors(), []);
 }, { page: { downloads: true } });
 

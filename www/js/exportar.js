@@ -187,13 +187,18 @@
 
   /* ---------- SVG to PNG ---------- */
   function densidade() { return 2 * Math.max(1, W.devicePixelRatio || 1); }
-  // The largest canvas both engines draw reliably.
-  var AREA_MAX = 60e6;
+  // The largest canvas drawn: about 160 MB of pixels, within what the application's web process
+  // may take; a taller picture (the whole genealogy) is drawn as large as that allows.
+  var AREA_MAX = 40e6;
 
   function png(fig) {
     var k = densidade();
-    if (fig.w * fig.h * k * k > AREA_MAX) k = Math.sqrt(AREA_MAX / (fig.w * fig.h));
     var cw = Math.round(fig.w * k), ch = Math.round(fig.h * k);
+    if (cw * ch > AREA_MAX) {
+      k = Math.sqrt(AREA_MAX / (fig.w * fig.h));
+      cw = Math.floor(fig.w * k);
+      ch = Math.floor(fig.h * k);
+    }
     return new Promise(function (ok, falha) {
       var img = new Image();
       img.onload = function () {
@@ -232,7 +237,7 @@
   }
 
   /* ---------- the dialog ---------- */
-  var dlg = null, atual = null;
+  var dlg = null, atual = null, origem = null;
   function aviso(t) { if (typeof W.fxToast === 'function') W.fxToast(t); }
 
   function montar() {
@@ -254,6 +259,12 @@
       var b = e.target.closest && e.target.closest('[data-fmt]');
       if (b) exportar(b.getAttribute('data-fmt'));
     });
+    // The focus goes back to the button that opened the dialog, in either engine.
+    dlg.addEventListener('close', function () {
+      var o = origem;
+      origem = null;
+      if (o && D.contains(o)) o.focus({ preventScroll: true });
+    });
   }
 
   function exportar(fmt) {
@@ -269,7 +280,7 @@
       m.textContent = '';
       salvar(b, nome);
       dlg.close();
-      aviso('Imagem pronta: ' + nome);
+      aviso('Imagem gerada: ' + nome);
     }, function () {
       m.textContent = fmt === 'png' ? 'Não foi possível gerar o PNG aqui. Salve em SVG, que abre em qualquer navegador.'
         : 'Não foi possível montar a imagem.';
@@ -280,10 +291,11 @@
   function abrir(o) {
     if (!dlg) montar();
     atual = o;
+    if (!dlg.open) origem = D.activeElement;
     dlg.querySelector('#expD').textContent = o.descricao || '';
     dlg.querySelector('#expM').textContent = '';
     if (!dlg.open) dlg.showModal();
   }
 
-  W.Exportar = { icone: icone, svg: svg, completa: completa, png: png, salvar: salvar, linhas: linhas, abrir: abrir, densidade: densidade };
+  W.Exportar = { AREA_MAX: AREA_MAX, icone: icone, svg: svg, completa: completa, png: png, salvar: salvar, linhas: linhas, abrir: abrir, densidade: densidade };
 })();
