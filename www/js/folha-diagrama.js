@@ -10,7 +10,7 @@
 
   /* ---------- the picture ---------- */
   // Type sizes of the labels (layout units): symbols stand closer together, so theirs are smaller.
-  var T0 = { titulo: 18, data: 15, refs: 13, w: 180 };
+  var T0 = { titulo: 20, data: 16, refs: 14, w: 210 };
   var TS = { titulo: 14.5, data: 12.5, refs: 11, w: 116 };
 
   // A node's face in its own shape: a rounded square, the start's face rounded on its left, or a circle.
@@ -34,10 +34,12 @@
   function cena() {
     var flow = FX.flow, run = FX.run, nodes = FX.nodes, edges = FX.edges;
     var bb = core.bbox(nodes, flow.notes), fundo = bb.d;
-    var els = [];
+    var els = [], grupos = [];
     (flow.notes || []).forEach(function (o) {
       if (o.kind === 'group') {
-        els.push({ k: 'rect', x: o.x, y: o.y, w: o.w, h: o.h, rx: 16, stroke: o.c, sw: 1.5, dash: '6 5', op: 0.7 });
+        var caixa = { k: 'rect', x: o.x, y: o.y, w: o.w, h: o.h, rx: 16, stroke: o.c, sw: 1.5, dash: '6 5', op: 0.7 };
+        grupos.push(caixa);
+        els.push(caixa);
         els.push({ k: 'text', x: o.x + 14, y: o.y + 26, t: o.t, tam: 15, peso: 600, cor: o.c, ancora: 'start' });
         return;
       }
@@ -72,6 +74,10 @@
         y += T.refs * 1.5 + (rl.length - 1) * T.refs * 1.3;
       }
       fundo = Math.max(fundo, y + 12);
+      // A group's box grows to hold the labels of its nodes, which are longer here than on screen.
+      grupos.forEach(function (g) {
+        if (n.cx > g.x && n.cx < g.x + g.w && n.cy > g.y && n.cy < g.y + g.h) g.h = Math.max(g.h, y + 14 - g.y);
+      });
     });
     if (run) edges.forEach(function (e, i) {
       var t = run.chips[i];
