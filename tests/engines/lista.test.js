@@ -1,7 +1,8 @@
 'use strict';
 // "Ver como lista" on the three canvases, in Chromium and in the host: the list opens as a modal
 // dialog with the focus on its heading, Escape closes it and gives the focus back to its button,
-// and choosing an item leaves the list and opens that item on the canvas with the focus there.
+// verse texts appear when their block is opened, and choosing an item leaves the list and opens
+// that item on the canvas with the focus there.
 const assert = require('node:assert');
 const { useEngines } = require('../lib/engines');
 
@@ -28,6 +29,10 @@ for (const c of CASES) {
 
     await p.click('#listBtn');
     await p.waitFor(() => document.querySelector('dialog.lst').open);
+    // Verse texts appear when their block is opened.
+    assert.strictEqual(await p.eval(() => document.querySelectorAll('#lista .lst-vr .vr').length), 0);
+    await p.click('#lista summary');
+    await p.waitFor(() => document.querySelectorAll('#lista .lst-vr .vr-t').length > 0);
     await p.click(`#lista .lst-go[data-go="${c.item}"]`);
     await p.waitFor((sel) => !document.querySelector('dialog.lst').open && !document.querySelector(sel).hidden &&
       !!document.activeElement.closest(sel), c.layer);
