@@ -5,6 +5,7 @@
 // in full (an SVG drawn onto a canvas of the application's origin does not taint it).
 const assert = require('node:assert');
 const fs = require('fs');
+const { execFileSync } = require('child_process');
 const { useEngines } = require('../lib/engines');
 
 const E = useEngines();
@@ -100,6 +101,10 @@ E.test('diagram export: the dialog saves the SVG and a PNG at twice the density,
   // Self-contained: the site's fonts travel inside the file.
   const faces = [...text.matchAll(/@font-face\{font-family:"([^"]+)";font-weight:(\d+);src:url\(data:font\/woff2;base64,/g)].map((m) => m[1] + ' ' + m[2]);
   assert.deepStrictEqual(faces, ['Inter 400', 'Inter 500', 'Inter 600', 'Inter 700', 'JetBrains Mono 400', 'JetBrains Mono 500']);
+  // Another program opens it on its own (librsvg, the renderer of the desktop's image viewers).
+  const out = svg.path + '.png';
+  execFileSync('rsvg-convert', [svg.path, '-o', out]);
+  assert.deepStrictEqual(Object.values(pngSize(out)).slice(0, 2), [s.w, s.h]);
   await p.waitFor(() => !document.querySelector('dialog.exp').open);
 
   await p.click('#expBtn');
