@@ -1,7 +1,7 @@
 /* The genealogy page: the tree canvas (nodes, measuring, layout through GenArvore, era bands,
    edges, branch toggles, camera moves on the shared Vista), the reading panels (numbers, ages
    chart, Table of Nations), the person panel, the search marks, the address and the start-up.
-   One closure; publishes nothing. */
+   One closure; publishes GenPagina for the page's list and picture. */
 (function () {
   'use strict';
   var D = document, W = window;
@@ -856,6 +856,15 @@
     { el: function () { return D.querySelector('.s-guia'); }, title: 'Pronto!', text: '“Como usar”, no alto, traz de volta este guia, os comandos e os atalhos. Bons estudos!' },
   ];
   function wait(ms) { return new Promise(function (r) { setTimeout(r, ms); }); }
+
+  // What the page's list and picture read (js/folha-genealogia.js): the tree as it is laid out
+  // now, the texts of a person and the way to show one.
+  W.GenPagina = {
+    mostrar: show,
+    modelo: M,
+    arvore: function () { return { L: L, sizes: sizes, state: state, edges: A.edges(M, L, sizes, state) }; },
+    textos: function (id) { var p = P[id]; return { anos: years(p), vida: span(p), geracao: genText(rel(id)) }; },
+  };
   if (W.Guia && typeof W.Guia.montar === 'function') {
     W.Guia.montar('genealogia', {
       tour: TOUR,

@@ -1,0 +1,172 @@
+'use strict';
+// "Exportar imagem" of the three canvases, in Chromium and in the host: the SVG parsed back holds
+// every title of what the canvas shows and the corner mark; the dialog saves the SVG and the PNG as
+// downloads (in the host through its save dialog), the PNG at twice the screen's density and drawn
+// in full (an SVG drawn onto a canvas of the application's origin does not taint it).
+const assert = require('node:assert');
+const fs = require('fs');
+const { execFileSync } = require('child_process');
+const { useEngines } = require('../lib/engines');
+
+const E = useEngines();
+
+async function open(p, hash) {
+  await p.setStorage({ 'fx.seen': 'true', 'fx.visited': 'true' });
+  await p.goto('diagrama.html' + hash);
+  await p.waitFor(() => window.FX && window.FX.flow && window.FX.folha);
+}
+// The genealogy or the prophecy page past its first-visit guide, once its buttons are wired.
+async function openPage(p, page) {
+  await p.setStorage({ 'fx.guia.genealogia': '1', 'fx.guia.profecias': '1' });
+  await p.goto(page);
+  await p.waitFor(() => !!(window.Exportar && document.querySelector('#expBtn svg')));
+}
+// Saves the picture through the dialog in one format; returns the download.
+async function save(p, fmt) {
+  await p.click('#expBtn');
+  await p.waitFor(() => document.querySelector('dialog.exp').open);
+  const dl = await p.download(() => p.click(`dialog.exp [data-fmt="${fmt}"]`));
+  await p.waitFor(() => !document.querySelector('dialog.exp').open);
+  return dl;
+}
+
+// Width and height of a PNG file from its header chunk.
+function pngSize(file) {
+  const b = fs.readFileSync(file);
+  assert.strictEqual(b.toString('latin1', 1, 4), 'PNG', 'a PNG file');
+  return { w: b.readUInt32BE(16), h: b.readUInt32BE(20), bytes: b.length };
+}
+
+// Parses an SVG text in the page: its size, the texts of its <text> elements (the lines of a wrapped
+// text, tspans placed at their own x, joined by spaces)
+// and whether the parser complained.
+const parseSvg = (p, text) => p.eval((t) => {
+  const doc = new DOMParser().parseFromString(t, 'image/svg+xml');
+  const svg = doc.documentElement;
+  return {
+    error: !!doc.querySelector('parsererror') || svg.localName !== 'svg',
+    w: +svg.getAttribute('width'), h: +svg.getAttribute('height'),
+    texts: Array.from(doc.querySelectorAll('text')).map((x) =>
+      (x.querySelector('tspan[x]') ? Array.from(x.querySelectorAll('tspan[x]'), (s) => s.textContent).join(' ') : x.textContent)),
+    title: (doc.querySelector('title') || {}).textContent,
+  };
+}, text);
+
+E.test('diagram export: every flow\'s SVG holds every node title, its references and the corner mark', async (p) => {
+  await open(p, '#/panorama');
+  const flows = await p.eval(() => FLOWS.map((f) => f.id));
+  for (const id of flows) {
+    const got = await p.eval((f) => {
+      FX.openFlow(f);
+      return { svg: Exportar.svg(FX.folha.cena(), 'impressao').svg, titles: FX.nodes.map((n) => n.t),
+        dates: FX.nodes.map((n) => n.sub).filter(Boolean), flow: FX.flow.t };
+    }, id);
+    const s = await parseSvg(p, got.svg);
+    assert.ok(!s.error, `${id}: SVG válido`);
+    // A title wrapped over lines reads back with its words joined by spaces.
+    const all = s.texts.join('\n');
+    for (const t of got.titles) assert.ok(s.texts.includes(t), `${id}: título "${t}" na imagem`);
+    for (const d of got.dates) assert.ok(all.includes(d), `${id}: data "${d}" na imagem`);
+    assert.ok(s.texts.includes('Alvorim · ' + got.flow), `${id}: nome do projeto e título do fluxo no canto`);
+    assert.strictEqual(s.title, 'Alvorim · ' + got.flow);
+  }
+});
+
+E.test('diagram export: after a run the picture carries the computed years; the page theme colours it', async (p) => {
+  await open(p, '#/2300');
+  await p.eval(() => FX.execute());
+  const s = await parseSvg(p, await p.eval(() => Exportar.svg(FX.folha.cena(), 'pagina').svg));
+  for (const chip of ['457 a.C.', '408 a.C.', '27 d.C.', '31 d.C.', '34 d.C.', '1844 d.C.']) {
+    assert.ok(s.texts.includes(chip), `resultado ${chip} na imagem`);
+  }
+  const bg = await p.eval(() => {
+    const doc = new DOMParser().parseFromString(Exportar.svg(FX.folha.cena(), 'pagina').svg, 'image/svg+xml');
+    const print = new DOMParser().parseFromString(Exportar.svg(FX.folha.cena(), 'impressao').svg, 'image/svg+xml');
+    return [doc.querySelector('rect').getAttribute('fill'), print.querySelector('rect').getAttribute('fill'),
+      getComputedStyle(document.documentElement).getPropertyValue('--cv').trim()];
+  });
+  assert.deepStrictEqual(bg, [bg[2], '#ffffff', bg[2]]);
+});
+
+E.test('diagram export: the dialog saves the SVG and a PNG at twice the density, then closes', async (p) => {
+  await open(p, '#/2300');
+  await p.click('#expBtn');
+  assert.ok(await p.eval(() => document.querySelector('dialog.exp').open), 'o diálogo abriu');
+  const svg = await p.download(() => p.click('dialog.exp [data-fmt="svg"]'));
+  assert.strictEqual(svg.name, 'alvorim-2300.svg');
+  const text = fs.readFileSync(svg.path, 'utf8');
+  const s = await parseSvg(p, text);
+  assert.ok(!s.error);
+  assert.ok(s.texts.includes('Purificação do santuário'));
+  // Self-contained: the site's fonts travel inside the file.
+  const faces = [...text.matchAll(/@font-face\{font-family:"([^"]+)";font-weight:(\d+);src:url\(data:font\/woff2;base64,/g)].map((m) => m[1] + ' ' + m[2]);
+  assert.deepStrictEqual(faces, ['Inter 400', 'Inter 500', 'Inter 600', 'Inter 700', 'JetBrains Mono 400', 'JetBrains Mono 500']);
+  // Another program opens it on its own (librsvg, the renderer of the desktop's image viewers).
+  const out = svg.path + '.png';
+  execFileSync('rsvg-convert', [svg.path, '-o', out]);
+  assert.deepStrictEqual(Object.values(pngSize(out)).slice(0, 2), [s.w, s.h]);
+  await p.waitFor(() => !document.querySelector('dialog.exp').open);
+
+  await p.click('#expBtn');
+  const png = await p.download(() => p.click('dialog.exp [data-fmt="png"]'));
+  assert.strictEqual(png.name, 'alvorim-2300.png');
+  const k = await p.eval(() => Exportar.densidade());
+  assert.ok(k >= 2, 'pelo menos o dobro da densidade');
+  const size = pngSize(png.path);
+  assert.deepStrictEqual([size.w, size.h], [Math.round(s.w * k), Math.round(s.h * k)]);
+  // A drawn picture, not an empty canvas: a blank PNG of this size compresses to a few kilobytes.
+  assert.ok(size.bytes > 60000, `PNG com o desenho (${size.bytes} bytes)`);
+  await p.waitFor(() => !document.querySelector('dialog.exp').open);
+  assert.strictEqual(await p.eval(() => document.activeElement.id), 'expBtn', 'o foco volta ao botão');
+  assert.deepStrictEqual(await p.errors(), []);
+}, { page: { downloads: true } });
+
+E.test('genealogy export: the tree as laid out, every placed name, the line to Jesus; the PNG in proportion', async (p) => {
+  await openPage(p, 'genealogia.html');
+  const svg = await save(p, 'svg');
+  assert.strictEqual(svg.name, 'alvorim-genealogia.svg');
+  const s = await parseSvg(p, fs.readFileSync(svg.path, 'utf8'));
+  assert.ok(!s.error);
+  const names = await p.eval(() => Object.keys(GenPagina.arvore().L.abs).map((id) => GEN.P[id].n));
+  const line = await p.eval(() => GenPagina.modelo.order.map((id) => GEN.P[id].n));
+  assert.ok(line.length > 90 && names.length > line.length, 'a linha e os galhos abertos');
+  for (const n of names) assert.ok(s.texts.includes(n), `"${n}" na imagem`);
+  assert.ok(s.texts.includes('Alvorim · Genealogia de Adão a Jesus'));
+  for (const era of ['Antes do Dilúvio · Gn 5', 'O Messias · Mt 1:16 · Lc 3:23']) assert.ok(s.texts.includes(era), era);
+
+  const png = await save(p, 'png');
+  assert.strictEqual(png.name, 'alvorim-genealogia.png');
+  const size = pngSize(png.path), [k, max] = await p.eval(() => [Exportar.densidade(), Exportar.AREA_MAX]);
+  // The whole tree at twice the density passes the largest canvas drawn: the PNG is then as large
+  // as that canvas allows, in the SVG's proportion (the SVG keeps every detail at any size).
+  assert.ok(s.w * s.h * k * k > max, 'uma árvore maior que o maior canvas');
+  assert.ok(size.w * size.h <= max && size.w * size.h > 0.99 * max, `${size.w} × ${size.h} enche o canvas máximo`);
+  assert.ok(Math.abs(size.w / size.h - s.w / s.h) < 0.002, 'a proporção do SVG');
+  assert.deepStrictEqual(await p.errors(), []);
+}, { page: { downloads: true } });
+
+E.test('prophecy export: the whole bridge, every chapter and theme; the PNG at twice the density', async (p) => {
+  await openPage(p, 'profecias.html');
+  const svg = await save(p, 'svg');
+  assert.strictEqual(svg.name, 'alvorim-daniel-apocalipse.svg');
+  const text = fs.readFileSync(svg.path, 'utf8');
+  const s = await parseSvg(p, text);
+  assert.ok(!s.error);
+  const want = await p.eval(() => ({
+    dn: DANAP.DN.map((r) => ['Dn ' + r[0], r[1]]), ap: DANAP.AP.map((r) => ['Ap ' + r[0], r[1]]),
+    temas: DANAP.TEMAS.map((t) => t.t + ' (' + DANAP.LIG.filter((l) => l.tema === t.id).length + ')'),
+    lines: DANAP.LIG.reduce((n, l) => n + l.dn.length * l.ap.length, 0),
+  }));
+  for (const [num, title] of want.dn.concat(want.ap)) {
+    assert.ok(s.texts.includes(num), num);
+    assert.ok(s.texts.includes(title), `${num}: "${title}"`);
+  }
+  for (const t of want.temas) assert.ok(s.texts.includes(t), t);
+  // One curve per pair of chapters that a link joins, as on the page's bridge.
+  assert.strictEqual((text.match(/<path d="M0 /g) || []).length, want.lines);
+
+  const png = await save(p, 'png');
+  const size = pngSize(png.path), k = await p.eval(() => Exportar.densidade());
+  assert.deepStrictEqual([size.w, size.h], [Math.round(s.w * k), Math.round(s.h * k)]);
+  assert.deepStrictEqual(await p.errors(), []);
+}, { page: { downloads: true } });

@@ -1,0 +1,301 @@
+/* Pictures of a whole canvas: a page describes what it draws as a scene (shapes and texts in its own
+   layout units) and this script turns the scene into a self-contained SVG, draws that SVG onto a
+   canvas for a PNG at twice the screen's density, and saves either as a download (inside the
+   application the host's save dialog asks where). It also owns the small "Exportar imagem" dialog.
+   Publishes Exportar. */
+(function () {
+  'use strict';
+  var W = window, D = document;
+
+  function esc(s) {
+    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
+      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
+    });
+  }
+
+  var SANS = 'Inter, system-ui, "Segoe UI", Roboto, "Helvetica Neue", Arial, sans-serif';
+  var MONO = '"JetBrains Mono", ui-monospace, Menlo, Consolas, "Liberation Mono", monospace';
+  var MARGEM = 48, CABECA = 86;
+  var NOME = 'Alvorim';
+
+  /* ---------- colours ---------- */
+  // The tokens of the page's theme, or of the light theme on white paper for printing: the probe
+  // carries the light theme's class, so the style sheet gives it the light tokens by inheritance.
+  function paleta(tema) {
+    var alvo = D.documentElement, sonda = null;
+    if (tema === 'impressao') {
+      sonda = D.createElement('div');
+      sonda.className = 'tema-claro';
+      sonda.hidden = true;
+      D.body.appendChild(sonda);
+      alvo = sonda;
+    }
+    var cs = W.getComputedStyle(alvo), cache = {};
+    function token(nome) {
+      if (!(nome in cache)) cache[nome] = cs.getPropertyValue(nome).trim();
+      return cache[nome];
+    }
+    var cor = function (v) {
+      return String(v == null ? 'none' : v).replace(/var\((--[\w-]+)\)/g, function (m, nome) { return token(nome) || '#888'; });
+    };
+    var fundo = tema === 'impressao' ? '#ffffff' : token('--cv') || token('--bg') || '#141416';
+    // The probe stays while the picture is built: a detached element has no computed tokens.
+    return { cor: cor, fundo: fundo, fim: function () { if (sonda) sonda.remove(); } };
+  }
+
+  /* ---------- text ---------- */
+  // Greedy wrapping by words with an average glyph width: the picture is drawn without measuring.
+  // texto: a string, or a list of items that are never split.
+  function linhas(texto, largura, tam, peso, maxLinhas) {
+    var porCar = tam * (peso >= 600 ? 0.6 : 0.55);
+    var max = Math.max(4, Math.floor(largura / porCar));
+    var out = [], atual = '';
+    // A list (of verse references) keeps each item whole, items followed by ";".
+    var partes = Array.isArray(texto) ? texto.map(function (t, i) { return i < texto.length - 1 ? t + ';' : String(t); })
+      : String(texto == null ? '' : texto).split(/\s+/).filter(Boolean);
+    partes.forEach(function (p) {
+      if (!atual) atual = p;
+      else if ((atual + ' ' + p).length <= max) atual += ' ' + p;
+      else { out.push(atual); atual = p; }
+    });
+    if (atual) out.push(atual);
+    if (maxLinhas && out.length > maxLinhas) {
+      out = out.slice(0, maxLinhas);
+      out[maxLinhas - 1] += ' …';
+    }
+    return out;
+  }
+
+  /* ---------- scene to SVG ---------- */
+  function num(v) { return String(Math.round(v * 10) / 10); }
+  function traco(o, cor) {
+    return (o.stroke ? ' stroke="' + esc(cor(o.stroke)) + '" stroke-width="' + num(o.sw || 1.5) + '"' : '') +
+      (o.dash ? ' stroke-dasharray="' + esc(o.dash) + '"' : '') +
+      (o.op != null ? ' opacity="' + num(o.op) + '"' : '');
+  }
+  function forma(o, cor, fundo) {
+    if (o.k === 'rect') {
+      return '<rect x="' + num(o.x) + '" y="' + num(o.y) + '" width="' + num(o.w) + '" height="' + num(o.h) + '"' +
+        (o.rx ? ' rx="' + num(o.rx) + '"' : '') + ' fill="' + esc(cor(o.fill || 'none')) + '"' + traco(o, cor) + '/>';
+    }
+    if (o.k === 'circle') {
+      return '<circle cx="' + num(o.cx) + '" cy="' + num(o.cy) + '" r="' + num(o.r) + '" fill="' +
+        esc(cor(o.fill || 'none')) + '"' + traco(o, cor) + '/>';
+    }
+    if (o.k === 'path') {
+      return '<path d="' + esc(o.d) + '" fill="' + esc(cor(o.fill || 'none')) + '"' + traco(o, cor) +
+        (o.seta ? ' marker-end="url(#seta)"' : '') + '/>';
+    }
+    if (o.k === 'g') {
+      return '<g transform="translate(' + num(o.x) + ' ' + num(o.y) + ')">' +
+        o.els.map(function (x) { return forma(x, cor, fundo); }).join('') + '</g>';
+    }
+    if (o.k === 'icone') {
+      // An icon of the page's own set (a 24-unit <svg>), placed and coloured.
+      return String(o.markup).replace(/^<svg class="ic"/, '<svg x="' + num(o.x) + '" y="' + num(o.y) +
+        '" width="' + num(o.tam) + '" height="' + num(o.tam) + '"').replace(/ aria-hidden="true" focusable="false"/, '')
+        .replace(/currentColor/g, esc(cor(o.cor)));
+    }
+    if (o.k === 'text') {
+      var ls = o.linhas || [o.t], tam = o.tam || 14, lh = o.lh || tam * 1.3;
+      return '<text x="' + num(o.x) + '" y="' + num(o.y) + '" font-size="' + num(tam) + '"' +
+        (o.peso ? ' font-weight="' + esc(o.peso) + '"' : '') +
+        (o.mono ? ' font-family="' + esc(MONO) + '"' : '') +
+        ' text-anchor="' + esc(o.ancora || 'middle') + '" fill="' + esc(cor(o.cor || 'var(--tx)')) + '"' +
+        // A halo of the background keeps a label legible where a connection passes under it.
+        (o.halo ? ' stroke="' + esc(fundo) + '" stroke-width="4" stroke-linejoin="round" paint-order="stroke"' : '') + '>' +
+        ls.map(function (l, i) {
+          return '<tspan x="' + num(o.x) + '"' + (i ? ' dy="' + num(lh) + '"' : '') + '>' + esc(l) + '</tspan>';
+        }).join('') + '</text>';
+    }
+    return '';
+  }
+
+  /* ---------- fonts ---------- */
+  // The site's own Inter and JetBrains Mono, their Latin files (which hold every letter of
+  // Portuguese), found through the page's @font-face rules and embedded so that the file looks the
+  // same wherever it is opened. Without them the families stay named, with generic fallbacks.
+  var fontes = null;
+  function regrasFonte() {
+    var out = [];
+    Array.prototype.forEach.call(D.styleSheets, function (sh) {
+      var rules;
+      try { rules = sh.cssRules; } catch (e) { return; }
+      Array.prototype.forEach.call(rules || [], function (r) {
+        if (!r.style || String(r.cssText).indexOf('@font-face') !== 0) return;
+        var fam = r.style.getPropertyValue('font-family').replace(/["']/g, '').trim();
+        var faixa = r.style.getPropertyValue('unicode-range').trim();
+        var m = /url\(["']?([^"')]+)["']?\)/.exec(r.style.getPropertyValue('src'));
+        if (!m || (fam !== 'Inter' && fam !== 'JetBrains Mono') || !/^U\+0+-0*FF\b/i.test(faixa)) return;
+        out.push({ fam: fam, peso: r.style.getPropertyValue('font-weight') || '400', url: new URL(m[1], sh.href || D.baseURI).href });
+      });
+    });
+    return out;
+  }
+  function dataUrl(blob) {
+    return new Promise(function (ok, falha) {
+      var fr = new FileReader();
+      fr.onload = function () { ok(fr.result); };
+      fr.onerror = function () { falha(fr.error); };
+      fr.readAsDataURL(blob);
+    });
+  }
+  function fontesCss() {
+    if (fontes) return fontes;
+    fontes = Promise.all(regrasFonte().map(function (f) {
+      return fetch(f.url).then(function (r) {
+        if (!r.ok) throw new Error(String(r.status));
+        return r.blob();
+      }).then(dataUrl).then(function (u) {
+        return '@font-face{font-family:"' + f.fam + '";font-weight:' + f.peso + ';src:url(' +
+          u.replace(/^data:[^;,]*/, 'data:font/woff2') + ') format("woff2")}';
+      });
+    })).then(function (l) { return l.join(''); }, function () { fontes = null; return ''; });
+    return fontes;
+  }
+
+  // scene: { titulo, caixa: { x, y, w, h }, els: [shapes] } -> { svg, w, h }; css: @font-face rules
+  // to embed, if any.
+  function svg(cena, tema, css) {
+    var p = paleta(tema);
+    try { return figura(cena, p, css); } finally { p.fim(); }
+  }
+  // The same with the site's fonts embedded (a promise).
+  function completa(cena, tema) {
+    return fontesCss().then(function (css) { return svg(cena, tema, css); });
+  }
+  function figura(cena, p, css) {
+    var cor = p.cor, c = cena.caixa;
+    var w = Math.ceil(c.w + 2 * MARGEM), h = Math.ceil(c.h + 2 * MARGEM + CABECA);
+    var ox = MARGEM - c.x, oy = MARGEM + CABECA - c.y;
+    var corpo = (cena.els || []).map(function (o) { return forma(o, cor, p.fundo); }).join('');
+    var s = '<?xml version="1.0" encoding="UTF-8"?>\n' +
+      '<svg xmlns="http://www.w3.org/2000/svg" width="' + w + '" height="' + h + '" viewBox="0 0 ' + w + ' ' + h + '"' +
+      ' font-family="' + esc(SANS) + '" role="img" aria-label="' + esc(NOME + ': ' + cena.titulo) + '">' +
+      '<title>' + esc(NOME + ' · ' + cena.titulo) + '</title>' +
+      '<defs>' + (css ? '<style>' + css + '</style>' : '') + '<marker id="seta" viewBox="0 0 10 10" refX="7" refY="5" markerWidth="7" markerHeight="7" orient="auto">' +
+      '<path d="M1 1L8 5L1 9z" fill="' + esc(cor('var(--edge)')) + '"/></marker></defs>' +
+      '<rect width="100%" height="100%" fill="' + esc(p.fundo) + '"/>' +
+      // The corner mark: the project's name and the picture's title.
+      '<text x="' + MARGEM + '" y="' + (MARGEM + 6) + '" font-size="30" font-weight="700" fill="' + esc(cor('var(--acc)')) + '">' +
+      esc(NOME) + '<tspan font-weight="600" fill="' + esc(cor('var(--tx)')) + '"> · ' + esc(cena.titulo) + '</tspan></text>' +
+      (cena.sub ? '<text x="' + MARGEM + '" y="' + (MARGEM + 36) + '" font-size="17" fill="' + esc(cor('var(--tx-2)')) + '">' +
+        esc(cena.sub) + '</text>' : '') +
+      '<g transform="translate(' + num(ox) + ' ' + num(oy) + ')">' + corpo + '</g></svg>';
+    return { svg: s, w: w, h: h };
+  }
+
+  /* ---------- SVG to PNG ---------- */
+  function densidade() { return 2 * Math.max(1, W.devicePixelRatio || 1); }
+  // The largest canvas drawn: about 160 MB of pixels, within what the application's web process
+  // may take; a taller picture (the whole genealogy) is drawn as large as that allows.
+  var AREA_MAX = 40e6;
+
+  function png(fig) {
+    var k = densidade();
+    var cw = Math.round(fig.w * k), ch = Math.round(fig.h * k);
+    if (cw * ch > AREA_MAX) {
+      k = Math.sqrt(AREA_MAX / (fig.w * fig.h));
+      cw = Math.floor(fig.w * k);
+      ch = Math.floor(fig.h * k);
+    }
+    return new Promise(function (ok, falha) {
+      var img = new Image();
+      img.onload = function () {
+        try {
+          var cv = D.createElement('canvas');
+          cv.width = cw;
+          cv.height = ch;
+          cv.getContext('2d').drawImage(img, 0, 0, cw, ch);
+          cv.toBlob(function (b) { if (b) ok(b); else falha(new Error('toBlob')); }, 'image/png');
+        } catch (e) { falha(e); }
+      };
+      img.onerror = function () { falha(new Error('imagem')); };
+      img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(fig.svg);
+    });
+  }
+
+  /* ---------- saving ---------- */
+  function salvar(blob, nome) {
+    var url = URL.createObjectURL(blob);
+    var a = D.createElement('a');
+    a.href = url;
+    a.download = nome;
+    a.hidden = true;
+    D.body.appendChild(a);
+    a.click();
+    a.remove();
+    // Kept a while: the host's save dialog reads the file after the reader answers.
+    setTimeout(function () { URL.revokeObjectURL(url); }, 120000);
+  }
+
+  // The icon of the pages' "Exportar imagem" buttons.
+  function icone() {
+    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" ' +
+      'stroke-linejoin="round" aria-hidden="true" focusable="false"><rect x="3" y="4" width="18" height="16" rx="2"/>' +
+      '<circle cx="9" cy="10" r="2"/><path d="M21 16l-5-5-8 9"/></svg>';
+  }
+
+  /* ---------- the dialog ---------- */
+  var dlg = null, atual = null, origem = null;
+  function aviso(t) { if (typeof W.fxToast === 'function') W.fxToast(t); }
+
+  function montar() {
+    dlg = D.createElement('dialog');
+    dlg.className = 'exp';
+    dlg.setAttribute('aria-labelledby', 'expT');
+    dlg.innerHTML = '<form method="dialog" class="exp-in">' +
+      '<h2 id="expT">Exportar imagem</h2>' +
+      '<p class="exp-d" id="expD"></p>' +
+      '<fieldset class="exp-f"><legend>Cores</legend>' +
+      '<label><input type="radio" name="tema" value="impressao" checked> Para imprimir (escuro sobre branco)</label>' +
+      '<label><input type="radio" name="tema" value="pagina"> Tema da página</label></fieldset>' +
+      '<p class="exp-m" id="expM" role="status" aria-live="polite"></p>' +
+      '<div class="exp-b"><button type="button" class="run" data-fmt="svg">Salvar SVG</button>' +
+      '<button type="button" class="run" data-fmt="png">Salvar PNG</button>' +
+      '<button type="submit" class="ghost">Fechar</button></div></form>';
+    D.body.appendChild(dlg);
+    dlg.addEventListener('click', function (e) {
+      var b = e.target.closest && e.target.closest('[data-fmt]');
+      if (b) exportar(b.getAttribute('data-fmt'));
+    });
+    // The focus goes back to the button that opened the dialog, in either engine.
+    dlg.addEventListener('close', function () {
+      var o = origem;
+      origem = null;
+      if (o && D.contains(o)) o.focus({ preventScroll: true });
+    });
+  }
+
+  function exportar(fmt) {
+    if (!atual) return;
+    var tema = dlg.querySelector('input[name=tema]:checked').value;
+    var m = dlg.querySelector('#expM');
+    var cena, nome = atual.nome + '.' + fmt;
+    try { cena = atual.cena(); } catch (e) { m.textContent = 'Não foi possível montar a imagem.'; return; }
+    m.textContent = fmt === 'png' ? 'Preparando o PNG…' : 'Preparando o SVG…';
+    completa(cena, tema).then(function (fig) {
+      return fmt === 'svg' ? new Blob([fig.svg], { type: 'image/svg+xml' }) : png(fig);
+    }).then(function (b) {
+      m.textContent = '';
+      salvar(b, nome);
+      dlg.close();
+      aviso('Imagem gerada: ' + nome);
+    }, function () {
+      m.textContent = fmt === 'png' ? 'Não foi possível gerar o PNG aqui. Salve em SVG, que abre em qualquer navegador.'
+        : 'Não foi possível montar a imagem.';
+    });
+  }
+
+  // o: { nome: file name without extension, descricao, cena: () -> scene }
+  function abrir(o) {
+    if (!dlg) montar();
+    atual = o;
+    if (!dlg.open) origem = D.activeElement;
+    dlg.querySelector('#expD').textContent = o.descricao || '';
+    dlg.querySelector('#expM').textContent = '';
+    if (!dlg.open) dlg.showModal();
+  }
+
+  W.Exportar = { AREA_MAX: AREA_MAX, icone: icone, svg: svg, completa: completa, png: png, salvar: salvar, linhas: linhas, abrir: abrir, densidade: densidade };
+})();

@@ -1,0 +1,86 @@
+/* A canvas read as a list: one full-window dialog that shows what the page gives it (headings,
+   ordered lists, tables) in the reader's theme and text size. Verse texts open on demand through
+   textosBiblicos; choosing an item ([data-go]) leaves the list and lets the page open that item on
+   its canvas. Publishes Lista. */
+(function () {
+  'use strict';
+  var W = window, D = document;
+
+  function esc(s) {
+    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
+      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
+    });
+  }
+
+  var dlg = null, atual = null, origem = null;
+
+  // The icon of the pages' "Ver como lista" buttons.
+  function icone() {
+    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" ' +
+      'stroke-linejoin="round" aria-hidden="true" focusable="false"><path d="M9 6h11M9 12h11M9 18h11"/>' +
+      '<path d="M4 6h.01M4 12h.01M4 18h.01" stroke-width="3"/></svg>';
+  }
+
+  function montar() {
+    dlg = D.createElement('dialog');
+    dlg.className = 'lst';
+    dlg.id = 'lista';
+    dlg.setAttribute('aria-labelledby', 'lstT');
+    dlg.innerHTML = '<div class="lst-top"><h2 id="lstT" tabindex="-1"></h2>' +
+      '<button type="button" class="ghost lst-x">Voltar ao canvas</button></div>' +
+      '<div class="lst-b fx-z" id="lstB"></div>';
+    D.body.appendChild(dlg);
+    dlg.addEventListener('click', function (e) {
+      if (e.target.closest('.lst-x')) { fechar(); return; }
+      var b = e.target.closest('[data-go]');
+      if (!b || !atual) return;
+      var go = b.getAttribute('data-go'), f = atual.escolher;
+      origem = null; // the item's card takes the focus, not the list's button
+      fechar();
+      if (typeof f === 'function') f(go);
+    });
+    // Verse texts are rendered when their block is first opened.
+    dlg.addEventListener('toggle', function (e) {
+      var d = e.target;
+      if (!d.open || !d.hasAttribute || !d.hasAttribute('data-refs') || d.hasAttribute('data-ok')) return;
+      d.setAttribute('data-ok', '');
+      var refs;
+      try { refs = JSON.parse(d.getAttribute('data-refs')); } catch (err) { refs = []; }
+      var alvo = d.querySelector('.lst-vr');
+      alvo.innerHTML = typeof W.textosBiblicos === 'function' ? W.textosBiblicos(refs)
+        : '<p>' + esc(refs.join('; ')) + '</p>';
+    }, true);
+    dlg.addEventListener('close', function () {
+      D.documentElement.classList.remove('lst-on');
+      var o = origem;
+      origem = null;
+      if (o && D.contains(o)) o.focus({ preventScroll: true });
+    });
+  }
+
+  // The verse block of an item: its references as the summary, the texts filled in when opened.
+  function versos(refs) {
+    if (!refs || !refs.length) return '';
+    return '<details class="lst-d" data-refs="' + esc(JSON.stringify(refs)) + '"><summary>Textos: ' +
+      esc(refs.join('; ')) + '</summary><div class="lst-vr"></div></details>';
+  }
+
+  // o: { titulo, html: () -> markup of the body, escolher(go) }
+  function abrir(o) {
+    if (!dlg) montar();
+    atual = o;
+    origem = D.activeElement;
+    dlg.querySelector('#lstT').textContent = o.titulo;
+    var b = dlg.querySelector('#lstB');
+    b.innerHTML = o.html();
+    b.scrollTop = 0;
+    dlg.scrollTop = 0;
+    D.documentElement.classList.add('lst-on');
+    if (!dlg.open) dlg.showModal();
+    dlg.querySelector('#lstT').focus({ preventScroll: true });
+  }
+
+  function fechar() { if (dlg && dlg.open) dlg.close(); }
+
+  W.Lista = { abrir: abrir, icone: icone, fechar: fechar, versos: versos, esc: esc, aberta: function () { return !!(dlg && dlg.open); } };
+})();
