@@ -25,6 +25,8 @@ async function openPage(p, page) {
 async function save(p, fmt) {
   await p.click('#expBtn');
   await p.waitFor(() => document.querySelector('dialog.exp').open);
+  // The file is made when the dialog opens; its button works once it is ready.
+  await p.waitFor((f) => !document.querySelector(`dialog.exp [data-fmt="${f}"]`).disabled, fmt, 60000);
   const dl = await p.download(() => p.click(`dialog.exp [data-fmt="${fmt}"]`));
   await p.waitFor(() => !document.querySelector('dialog.exp').open);
   return dl;
@@ -92,6 +94,7 @@ E.test('diagram export: the dialog saves the SVG and a PNG at twice the density,
   await open(p, '#/2300');
   await p.click('#expBtn');
   assert.ok(await p.eval(() => document.querySelector('dialog.exp').open), 'o diálogo abriu');
+  await p.waitFor(() => !document.querySelector('dialog.exp [data-fmt="svg"]').disabled);
   const svg = await p.download(() => p.click('dialog.exp [data-fmt="svg"]'));
   assert.strictEqual(svg.name, 'alvorim-2300.svg');
   const text = fs.readFileSync(svg.path, 'utf8');
@@ -108,6 +111,7 @@ E.test('diagram export: the dialog saves the SVG and a PNG at twice the density,
   await p.waitFor(() => !document.querySelector('dialog.exp').open);
 
   await p.click('#expBtn');
+  await p.waitFor(() => !document.querySelector('dialog.exp [data-fmt="png"]').disabled, undefined, 60000);
   const png = await p.download(() => p.click('dialog.exp [data-fmt="png"]'));
   assert.strictEqual(png.name, 'alvorim-2300.png');
   const k = await p.eval(() => Exportar.densidade());

@@ -237,8 +237,13 @@
   }
 
   /* ---------- the dialog ---------- */
+  // Both files are made when the dialog opens (and again when the colours change), so that the
+  // reader's click on "Salvar" saves at once: the application saves only a download that the
+  // reader's own action started, and a file finished later, after the click, would be refused.
   var dlg = null, atual = null, origem = null;
+  var pronto = { svg: null, png: null }, geracao = 0;
   function aviso(t) { if (typeof W.fxToast === 'function') W.fxToast(t); }
+  function botao(fmt) { return dlg.querySelector('[data-fmt="' + fmt + '"]'); }
 
   function montar() {
     dlg = D.createElement('dialog');
@@ -259,32 +264,53 @@
       var b = e.target.closest && e.target.closest('[data-fmt]');
       if (b) exportar(b.getAttribute('data-fmt'));
     });
+    dlg.addEventListener('change', function (e) { if (e.target.name === 'tema') preparar(); });
     // The focus goes back to the button that opened the dialog, in either engine.
     dlg.addEventListener('close', function () {
       var o = origem;
       origem = null;
+      geracao++;
+      pronto = { svg: null, png: null };
       if (o && D.contains(o)) o.focus({ preventScroll: true });
     });
   }
 
-  function exportar(fmt) {
-    if (!atual) return;
+  // Makes the SVG, then the PNG, for the chosen colours; each button works once its file is ready.
+  function preparar() {
+    var g = ++geracao;
     var tema = dlg.querySelector('input[name=tema]:checked').value;
     var m = dlg.querySelector('#expM');
-    var cena, nome = atual.nome + '.' + fmt;
+    pronto = { svg: null, png: null };
+    botao('svg').disabled = true;
+    botao('png').disabled = true;
+    var cena;
     try { cena = atual.cena(); } catch (e) { m.textContent = 'Não foi possível montar a imagem.'; return; }
-    m.textContent = fmt === 'png' ? 'Preparando o PNG…' : 'Preparando o SVG…';
+    m.textContent = 'Preparando a imagem…';
     completa(cena, tema).then(function (fig) {
-      return fmt === 'svg' ? new Blob([fig.svg], { type: 'image/svg+xml' }) : png(fig);
-    }).then(function (b) {
-      m.textContent = '';
-      salvar(b, nome);
-      dlg.close();
-      aviso('Imagem gerada: ' + nome);
+      if (g !== geracao) return;
+      pronto.svg = new Blob([fig.svg], { type: 'image/svg+xml' });
+      botao('svg').disabled = false;
+      m.textContent = 'Preparando o PNG…';
+      return png(fig).then(function (b) {
+        if (g !== geracao) return;
+        pronto.png = b;
+        botao('png').disabled = false;
+        m.textContent = 'Pronta para salvar.';
+      }, function () {
+        if (g === geracao) m.textContent = 'Não foi possível gerar o PNG aqui. Salve em SVG, que abre em qualquer navegador.';
+      });
     }, function () {
-      m.textContent = fmt === 'png' ? 'Não foi possível gerar o PNG aqui. Salve em SVG, que abre em qualquer navegador.'
-        : 'Não foi possível montar a imagem.';
+      if (g === geracao) m.textContent = 'Não foi possível montar a imagem.';
     });
+  }
+
+  function exportar(fmt) {
+    var b = pronto[fmt];
+    if (!atual || !b) return;
+    var nome = atual.nome + '.' + fmt;
+    salvar(b, nome);
+    dlg.close();
+    aviso('Imagem gerada: ' + nome);
   }
 
   // o: { nome: file name without extension, descricao, cena: () -> scene }
@@ -293,8 +319,8 @@
     atual = o;
     if (!dlg.open) origem = D.activeElement;
     dlg.querySelector('#expD').textContent = o.descricao || '';
-    dlg.querySelector('#expM').textContent = '';
     if (!dlg.open) dlg.showModal();
+    preparar();
   }
 
   W.Exportar = { AREA_MAX: AREA_MAX, icone: icone, svg: svg, completa: completa, png: png, salvar: salvar, linhas: linhas, abrir: abrir, densidade: densidade };
