@@ -45,6 +45,8 @@ for (const theme of ['dark', 'light']) {
     }, META);
     await page.clock.runFor(2600);
     await page.waitForSelector('.alv-upd');
+    // The banner and the notice fade: contrast is audited once their transitions have ended.
+    await page.evaluate(() => Promise.all(document.getAnimations().map((a) => a.finished.catch(() => {}))));
     let v = await site.axe(page);
     assert.deepStrictEqual(v, [], report(v));
     await page.click('.es-nota');
