@@ -54,7 +54,9 @@ test('first visit: the home screen; leaving it keeps the flow and fits it; next 
 
 test('the example run lights its parts one by one; a second click while busy is ignored', async () => {
   const page = await open('#/inicio');
+  // Time stands still between steps (only runFor moves it): a slow machine must not light more.
   await page.clock.install();
+  await page.clock.pauseAt(Date.now() + 1000);
   await page.click('#demoRun');
   await page.click('#demoRun', { force: true });
   const lit = () => page.$$eval('.demo-row > .lit', (l) => l.length);
