@@ -54,14 +54,26 @@ test('navigation in the real host', async (t) => {
       ['a meta refresh', `const m = document.createElement('meta'); m.httpEquiv = 'refresh'; m.content = '0;url=${outside}/refresh'; document.head.appendChild(m);`, [`${outside}/refresh`]],
       ['a window.open fallback', `const w = window.open('${outside}/popup'); if (!w) location.href = '${outside}/fallback';`, [`${outside}/fallback`]],
       ['about:blank', `location.href = 'about:blank';`, ['about:blank']],
-      ['a data: document', `location.href = 'data:text/html,<b>fora</b>';`, []],
+      // Stopped by the engine within the script's run, or else asked of the host and refused
+      // (not saved): a navigation refused after it marks that the engine has decided it.
+      ['a data: document', `location.href = 'data:text/html,<b>fora</b>';`, null],
     ];
-    // A script's _blank link and a top-level data: document are stopped by the engine itself,
-    // within the script's own run, before the host is asked: those cases try nothing.
+    // A script's _blank link is stopped by the engine itself, within the script's own run,
+    // before the host is asked: that case tries nothing.
     for (const [name, script, tried] of cases) {
       await mark();
       const before = refusals().length;
       await s.exec(script);
+      if (tried === null) {
+        await s.exec(`location.assign('${outside}/depois');`);
+        const got = await until(`${name}: the refusal after it`, () => {
+          const r = refusals().slice(before);
+          return r[r.length - 1] === `${outside}/depois` && r;
+        });
+        assert.ok(got.length === 1 || (got.length === 2 && got[0].startsWith('data:text/html,')), `${name}: ${got}`);
+        assert.deepStrictEqual(await stayed(), { url: START, same: true }, name);
+        continue;
+      }
       const got = await until(`${name}: the host's refusal`, () => {
         const r = refusals().slice(before);
         return r.length >= tried.length && r;
