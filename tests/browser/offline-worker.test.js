@@ -24,6 +24,19 @@ async function installed(t, opts = {}) {
     new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }))));
   return { srv, ctx, page };
 }
+// Until the async fn(arg) in the page is truthy, asked again at each frame: the caches' state has
+// no event of its own. Playwright's own wait bound (30 s) stops a run where it never comes.
+async function untilPage(page, fn, arg, what) {
+  const ok = await page.evaluate(async ([src, a]) => {
+    const f = (0, eval)('(' + src + ')');
+    for (const end = performance.now() + 30000; performance.now() < end;) {
+      if (await f(a)) return true;
+      await new Promise((r) => requestAnimationFrame(r));
+    }
+    return false;
+  }, [fn.toString(), arg]);
+  assert.ok(ok, 'não aconteceu: ' + what);
+}
 const cacheKeys = (page) => page.evaluate(async () => {
   const out = {};
   for (const name of await caches.keys()) {
@@ -113,9 +126,7 @@ test('a new publication replaces the code cache and keeps pictures and fonts', a
     await changed;
   });
   // The new worker's activation may still be deleting the old cache when control passes.
-  for (let i = 0; i < 400 && Object.keys(await cacheKeys(page)).filter((k) => k.startsWith('alv-codigo-')).length > 1; i++) {
-    await page.waitForTimeout(50);
-  }
+  await untilPage(page, async () => (await caches.keys()).filter((k) => k.startsWith('alv-codigo-')).length === 1, null, 'one code cache');
   caches = await cacheKeys(page);
   assert.deepStrictEqual(Object.keys(caches).filter((k) => k.startsWith('alv-codigo-')), ['alv-codigo-209901010000']);
   assert.deepStrictEqual(caches['alv-imagens'], pictures);
@@ -167,7 +178,11 @@ test('a stalled network gives way to the stored copy after 4 s; a failed status 
     return Number(r.headers.get('x-pedido'));
   });
   assert.strictEqual(await stored(), sent, 'the stored copy answered first');
-  for (let i = 0; i < 60 && (await stored()) === sent; i++) await page.waitForTimeout(100);
+  // Until the late answer is stored (it comes 5.5 s after the request).
+  await untilPage(page, async (n) => {
+    const r = await (await caches.open((await caches.keys()).find((k) => k.startsWith('alv-codigo-')))).match('profecias.html');
+    return Number(r.headers.get('x-pedido')) !== n;
+  }, sent, 'the late answer stored');
   assert.ok((await stored()) > sent, 'the late answer replaced it');
 
   srv.status.set('/estudos.html', 503);
