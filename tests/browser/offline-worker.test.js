@@ -25,7 +25,7 @@ async function installed(t, opts = {}) {
   return { srv, ctx, page };
 }
 // Until the async fn(arg) in the page is truthy, asked again at each frame: the caches' state has
-// no event of its own. Playwright's own wait bound (30 s) stops a run where it never comes.
+// no event of its own. The 30 s bound only ends a run where it never comes.
 async function untilPage(page, fn, arg, what) {
   const ok = await page.evaluate(async ([src, a]) => {
     const f = (0, eval)('(' + src + ')');
