@@ -170,7 +170,8 @@ test('a stalled network gives way to the stored copy after 4 s; a failed status 
 
   // A slow answer that comes after the stored copy went out still refreshes that copy.
   srv.stall.delete('/genealogia.html');
-  srv.slow.set('/profecias.html', 5500);
+  // Its answer is held until the stored copy has been read: late by construction, on any machine.
+  srv.hold.add('/profecias.html');
   const slow = await page.goto(srv.url + 'profecias.html', { timeout: 30000 });
   const sent = Number(slow.headers()['x-pedido']);
   const stored = async () => page.evaluate(async () => {
@@ -178,7 +179,8 @@ test('a stalled network gives way to the stored copy after 4 s; a failed status 
     return Number(r.headers.get('x-pedido'));
   });
   assert.strictEqual(await stored(), sent, 'the stored copy answered first');
-  // Until the late answer is stored (it comes 5.5 s after the request).
+  srv.release('/profecias.html');
+  // Until the late answer is stored.
   await untilPage(page, async (n) => {
     const r = await (await caches.open((await caches.keys()).find((k) => k.startsWith('alv-codigo-')))).match('profecias.html');
     return Number(r.headers.get('x-pedido')) !== n;
