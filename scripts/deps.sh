@@ -6,6 +6,22 @@ cd "$(dirname "$0")/.."
 SUDO=""
 if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
 
+# The installers' progress goes to a log; the reader sees one line per step, and on a failure the
+# log's last lines and where to find the rest.
+mkdir -p build
+LOG=$PWD/build/deps.log
+: >"$LOG"
+step() {  # step TEXT COMMAND...: runs one step, its output into the log
+  local what=$1; shift
+  echo "deps: $what"
+  echo "== $what: $*" >>"$LOG"
+  if "$@" >>"$LOG" 2>&1 </dev/null; then return 0; fi
+  echo "deps: falhou: $what; últimas linhas do registro:"
+  tail -n 25 "$LOG" | sed 's/^/  /'
+  echo "deps: registro completo em $LOG"
+  exit 1
+}
+
 # Build: compiler, CMake, GTK 3 + WebKitGTK 4.1, Brotli, curl, JSON, sodium, zip, Node.js.
 BUILD_PKGS=(build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
   libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev libzip-dev nodejs npm
@@ -34,13 +50,18 @@ if command -v node >/dev/null && command -v npm >/dev/null; then
   missing=("${filtered[@]}")
 fi
 if ((${#missing[@]})); then
-  echo "deps: instalando ${missing[*]}"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  step "atualizando a lista de pacotes" $SUDO apt-get update -q
+  step "instalando ${#missing[@]} pacotes do Debian (os nomes no registro)" \
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+      -o Dpkg::Progress-Fancy=0 -o Dpkg::Use-Pty=0 "${missing[@]}"
+else
+  echo "deps: pacotes do sistema já instalados"
 fi
 
 # npm ci wipes node_modules, so run it only when the lock file changed since the last install.
 if ! cmp -s package-lock.json node_modules/.alv-installed-lock 2>/dev/null; then
-  npm ci --no-audit --no-fund
+  step "instalando os módulos do Node (npm ci)" npm ci --no-audit --no-fund --no-progress
   cp package-lock.json node_modules/.alv-installed-lock
+else
+  echo "deps: módulos do Node já instalados"
 fi

@@ -122,17 +122,21 @@ test('welcome page: a data script that fails leaves its service out, quietly', a
   assert.strictEqual(await page.$('.fx-toast.on'), null, 'no notice');
 });
 
-// A fixture page whose source answers each query after a delay the test chooses.
+// A fixture page whose source answers each query after a delay the test chooses; `answered`
+// lists the queries answered so far, in order.
 const FIXTURE = framePage({
   pg: 'genealogia',
   tools: '<div class="gsearch"><input id="q" type="search" aria-label="Buscar"></div>',
   body: '<script src="/js/busca.js"></script><script>' +
-    'window.delays = {}; window.calls = [];' +
+    'window.delays = {}; window.calls = []; window.answered = [];' +
     'window.ligado = Busca.ligar(document.getElementById("q"), function (q, nota) {' +
     '  calls.push(q); var items = [{ g: "Teste", t: "Resposta " + q, href: "#" + q }];' +
-    '  return new Promise(function (r) { setTimeout(function () { r(Busca.filtrar(q, items)); }, delays[q] || 0); });' +
+    '  return new Promise(function (r) { setTimeout(function () { answered.push(q); r(Busca.filtrar(q, items)); }, delays[q] || 0); });' +
     '}, { vazio: "Nada aqui.", max: 3 });</script>',
 });
+
+// Until every query asked so far has had its answer (the page handles it in the same task).
+const allAnswered = (page) => page.waitForFunction(() => window.answered.length === window.calls.length);
 
 test('the last query wins, whatever order the answers arrive in', async () => {
   const context = await site.context();
@@ -143,14 +147,14 @@ test('the last query wins, whatever order the answers arrive in', async () => {
   await page.focus('#q');
   await page.keyboard.type('Res');
   await page.waitForFunction(() => window.calls.length === 3);
-  await page.waitForTimeout(600);
+  await allAnswered(page);
   assert.deepStrictEqual(await page.evaluate(() => window.calls), ['r', 're', 'res']);
   assert.deepStrictEqual((await rows(page)).map((x) => x.t), ['Resposta res']);
   // A blank field closes the list and a later answer of an older query does not reopen it.
   await page.evaluate(() => { window.delays = { resp: 300 }; });
   await page.keyboard.type('p');
   await page.fill('#q', '  ');
-  await page.waitForTimeout(450);
+  await allAnswered(page);
   assert.strictEqual(await page.$eval('#qRes', (e) => e.hidden), true);
   assert.strictEqual(await page.getAttribute('#q', 'aria-expanded'), 'false');
 });
@@ -166,14 +170,14 @@ test('a list the reader closed stays closed when an answer or a source\'s data c
   await page.focus('#q');
   await page.keyboard.type('tarde');
   await page.evaluate(() => document.getElementById('q').blur());
-  await page.waitForTimeout(700);
+  await allAnswered(page);
   assert.strictEqual(await shown(), false, 'left the field');
   // Closed with Escape, then searched again as when a source's data arrives.
   await page.focus('#q');
   await page.waitForFunction(() => !document.getElementById('qRes').hidden);
   await page.keyboard.press('Escape');
   await page.evaluate(() => window.ligado.buscar());
-  await page.waitForTimeout(500);
+  await allAnswered(page);
   assert.strictEqual(await shown(), false, 'closed with Escape');
   assert.strictEqual(await page.getAttribute('#q', 'aria-expanded'), 'false');
   // An arrow key opens it again, with the newest answer.

@@ -23,7 +23,8 @@ function geometry(page, id) {
       canvas: { left: c.left, top: c.top, w: c.width, h: c.height } };
   }, id);
 }
-const settle = (page) => page.waitForTimeout(500);
+// The card is open and the view has ended its move to it.
+const settle = (page) => page.waitForFunction(() => !document.getElementById('ndv').hidden && !window.FX.vista.animating);
 
 test('opened by a click, Enter or the address; beside the node and attached after a pan, a reorganize and a resize', async () => {
   const page = await openDiagram(site, '#/2300', { reducedMotion: 'reduce' });
@@ -66,7 +67,14 @@ test('opened by a click, Enter or the address; beside the node and attached afte
 
   // A resize places it again beside its node.
   await page.setViewportSize({ width: 1100, height: 760 });
-  await page.waitForTimeout(300);
+  // The card is placed again a moment after the last resize event: wait for it to stand beside its node.
+  await page.waitForFunction(() => {
+    const n = window.FX.nodes.find((x) => x.id === 'ev-1844'), v = window.FX.view;
+    const c = document.getElementById('canvas').getBoundingClientRect();
+    const b = document.querySelector('#ndv .ndv-in').getBoundingClientRect();
+    return window.innerWidth === 1100 && Math.abs(b.left - (c.left + v.x + n.cx * v.k + 50 * v.k + 24)) <= 1;
+  });
+  await settle(page);
   const g4 = await geometry(page, 'ev-1844');
   near(g4.box.left, g4.x + g4.half + 24, 1, 'after a resize');
 
@@ -199,7 +207,10 @@ test('favourite and note through the card; focus stays inside and returns to the
   assert.strictEqual(await page.isVisible('#ndv .ndv-in'), true, 'Escape in the note dialog leaves the card');
   await page.click('#ndvFx .es-nota');
   await page.fill('#esDlgTx', 'Ler Hebreus 9 junto.');
+  // The note is stored by the dialog's close event, a task after the click: wait for that event.
+  const closed = page.evaluate(() => new Promise((done) => document.querySelector('dialog.es-dlg').addEventListener('close', done, { once: true })));
   await page.click('dialog.es-dlg .es-ok');
+  await closed;
   assert.ok((await page.evaluate(() => localStorage.getItem('alv.estudos'))).includes('Ler Hebreus 9 junto.'));
 
   await page.click('#ndvHead .ndv-x');
@@ -220,15 +231,15 @@ test('scroll hints: header line once scrolled, bottom fade while more lies below
   assert.deepStrictEqual(await cls(), [true, false]);
   // Content that shrinks to fit (another card) clears both.
   await page.evaluate(() => { document.getElementById('ndvMid').innerHTML = '<p>curto</p>'; document.getElementById('ndvArt').innerHTML = ''; });
-  await page.waitForFunction(() => !document.querySelector('#ndv .ndv-in').classList.contains('more'));
+  // `more` is already off at the bottom: the update that ends this step is the one clearing `scrolled`.
+  await page.waitForFunction(() => !document.querySelector('#ndv .ndv-in').classList.contains('scrolled'));
   assert.deepStrictEqual(await cls(), [false, false]);
   // A side panel body added later is watched too.
-  const pd = await page.evaluate(() => new Promise((done) => {
+  await page.evaluate(() => {
     const d = document.createElement('div');
     d.className = 'pd';
     d.innerHTML = '<div class="pd-in" style="height:100px;overflow:auto"><div style="height:400px"></div></div>';
     document.body.appendChild(d);
-    setTimeout(() => done(d.classList.contains('more')), 100);
-  }));
-  assert.strictEqual(pd, true);
+  });
+  await page.waitForFunction(() => document.querySelector('body > .pd').classList.contains('more'));
 });

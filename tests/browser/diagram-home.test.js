@@ -55,8 +55,7 @@ test('first visit: the home screen; leaving it keeps the flow, legible; next vis
 
 test('the example run lights its parts one by one; a second click while busy is ignored', async () => {
   const page = await open('#/inicio');
-  // An installed clock keeps running with real time until it is paused: under load the two
-  // clicks would otherwise let the example's real 380 ms steps go by.
+  // Time stands still between steps (only runFor moves it): a slow machine must not light more.
   await page.clock.install();
   await page.clock.pauseAt(Date.now() + 1000);
   await page.click('#demoRun');

@@ -161,7 +161,7 @@ test('runs are kept per flow: reopening shows the results and "Executar de novo"
 test('a run steps node by node: busy button, moving dashes, presses ignored', async () => {
   const page = await openPage({}, '#/trombetas');
   await page.click('#runBtn');
-  await page.waitForTimeout(120);
+  await page.waitForFunction(() => window.FX.running);
   const mid = await page.evaluate(() => ({
     text: document.getElementById('runTxt').textContent,
     busy: document.getElementById('runBtn').classList.contains('busy'),
@@ -174,7 +174,8 @@ test('a run steps node by node: busy button, moving dashes, presses ignored', as
   assert.ok(before);
   await page.evaluate(() => document.getElementById('runBtn').click());
   await page.keyboard.press('Control+Enter');
-  await page.waitForTimeout(400);
+  // The run has reached a node with connections into it (the first node has none).
+  await page.waitForFunction(() => window.FX.running && document.querySelector('#edges path.flow'));
   const flowing = await page.evaluate(() => {
     // The colours the busy look is made of, resolved the way the button resolves them (its
     // colour change has ended by now).
@@ -221,10 +222,11 @@ test('with reduced motion the run has no waits but still goes node by node', asy
 
 test('opening another flow during a run abandons it without touching the new flow', async () => {
   const page = await openPage({}, '#/2300');
-  await page.evaluate(() => { window.FX.execute(); });
+  await page.evaluate(() => { window.__exec = window.FX.execute(); });
   await page.waitForFunction(() => Object.keys(window.FX.run.results).length >= 2);
   await page.click('.fl[data-flow="1260"]');
-  await page.waitForTimeout(900);
+  // The abandoned run ends (its promise settles) at its next step, when it finds another flow.
+  await page.evaluate(() => window.__exec);
   const other = await page.evaluate(() => ({
     flow: window.FX.flow.id, running: window.FX.running, run: window.FX.run,
     chips: document.querySelectorAll('#chips .chip').length, ok: document.querySelectorAll('.nd.ok, .nd.running').length,

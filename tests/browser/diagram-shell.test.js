@@ -44,13 +44,15 @@ test('palette: Ctrl+K and the search button; results for 1844, Dn 8:14 and batis
   assert.deepStrictEqual(await state(page), { flow: '2300', sel: 'p-2300', card: true, pal: false, about: false, side: false, hash: '#/2300/p-2300' });
   // The "1" typed in the field types a 1 and does not fit the view; a click on the shade closes.
   await page.keyboard.press('Escape');
-  await page.waitForTimeout(500);
+  // The view's move to the picked node has ended.
+  await page.waitForFunction(() => !window.FX.vista.animating);
   await page.click('#searchBtn');
   const v = await page.evaluate(() => window.FX.view);
   await page.keyboard.press('1');
   assert.strictEqual(await page.inputValue('#q'), '1');
-  await page.waitForTimeout(450);
-  assert.deepStrictEqual(await page.evaluate(() => window.FX.view), v);
+  // A fit would have moved the view within a few frames.
+  await page.evaluate(() => new Promise((done) => { let n = 6; (function f() { if (--n) requestAnimationFrame(f); else done(); })(); }));
+  assert.deepStrictEqual(await page.evaluate(() => [window.FX.view, window.FX.vista.animating]), [v, false]);
   await page.mouse.click(5, 400);
   assert.strictEqual((await state(page)).pal, false);
   // A click on a row picks it.
@@ -86,7 +88,8 @@ test('Escape closes palette, about box, the drawer, card in turn, then the selec
   assert.strictEqual((await state(page)).side, false);
   // About box from the side footer; "Entendi" and its shade close it.
   await page.click('#menuBtn');
-  await page.waitForTimeout(300);
+  // The drawer's slide-in has ended.
+  await page.waitForFunction(() => document.body.classList.contains('side-on') && !document.getElementById('side').getAnimations().length);
   await page.click('#aboutBtn');
   assert.deepStrictEqual([(await state(page)).about, (await state(page)).side], [true, false]);
   assert.strictEqual(await page.textContent('#abTitle'), 'Sobre o projeto');

@@ -12,6 +12,10 @@ const openPage = (hash = '#/panorama', opts = {}) => openDiagram(site, hash, opt
 
 const near = (a, b, eps, msg) => assert.ok(Math.abs(a - b) <= eps, `${msg}: ${a} vs ${b}`);
 const view = (page) => page.evaluate(() => window.FX.view);
+// Until the view differs from `v` (a wheel step is applied by the page's handler, after the event).
+const viewMoved = (page, v) => page.waitForFunction((w) => { const u = window.FX.view; return u.x !== w.x || u.y !== w.y || u.k !== w.k; }, v);
+// Until the view's animated move has ended.
+const viewStill = (page) => page.waitForFunction(() => !window.FX.vista.animating);
 const canvasBox = (page) => page.evaluate(() => {
   const r = document.getElementById('canvas').getBoundingClientRect();
   return { x: r.left, y: r.top, w: r.width, h: r.height };
@@ -40,7 +44,7 @@ function emptyPoint(page) {
 }
 // A plain mouse click on the reorganize button once its slide-in has ended.
 async function clickReorg(page) {
-  await page.waitForTimeout(300);
+  await page.waitForFunction(() => { const b = document.getElementById('reorg'); return !b.hidden && !b.getAnimations().length; });
   const b = await page.evaluate(() => { const r = document.getElementById('reorg').getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; });
   await page.mouse.click(b.x, b.y);
 }
@@ -142,7 +146,7 @@ test('pan by dragging the background; wheel zooms about the pointer; Shift+wheel
   const wx = (400 - v1.x) / v1.k, wy = (300 - v1.y) / v1.k;
   await page.mouse.move(px, py);
   await page.mouse.wheel(0, 100);
-  await page.waitForTimeout(100);
+  await viewMoved(page, v1);
   const v2 = await view(page);
   near(v2.k / v1.k, Math.exp(-0.18), 1e-6, 'one wheel step');
   near(v2.x + wx * v2.k, 400, 0.01, 'point under the pointer x');
@@ -151,14 +155,14 @@ test('pan by dragging the background; wheel zooms about the pointer; Shift+wheel
   await page.keyboard.down('Control');
   await page.mouse.wheel(0, -10);
   await page.keyboard.up('Control');
-  await page.waitForTimeout(100);
+  await viewMoved(page, v2);
   const v3 = await view(page);
   near(v3.k / v2.k, Math.exp(0.1), 1e-6, 'pinch on a touchpad');
 
   await page.keyboard.down('Shift');
   await page.mouse.wheel(0, 40);
   await page.keyboard.up('Shift');
-  await page.waitForTimeout(100);
+  await viewMoved(page, v3);
   const v4 = await view(page);
   assert.strictEqual(v4.k, v3.k);
   near(v4.x, v3.x - 40, 0.01, 'Shift+wheel pans sideways');
@@ -312,10 +316,10 @@ test('keyboard: node faces are focusable and Enter or Space opens what a tap ope
   await page.keyboard.press('-');
   near((await view(page)).k, k0, 1e-9, '-');
   await page.keyboard.press('0');
-  await page.waitForTimeout(600);
+  await viewStill(page);
   near((await view(page)).k, 1, 1e-9, '0');
   await page.keyboard.press('1');
-  await page.waitForTimeout(600);
+  await viewStill(page);
   const fitK = await page.evaluate(() => {
     const c = document.getElementById('canvas');
     return window.FX.core.fitView(window.FX.core.bbox(window.FX.nodes, window.FX.flow.notes), c.clientWidth, c.clientHeight).k;
@@ -357,7 +361,8 @@ test('narrow screen: drawer side list, no hint, nothing wider than the window', 
   await page.keyboard.press('Shift+Tab');
   assert.strictEqual(await page.evaluate(() => !!document.activeElement.closest('#side')), false, 'nor going back');
   await page.click('#menuBtn');
-  await page.waitForTimeout(350);
+  // The drawer's slide-in has ended.
+  await page.waitForFunction(() => document.body.classList.contains('side-on') && !document.getElementById('side').getAnimations().length);
   assert.ok(await page.evaluate(() => document.getElementById('side').getBoundingClientRect().left >= 0));
   await page.focus('.fl[data-flow="antigo"]');
   assert.strictEqual(await page.evaluate(() => document.activeElement.dataset.flow), 'antigo', 'the open drawer takes focus');
@@ -427,13 +432,15 @@ test('storage that throws: the page still opens, drags and reorganizes', async (
 
 test('a press on the canvas stops a running view animation at once', async () => {
   const page = await openPage('#/2300');
+  const v0 = await view(page);
   await page.evaluate(() => { window.FX.animateTo(-800, -500, 1.6, 3000); });
-  await page.waitForTimeout(150);
+  await viewMoved(page, v0);
   const e = await emptyPoint(page);
   await page.mouse.move(e.x, e.y);
   await page.mouse.down();
   const a = await view(page);
-  await page.waitForTimeout(250);
+  // A running animation would have moved the view within a few frames.
+  await page.evaluate(() => new Promise((done) => { let n = 6; (function f() { if (--n) requestAnimationFrame(f); else done(); })(); }));
   const b = await view(page);
   await page.mouse.up();
   assert.deepStrictEqual(b, a);
@@ -490,20 +497,20 @@ test('a reorganize interrupted by a press, wheel, zoom, fit or focus ends with e
     const page = await site.page({}, ctx);
     await page.goto(site.url + 'diagrama.html#/1260');
     await page.waitForFunction(() => window.FX && window.FX.flow);
-    // The reorganize starts and is interrupted within the same task, well inside its 480 ms.
-    await page.evaluate((src) => {
+    // The reorganize starts and is interrupted within the same task, well inside its 480 ms; the
+    // interruption ends it at once, so the state is read in that task too.
+    const s = await page.evaluate((src) => {
       const cv = document.getElementById('canvas');
       document.getElementById('reorg').click();
       (0, eval)('(' + src + ')')(cv, cv.getBoundingClientRect());
+      return {
+        nodes: window.FX.nodes.filter((n) => n.cx !== n.px || n.cy !== n.py).map((n) => n.id),
+        drawn: window.FX.nodes.filter((n) => window.FX.node(n.id).style.left !== n.px + 'px').map((n) => n.id),
+        saved: localStorage.getItem('fx.pos.1260'),
+        reorg: document.getElementById('reorg').hidden,
+        notice: document.getElementById('toast').textContent,
+      };
     }, cases[name].toString());
-    await page.waitForTimeout(600);
-    const s = await page.evaluate(() => ({
-      nodes: window.FX.nodes.filter((n) => n.cx !== n.px || n.cy !== n.py).map((n) => n.id),
-      drawn: window.FX.nodes.filter((n) => window.FX.node(n.id).style.left !== n.px + 'px').map((n) => n.id),
-      saved: localStorage.getItem('fx.pos.1260'),
-      reorg: document.getElementById('reorg').hidden,
-      notice: document.getElementById('toast').textContent,
-    }));
     assert.deepStrictEqual(s, { nodes: [], drawn: [], saved: '{}', reorg: true, notice: '2 nós voltaram ao lugar' }, name);
     await ctx.close();
   }

@@ -46,6 +46,13 @@ const view = (page) => page.evaluate(() => ({
   nada: !document.getElementById('esNada').hidden,
 }));
 const toast = (page) => page.evaluate(() => { const t = document.getElementById('fxToast'); return t ? t.textContent : null; });
+// Runs `act` and waits for the note dialog's close event, a task after the closing, where the page
+// stores the note, shows its notice and gives the focus back (a listener added now runs after the page's).
+async function closeNote(page, act) {
+  await page.evaluate(() => { window.__noteClosed = new Promise((done) => document.querySelector('.es-dlg').addEventListener('close', done, { once: true })); });
+  await act();
+  await page.evaluate(() => window.__noteClosed.then(() => true));
+}
 const stored = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('alv.estudos') || '{"itens":{}}').itens);
 
 test('the list: groups in service order, newest first, counts, cards and the empty state', async () => {
@@ -376,8 +383,8 @@ test('the page with items, the application cards and a download under way passes
     assert.strictEqual(await page.getAttribute('meta[name="theme-color"]', 'content'), theme === 'light' ? '#f4f4f1' : '#141416');
     // The switch turns the theme once, remembers it and offers the other one.
     const other = theme === 'light' ? 'dark' : 'light';
+    // The switch's click handler does its work within the click.
     await page.click('.js-theme');
-    await page.waitForTimeout(50);
     assert.deepStrictEqual(await page.evaluate(() => [document.documentElement.getAttribute('data-tema'),
       localStorage.getItem('fx.theme'), document.querySelector('.js-theme .ico').getAttribute('data-i'),
       !!document.querySelector('.js-theme .ico svg')]), [other, JSON.stringify(other), other === 'light' ? 'moon' : 'sun', true]);
@@ -402,30 +409,25 @@ test('the note dialog keeps what is typed when the page is hidden or left; "Canc
     await page.fill('#esDlgTx', 'Rascunho ' + name);
     await page.evaluate(leave);
     assert.strictEqual(await note(), 'Rascunho ' + name, name);
-    await page.click('.es-dlg .es-cancel');
-    // The dialog puts the old note back when its close event runs, a task after the click.
-    for (let i = 0; i < 40 && (await note()) !== 'Primeiro homem'; i++) await page.waitForTimeout(50);
+    // The dialog puts the old note back when its close event runs.
+    await closeNote(page, () => page.click('.es-dlg .es-cancel'));
     assert.strictEqual(await note(), 'Primeiro homem', name + ': cancelled, the earlier note is back');
   }
   // Kept, then saved: the notice is the saved one; a new note on an item without one is kept too.
   await page.evaluate((m) => Estudos.abrirNota(m), meta);
   await page.fill('#esDlgTx', 'Pai de todos');
   await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
-  await page.click('.es-dlg .es-ok');
+  // The notice comes with the dialog's close event.
+  await closeNote(page, () => page.click('.es-dlg .es-ok'));
   assert.strictEqual(await note(), 'Pai de todos');
-  // The notice comes with the dialog's close event, a task after the click.
-  await page.waitForFunction(() => (document.getElementById('fxToast') || {}).textContent === 'Nota salva em Meus estudos',
-    null, { timeout: 5000 }).catch(() => {});
   assert.strictEqual(await toast(page), 'Nota salva em Meus estudos');
   const novo = { k: 'imperios:roma', g: 'Impérios', t: 'Roma', s: '', href: 'imperios.html#roma' };
   await page.evaluate((m) => Estudos.abrirNota(m), novo);
   await page.fill('#esDlgTx', 'Ferro');
   await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
   assert.strictEqual((await stored(page))['imperios:roma'].nota, 'Ferro');
-  await page.keyboard.press('Escape');
   // The dialog's close event is a task of its own: it runs after the key.
-  await page.waitForFunction(() => !(JSON.parse(localStorage.getItem('alv.estudos') || '{"itens":{}}').itens['imperios:roma']),
-    null, { timeout: 5000 }).catch(() => {});
+  await closeNote(page, () => page.keyboard.press('Escape'));
   assert.ok(!('imperios:roma' in (await stored(page))), 'cancelled: the item that only the draft made is gone again');
   assert.deepStrictEqual(page.errors, []);
 });

@@ -13,7 +13,9 @@ test('ages chart on a touch screen: the first tap focuses, the link opens', asyn
   await page.goto(site.url + 'genealogia.html#idades');
   await page.waitForFunction(() => document.getElementById('cvW').style.transform && document.fonts.status === 'loaded');
   assert.strictEqual(await page.evaluate(() => matchMedia('(hover: hover)').matches), false);
-  await page.waitForTimeout(300);
+  // The page lays out again once the fonts are ready, in its own handler of that promise: a
+  // handler added now runs after it.
+  await page.evaluate(() => document.fonts.ready.then(() => true));
   await page.tap('.ag-r[data-id="noe"] .ag-b');
   await page.waitForFunction(() => /^Noé · 3058–2108 a\.C\. · viveu 950 anos\./.test(document.getElementById('agesInfo').textContent));
   assert.strictEqual(await page.evaluate(() => document.getElementById('pd').hidden), true, 'a tap opens nothing');

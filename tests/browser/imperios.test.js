@@ -175,8 +175,11 @@ test('address: a kingdom at load opens its row at the top without animation; bea
     await beast.evaluate((x) => { location.hash = x; }, h);
     await beast.waitForFunction((x) => Math.abs(document.getElementById(x).getBoundingClientRect().top - document.getElementById('wx').getBoundingClientRect().top - 14) < 2, h);
   }
-  await beast.evaluate(() => { location.hash = 'ninguem'; });
-  await beast.waitForTimeout(100);
+  // The page's own hashchange listener runs before this one, added later: its end is the event.
+  await beast.evaluate(() => new Promise((done) => {
+    addEventListener('hashchange', () => setTimeout(done), { once: true });
+    location.hash = 'ninguem';
+  }));
   assert.deepStrictEqual(beast.errors, []);
   const enc = await open({}, '#%72oma');
   await enc.waitForFunction(() => document.querySelector('#roma.is-open'));

@@ -18,6 +18,8 @@ for (const theme of ['dark', 'light']) {
     for (const width of [1280, 380]) {
       await page.setViewportSize({ width, height: 800 });
       await page.goto(site.url + 'santuario.html#altar');
+      // The page follows its address a moment after the load, drawing the item's detail anew.
+      await page.waitForFunction(() => document.getElementById('saDet').getAttribute('aria-labelledby') === 'chip-altar');
       await page.click('#saDet summary');
       let v = await site.axe(page);
       assert.deepStrictEqual(v, [], `verse blocks at ${width} px:\n${report(v)}`);

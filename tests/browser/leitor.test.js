@@ -11,6 +11,8 @@ const open = () => site.page({ serviceWorkers: 'block' });
 
 async function sanctuaryBlock(page) {
   await page.goto(site.url + 'santuario.html#altar');
+  // The page follows its address a moment after the load, drawing the item's detail anew.
+  await page.waitForFunction(() => document.getElementById('saDet').getAttribute('aria-labelledby') === 'chip-altar');
   await page.click('#saDet summary');
 }
 

@@ -25,6 +25,19 @@ async function installed(t, opts = {}) {
     new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }))));
   return { srv, ctx, page };
 }
+// Until the async fn(arg) in the page is truthy, asked again at each frame: the caches' state has
+// no event of its own. The 30 s bound only ends a run where it never comes.
+async function untilPage(page, fn, arg, what) {
+  const ok = await page.evaluate(async ([src, a]) => {
+    const f = (0, eval)('(' + src + ')');
+    for (const end = performance.now() + 30000; performance.now() < end;) {
+      if (await f(a)) return true;
+      await new Promise((r) => requestAnimationFrame(r));
+    }
+    return false;
+  }, [fn.toString(), arg]);
+  assert.ok(ok, 'não aconteceu: ' + what);
+}
 const cacheKeys = (page) => page.evaluate(async () => {
   const out = {};
   for (const name of await caches.keys()) {
@@ -171,7 +184,8 @@ test('a stalled network gives way to the stored copy after 4 s; a failed status 
 
   // A slow answer that comes after the stored copy went out still refreshes that copy.
   srv.stall.delete('/genealogia.html');
-  srv.slow.set('/profecias.html', 5500);
+  // Its answer is held until the stored copy has been read: late by construction, on any machine.
+  srv.hold.add('/profecias.html');
   const slow = await page.goto(srv.url + 'profecias.html', { timeout: 30000 });
   const sent = Number(slow.headers()['x-pedido']);
   const stored = async () => page.evaluate(async () => {
@@ -179,7 +193,12 @@ test('a stalled network gives way to the stored copy after 4 s; a failed status 
     return Number(r.headers.get('x-pedido'));
   });
   assert.strictEqual(await stored(), sent, 'the stored copy answered first');
-  for (let i = 0; i < 60 && (await stored()) === sent; i++) await page.waitForTimeout(100);
+  srv.release('/profecias.html');
+  // Until the late answer is stored.
+  await untilPage(page, async (n) => {
+    const r = await (await caches.open((await caches.keys()).find((k) => k.startsWith('alv-codigo-')))).match('profecias.html');
+    return Number(r.headers.get('x-pedido')) !== n;
+  }, sent, 'the late answer stored');
   assert.ok((await stored()) > sent, 'the late answer replaced it');
 
   srv.status.set('/estudos.html', 503);

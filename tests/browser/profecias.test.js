@@ -611,7 +611,10 @@ for (const theme of ['dark', 'light']) {
     assert.deepStrictEqual(v, [], 'a link panel:\n' + report(v));
     await page.evaluate(() => { location.hash = '#dn/3'; });
     await page.waitForFunction(() => document.getElementById('pdName').textContent === 'Daniel 3');
-    await page.click('#pf [data-t="chifre"]');
+    // The filter's chip lies in the canvas, partly under the open panel: it is pressed by keys.
+    await page.focus('#pf [data-t="chifre"]');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('#pf [data-t="chifre"]').getAttribute('aria-pressed') === 'true');
     v = await audit(page);
     assert.deepStrictEqual(v, [], 'a chapter panel under a filter:\n' + report(v));
     await page.click('#site .s-guia');

@@ -344,8 +344,12 @@ test('address forms: objects by window width, services and sections, changes fol
   await wide.waitForFunction(() => document.querySelector('#saChips [data-it=mesa][aria-selected=true]'));
   await wide.evaluate(() => { location.hash = 'v-tunica'; });
   await wide.waitForFunction(() => document.querySelector('#v-tunica.is-open'));
-  await wide.evaluate(() => { location.hash = 'nada-aqui'; location.hash = 'v-nada'; });
-  await wide.waitForTimeout(100);
+  // The page's own hashchange listeners run before this one, added later; two changes, two events.
+  await wide.evaluate(() => new Promise((done) => {
+    let n = 0;
+    addEventListener('hashchange', function seen() { if (++n === 2) { removeEventListener('hashchange', seen); setTimeout(done); } });
+    location.hash = 'nada-aqui'; location.hash = 'v-nada';
+  }));
   assert.strictEqual((await current(wide)).chip, 'mesa');
   assert.deepStrictEqual(wide.errors, []);
   // Percent-encoded fragments are decoded.

@@ -11,7 +11,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
-const { launchHost, stopHost, removeDir, UPDATE_TEST_BIN } = require('./lib/host');
+const { launchHost, stopHost, removeDir, until, UPDATE_TEST_BIN } = require('./lib/host');
 const { installRecordingHandler } = require('./lib/bridge-handler');
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -24,7 +24,8 @@ test('navigation in the real host', async (t) => {
   const server = http.createServer((req, res) => { hits.push(req.url); res.end('<title>fora</title>fora'); });
   await new Promise((r) => server.listen(0, '127.0.0.1', r));
   const outside = `http://127.0.0.1:${server.address().port}`;
-  const h = await launchHost({ dataHome: home });
+  // The host's debug log tells when it refused a navigation, the event that ends each case.
+  const h = await launchHost({ dataHome: home, output: true, env: { G_MESSAGES_DEBUG: 'alvorim' } });
   t.after(async () => { await stopHost(h); server.close(); removeDir(home); });
   const s = h.session;
   const START = 'alvorim://localhost/index.html';
@@ -32,10 +33,8 @@ test('navigation in the real host', async (t) => {
 
   // A mark in the document: if it is still there, the document was not replaced.
   const mark = () => s.exec('window.__fica = 1; return 1');
-  const stayed = async () => {
-    await sleep(1200);
-    return { url: await s.url(), same: await s.exec('return window.__fica === 1') };
-  };
+  const stayed = async () => ({ url: await s.url(), same: await s.exec('return window.__fica === 1') });
+  const refusals = () => h.output().split('\n').filter((l) => l.includes('navegação recusada: ')).map((l) => l.slice(l.indexOf('navegação recusada: ') + 20).trim());
 
   // A listener ahead of the page's own keeps clicks from reaching them (the header hands every
   // outside link to openExternal itself), so only the host decides.
@@ -43,22 +42,43 @@ test('navigation in the real host', async (t) => {
 
   await t.test('outside navigations not made by a reader are refused, whatever starts them', async () => {
     await hidePageHandlers();
+    // [name, script, the addresses it tries, in order]
     const cases = [
-      ['a link clicked by a script', `const a = document.createElement('a'); a.href = '${outside}/link'; document.body.appendChild(a); a.click();`],
-      ['a target=_blank link clicked by a script', `const a = document.createElement('a'); a.href = '${outside}/blank'; a.target = '_blank'; document.body.appendChild(a); a.click();`],
-      ['a timer', `setTimeout(() => { location.href = '${outside}/timer'; }, 50);`],
-      ['a form', `const f = document.createElement('form'); f.action = '${outside}/form'; f.method = 'post'; document.body.appendChild(f); f.submit();`],
-      ['location assignment', `location.assign('${outside}/location');`],
-      ['location replacement', `location.replace('https://example.org/replace');`],
-      ['top.location of a mailto address', `top.location = 'mailto:leitor@example.org';`],
-      ['a meta refresh', `const m = document.createElement('meta'); m.httpEquiv = 'refresh'; m.content = '0;url=${outside}/refresh'; document.head.appendChild(m);`],
-      ['a window.open fallback', `const w = window.open('${outside}/popup'); if (!w) location.href = '${outside}/fallback';`],
-      ['about:blank', `location.href = 'about:blank';`],
-      ['a data: document', `location.href = 'data:text/html,<b>fora</b>';`],
+      ['a link clicked by a script', `const a = document.createElement('a'); a.href = '${outside}/link'; document.body.appendChild(a); a.click();`, [`${outside}/link`]],
+      ['a target=_blank link clicked by a script', `const a = document.createElement('a'); a.href = '${outside}/blank'; a.target = '_blank'; document.body.appendChild(a); a.click();`, []],
+      ['a timer', `setTimeout(() => { location.href = '${outside}/timer'; }, 50);`, [`${outside}/timer`]],
+      ['a form', `const f = document.createElement('form'); f.action = '${outside}/form'; f.method = 'post'; document.body.appendChild(f); f.submit();`, [`${outside}/form`]],
+      ['location assignment', `location.assign('${outside}/location');`, [`${outside}/location`]],
+      ['location replacement', `location.replace('https://example.org/replace');`, ['https://example.org/replace']],
+      ['top.location of a mailto address', `top.location = 'mailto:leitor@example.org';`, ['mailto:leitor@example.org']],
+      ['a meta refresh', `const m = document.createElement('meta'); m.httpEquiv = 'refresh'; m.content = '0;url=${outside}/refresh'; document.head.appendChild(m);`, [`${outside}/refresh`]],
+      ['a window.open fallback', `const w = window.open('${outside}/popup'); if (!w) location.href = '${outside}/fallback';`, [`${outside}/fallback`]],
+      ['about:blank', `location.href = 'about:blank';`, ['about:blank']],
+      // Stopped by the engine within the script's run, or else asked of the host and refused
+      // (not saved): a navigation refused after it marks that the engine has decided it.
+      ['a data: document', `location.href = 'data:text/html,<b>fora</b>';`, null],
     ];
-    for (const [name, script] of cases) {
+    // A script's _blank link is stopped by the engine itself, within the script's own run,
+    // before the host is asked: that case tries nothing.
+    for (const [name, script, tried] of cases) {
       await mark();
+      const before = refusals().length;
       await s.exec(script);
+      if (tried === null) {
+        await s.exec(`location.assign('${outside}/depois');`);
+        const got = await until(`${name}: the refusal after it`, () => {
+          const r = refusals().slice(before);
+          return r[r.length - 1] === `${outside}/depois` && r;
+        });
+        assert.ok(got.length === 1 || (got.length === 2 && got[0].startsWith('data:text/html,')), `${name}: ${got}`);
+        assert.deepStrictEqual(await stayed(), { url: START, same: true }, name);
+        continue;
+      }
+      const got = await until(`${name}: the host's refusal`, () => {
+        const r = refusals().slice(before);
+        return r.length >= tried.length && r;
+      });
+      assert.deepStrictEqual(got.map((u, i) => (u.startsWith(tried[i]) ? tried[i] : u)), tried, name);
       assert.deepStrictEqual(await stayed(), { url: START, same: true }, name);
     }
     assert.deepStrictEqual(hits, []);
@@ -101,7 +121,9 @@ test('a document of another origin', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 
   });
   await new Promise((r) => server.listen(0, '127.0.0.1', r));
   const outside = `http://127.0.0.1:${server.address().port}`;
-  const h = await launchHost({ dataHome: home, binary: UPDATE_TEST_BIN, env: { ALV_TEST_FOREIGN_ORIGIN: outside } });
+  const h = await launchHost({ dataHome: home, binary: UPDATE_TEST_BIN, output: true,
+    env: { ALV_TEST_FOREIGN_ORIGIN: outside, G_MESSAGES_DEBUG: 'alvorim' } });
+  const refused = (url) => h.output().split('\n').filter((l) => l.endsWith('navegação recusada: ' + url)).length;
   t.after(async () => { await stopHost(h); server.close(); removeDir(home); });
   const s = h.session;
   await s.waitFor('return document.readyState === "complete" && !!window.__HOST__');
@@ -118,11 +140,11 @@ test('a document of another origin', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 
 
   // Into the application, by script or by the reader's click: refused, the view stays.
   await s.exec(`window.__fica = 1; setTimeout(() => { location.href = 'alvorim://localhost/index.html'; }, 10);`);
-  await sleep(1200);
+  await until('the refusal of the script\'s navigation', () => refused('alvorim://localhost/index.html') === 1);
   assert.deepStrictEqual([await s.url(), await s.exec('return window.__fica')], [`${outside}/pagina.html`, 1]);
   const el = await s.cmd('POST', '/element', { using: 'css selector', value: '#volta' });
   await s.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
-  await sleep(1200);
+  await until('the refusal of the reader\'s click', () => refused('alvorim://localhost/diagrama.html') === 1);
   assert.deepStrictEqual([await s.url(), await s.exec('return window.__fica')], [`${outside}/pagina.html`, 1]);
   assert.deepStrictEqual(handler.opened(), []);
 });

@@ -195,8 +195,11 @@ E.test('a favourite and a note on the chapter are kept and listed on the studies
   await p.focus('.es-dlg .es-cancel');
   await p.press('ArrowRight');
   assert.strictEqual(await p.text('#ltT'), 'Daniel 2');
+  // The note is stored and the focus given back on the dialog's close event, a task after the
+  // closing: a listener added now runs after the page's own, so its flag marks the end of both.
+  await p.eval(() => { window.__noteClosed = false; document.querySelector('.es-dlg').addEventListener('close', () => { window.__noteClosed = true; }, { once: true }); });
   await p.click('.es-dlg .es-ok');
-  await p.waitFor(() => !document.querySelector('.es-dlg').open);
+  await p.waitFor(() => window.__noteClosed);
   assert.deepStrictEqual(await p.eval(() => [document.querySelector('.lt-dlg').open,
     document.querySelector('.lt-dlg').contains(document.activeElement),
     JSON.parse(localStorage.getItem('alv.estudos')).itens['biblia:DAN.2'].nota]), [true, true, 'a estátua']);

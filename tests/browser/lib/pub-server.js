@@ -23,22 +23,25 @@ function startPubServer({ dist = DIST } = {}) {
     extra: [],         // pictures added to the precache list, served as tiny PNG files
     status: new Map(), // path -> status to answer with
     stall: new Set(),  // paths never answered (until the server stops)
-    slow: new Map(),   // path -> milliseconds before it is answered
+    hold: new Set(),   // paths answered only when the test calls release(path)
+    release: null,
     delay: 0,          // milliseconds before answering a picture
     inFlight: 0, maxInFlight: 0,
   };
   const held = new Set();
+  const waiting = new Map(); // path -> answers held for release(path)
+  s.release = (p) => { const go = waiting.get(p) || []; waiting.delete(p); go.forEach((f) => f()); };
   const server = http.createServer((req, res) => {
     const p = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     s.log.push(p);
     if (s.stall.has(p)) { held.add(res); return; }
     // Every answer says which request it answers, so a test can tell stored copies apart.
     res.setHeader('x-pedido', String(s.log.length));
-    if (s.slow.has(p)) {
-      const ms = s.slow.get(p);
-      s.slow.delete(p);
+    if (s.hold.has(p)) {
+      s.hold.delete(p);
       held.add(res);
-      return setTimeout(() => { held.delete(res); server.emit('request', req, res); }, ms);
+      waiting.set(p, (waiting.get(p) || []).concat(() => { held.delete(res); server.emit('request', req, res); }));
+      return;
     }
     if (s.status.has(p)) { res.writeHead(s.status.get(p), { 'content-type': 'text/plain' }); return res.end('não'); }
     const rel = p.endsWith('/') ? p.slice(1) + 'index.html' : p.slice(1);

@@ -30,10 +30,12 @@ function killProc(p, signal = 'SIGTERM') {
 }
 
 // Starts Xvfb on a free display with a screen of `screen` ("WIDTHxHEIGHT", 1600x1000 unless
-// told); resolves { display, proc }.
+// told); resolves { display, proc }. -noreset: by default the server resets whenever its last
+// client leaves, and a client connecting during that reset (a test's X helper while a host ends
+// or starts) is refused with "cannot open display".
 function startXvfb(screen = '1600x1000') {
   return new Promise((resolve, reject) => {
-    const proc = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${screen}x24`, '-nolisten', 'tcp'],
+    const proc = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${screen}x24`, '-nolisten', 'tcp', '-noreset'],
       { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
     let buf = '';
     const fail = (e) => reject(new Error('Xvfb não iniciou: ' + e));

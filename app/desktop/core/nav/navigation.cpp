@@ -24,6 +24,18 @@ bool default_port(std::string_view scheme, std::string_view port) {
   return (scheme == "http" && port == "80") || (scheme == "https" && port == "443");
 }
 
+// Whether a data: address holds a document the view would show (and run): such an address is
+// refused instead of saved, so a script sending the view to one opens no save dialog.
+bool data_document(std::string_view url) {
+  std::string_view rest = url.substr(5);
+  std::string type = lower(rest.substr(0, rest.find_first_of(";,")));
+  type.erase(0, type.find_first_not_of(" \t"));
+  type.erase(type.find_last_not_of(" \t") + 1);
+  // An address without a type is text/plain; these are the types the view renders as a page.
+  return type == "text/html" || type == "application/xhtml+xml" || type == "image/svg+xml" || type == "text/xml" ||
+         type == "application/xml";
+}
+
 }  // namespace
 
 std::string url_origin(std::string_view url) {
@@ -63,6 +75,7 @@ bool is_app_url(std::string_view url, const std::vector<std::string>& origins) {
 NavVerdict decide_navigation(const NavRequest& r, const std::vector<std::string>& origins) {
   if (!r.document.empty() && !is_app_url(r.document, origins)) return NavVerdict::Refuse;
   const bool data = starts_with_ci(r.target, "data:");
+  if (data && data_document(r.target)) return NavVerdict::Refuse;
   if (data || (starts_with_ci(r.target, "blob:") && is_app_url(r.target, origins)))
     return r.document.empty() ? NavVerdict::Refuse : NavVerdict::Download;
   if (is_app_url(r.target, origins)) return r.new_window ? NavVerdict::Refuse : NavVerdict::Allow;

@@ -18,7 +18,8 @@ bool is_app_url(std::string_view url, const std::vector<std::string>& origins);
 
 enum class NavVerdict {
   Allow,        // the view goes there
-  Download,     // a blob: or data: address of the application's page: saved, never shown
+  Download,     // a blob: or data: address of the application's page: saved, never shown (a
+                // data: address of a page, HTML, XHTML, SVG or XML, is refused instead)
   OpenOutside,  // handed to the desktop's default handler, the view stays
   Refuse,       // nothing happens
 };

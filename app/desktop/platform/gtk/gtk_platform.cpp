@@ -532,6 +532,8 @@ class GtkPlatform final : public Platform {
       }
       case NavVerdict::Refuse:
         webkit_policy_decision_ignore(decision);
+        // A refusal leaves nothing in the page to see; the debug log tells when it was decided.
+        g_log("alvorim", G_LOG_LEVEL_DEBUG, "navegação recusada: %s", r.target.c_str());
         break;
     }
     return TRUE;
