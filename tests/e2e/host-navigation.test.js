@@ -47,7 +47,8 @@ test('navigation in the real host', async (t) => {
       ['a link clicked by a script', `const a = document.createElement('a'); a.href = '${outside}/link'; document.body.appendChild(a); a.click();`, [`${outside}/link`]],
       ['a target=_blank link clicked by a script', `const a = document.createElement('a'); a.href = '${outside}/blank'; a.target = '_blank'; document.body.appendChild(a); a.click();`, []],
       ['a timer', `setTimeout(() => { location.href = '${outside}/timer'; }, 50);`, [`${outside}/timer`]],
-      ['a form', `const f = document.createElement('form'); f.action = '${outside}/form'; f.method = 'post'; document.body.appendChild(f); f.submit();`, [`${outside}/form`]],
+      // The content policy's form-action stops it in the engine, before the host is asked.
+      ['a form', `const f = document.createElement('form'); f.action = '${outside}/form'; f.method = 'post'; document.body.appendChild(f); f.submit();`, 'form-action'],
       ['location assignment', `location.assign('${outside}/location');`, [`${outside}/location`]],
       ['location replacement', `location.replace('https://example.org/replace');`, ['https://example.org/replace']],
       ['top.location of a mailto address', `top.location = 'mailto:leitor@example.org';`, ['mailto:leitor@example.org']],
@@ -63,6 +64,14 @@ test('navigation in the real host', async (t) => {
     for (const [name, script, tried] of cases) {
       await mark();
       const before = refusals().length;
+      if (typeof tried === 'string') {
+        await s.exec(`window.__violation = null;
+          document.addEventListener('securitypolicyviolation', (e) => { window.__violation = e.effectiveDirective; }, { once: true });`);
+        await s.exec(script);
+        assert.strictEqual(await s.waitFor('return window.__violation'), tried, name);
+        assert.deepStrictEqual(await stayed(), { url: START, same: true }, name);
+        continue;
+      }
       await s.exec(script);
       if (tried === null) {
         await s.exec(`location.assign('${outside}/depois');`);
