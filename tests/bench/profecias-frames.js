@@ -12,7 +12,7 @@
 // moving the view with nothing to draw; the row "layer*" moves one 10 px layer of its own instead:
 // the engine's own floor for a frame in which anything moves: the host's pan and zoom are held
 // to it (within 1.05 × the higher of the moving layer's p95 and the same gesture's without the
-// world). Chromium runs also with the CPU throttled 4 ×.
+// world, or one step of the host's whole-millisecond clock above it). Chromium runs also with the CPU throttled 4 ×.
 // The first frames: on the page's first visit in a fresh host (and a fresh Chromium), the frame
 // intervals from the `load` event for 1.5 s, and the drawings of the bridge lines among them
 // (the page marks each one on the performance timeline as "ponte-linhas"): the longest frame
@@ -234,13 +234,16 @@ function line(name, r) {
     // The floor of a gesture: the moving layer, or the same gesture with the world hidden when
     // that is higher (the gesture's own events and the view's frames, nothing of the world).
     for (const k of ['pan', 'zoom']) {
+      // The host's frame times are whole milliseconds: one step (17 against 18 ms) is 6 %.
       const floor = Math.max(r.layer.p95, r[k + 'Empty'].p95);
       const q = r[k].p95 / floor;
+      const step = e === 'webkit' ? 1 : 0;
+      const met = q <= 1.05 || r[k].p95 <= floor + step;
       console.log(`  ${k} p95 / moving-layer p95 ${(r[k].p95 / r.layer.p95).toFixed(3)}; / its floor (layer or ${k} *) ${q.toFixed(3)}` +
-        `  (meta ≤ 1.05: ${q <= 1.05 ? 'ok' : 'acima'})`);
+        `  (meta ≤ 1.05${step ? ' or the floor + 1 ms' : ''}: ${met ? 'ok' : 'acima'})`);
       if (e === 'webkit') {
         target({ name: `profecias: ${k === 'pan' ? 'arrasto' : 'zoom'} p95 / camada movida ou gesto sem o mundo (host)`, figure: r[k].p95,
-          floor, unit: 'ms', ratio: q, limit: '<= 1.05x', met: q <= 1.05 });
+          floor, unit: 'ms', ratio: q, limit: '<= 1.05x ou piso + 1 ms', met });
       }
     }
     console.log(`  zoom ao fim: ${r.zoomLabel}`);

@@ -65,7 +65,7 @@
     small: null,
     lines: [],         // bridge line records, in the order of their groups
     hover: null,       // what the pointer or focus highlights on the bridge
-    sizes: ''          // the panels' sizes at the last layout (panelSizes)
+    shape: ''          // the panels' sizes and the bridge rows' places at the last layout (shape)
   };
   var el = {
     cv: $('cv'), w: $('cvW'), nav: $('cvNav'), z: $('cvZ'), list: $('pList'), pf: $('pf'),
@@ -249,12 +249,14 @@
     el.w.style.width = S.BOX.W + 'px';
     el.w.style.height = S.BOX.H + 'px';
     draw();
-    S.sizes = panelSizes();
+    S.shape = shape();
   }
-  // The panels' sizes as they stand ('WxH …'): when the fonts arrive and leave them all as they
-  // were, the layout made before still holds, and the world is not laid out and painted again.
-  function panelSizes() {
-    return Array.prototype.map.call(el.w.querySelectorAll('.pn'), function (p) { return p.offsetWidth + 'x' + p.offsetHeight; }).join(' ');
+  // The panels' sizes and the bridge rows' middles as they stand: when the fonts arrive and leave
+  // them all as they were, the layout and the lines made before still hold, and the world is not
+  // laid out, drawn and painted again.
+  function shape() {
+    return Array.prototype.map.call(el.w.querySelectorAll('.pn'), function (p) { return p.offsetWidth + 'x' + p.offsetHeight; }).join(' ') +
+      JSON.stringify([centres(el.dn), centres(el.ap)]);
   }
 
   /* ---------- camera (the shared view module) ---------- */
@@ -628,7 +630,7 @@
   firstView();
   if (Doc.fonts && Doc.fonts.ready && typeof Doc.fonts.ready.then === 'function') {
     Doc.fonts.ready.then(function () {
-      if (panelSizes() === S.sizes) return;
+      if (shape() === S.shape) return;
       layout();
       if (!el.cv.classList.contains('used')) firstView();
     }, function () { /* no fonts */ });
