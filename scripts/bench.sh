@@ -9,6 +9,9 @@
 #     Chromium, against an idle page of the same engine;
 #   - memory: each page alone 3 s after load, and a long session of 160 loads, against the bare
 #     WebKitGTK program.
+#   - the site's benchmarks in tests/bench (each in Chromium and in the host against an idle page
+#     or another floor of the same run): the diagram's card following a pan, the prophecy page's
+#     first frames and gestures, the genealogy's layout and gestures, the searches.
 # Ends with one table, a row per target: figure, floor, ratio, met or not. The store's raw Google
 # Benchmark output goes to $BUILD/bench-logs (text and JSON).
 # BUILD (default build-bench) is the build folder; SITE_OUT where the site is built (default

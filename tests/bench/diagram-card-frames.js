@@ -2,9 +2,12 @@
 'use strict';
 // Frame times of the diagram's node card following the canvas: the view panned on every frame
 // with the card of a node open (the balloon re-placed at each move), and the same pan with the
-// card opened and closed every 20 frames, beside the same page idle (the floor). Measured in
-// Chromium and in the real host (WebKitGTK through WebKitWebDriver), the host both as it starts
-// and with accelerated compositing off (WEBKIT_DISABLE_COMPOSITING_MODE=1). The pan is driven
+// card opened and closed every 20 frames, beside the same page idle (the floor). In the pan the
+// card is opened first and its opening (the flight to it, the pop) has ended before the frames
+// are counted: the row is the following alone; the toggle row carries the openings. Measured in
+// Chromium (also with the CPU throttled 4x) and in the real host (WebKitGTK through
+// WebKitWebDriver), the host both as it starts and with accelerated compositing off
+// (WEBKIT_DISABLE_COMPOSITING_MODE=1). Target: the host's pan p95 within 1.10x its idle p95. The pan is driven
 // by the page's own view (FX.vista) so that both engines run the same frames; frame times are
 // the intervals between requestAnimationFrame timestamps.
 // Usage: node tests/bench/diagram-card-frames.js [--seconds N] [--engines chromium,host]
@@ -13,6 +16,7 @@
 const path = require('path');
 const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'browser', 'lib', 'site'));
 const { launchHost, stopHost } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
+const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
 const arg = (name, def) => { const i = process.argv.indexOf(name); return i > 0 ? process.argv[i + 1] : def; };
 const SECONDS = Number(arg('--seconds', 2)) || 2;
@@ -22,8 +26,18 @@ const ENGINES = String(arg('--engines', 'chromium,host')).split(',');
 // Runs in the page: `mode` is idle, bare (the pan alone), pan (the same with a card open) or
 // toggle (the card opened and closed while panning). Resolves the frame intervals in ms.
 function inPage(mode, seconds, done) {
-  var FX = window.FX, v0 = FX.vista.view, t = [], i = 0, end = performance.now() + seconds * 1000;
+  var FX = window.FX, v0 = FX.vista.view, t = [], i = 0, end = 0;
   if (mode === 'pan' || mode === 'toggle') FX.openNDV('imp-grecia');
+  // The card's opening ends (the view's flight and the pop animation), then the view goes back to
+  // where the run starts from, and the next frames are the ones counted.
+  var box = document.querySelector('#ndv .ndv-in'), settle = 0;
+  function ready(ts) {
+    var busy = mode === 'pan' && (FX.vista.animating || (box && box.getAnimations && box.getAnimations().length));
+    if (busy && settle++ < 120) { requestAnimationFrame(ready); return; }
+    if (mode === 'pan') FX.vista.set(v0.x, v0.y);
+    end = ts + seconds * 1000;
+    requestAnimationFrame(frame);
+  }
   function frame(ts) {
     t.push(ts);
     if (mode !== 'idle') {
@@ -37,7 +51,7 @@ function inPage(mode, seconds, done) {
     for (var k = 1; k < t.length; k++) d.push(t[k] - t[k - 1]);
     done({ d: d });
   }
-  requestAnimationFrame(frame);
+  requestAnimationFrame(ready);
 }
 
 function stats(d) {
@@ -46,13 +60,14 @@ function stats(d) {
   return { n: s.length, med: q(0.5), p95: q(0.95), max: s.length ? s[s.length - 1] : NaN, over50: s.filter((x) => x > 50).length };
 }
 
-async function chromium() {
+async function chromium(cpu) {
   const server = await startServer();
   const browser = await launchBrowser();
   try {
     const ctx = await browser.newContext({ viewport: { width: 1280, height: 820 }, locale: 'pt-BR' });
     await ctx.addInitScript(() => { localStorage.setItem('fx.seen', 'true'); localStorage.setItem('fx.visited', 'true'); });
     const page = await ctx.newPage();
+    if (cpu > 1) await (await ctx.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', { rate: cpu });
     await page.goto(server.url + 'diagrama.html#/imperios');
     await page.waitForFunction(() => window.FX && window.FX.vista);
     await page.evaluate((src) => { window.__f = (0, eval)('(' + src + ')'); }, inPage.toString());
@@ -92,7 +107,10 @@ function fmt(v) { return Number.isFinite(v) ? v.toFixed(2).padStart(7) : '    n/
 
 async function main() {
   const runs = [];
-  if (ENGINES.includes('chromium')) runs.push(['chromium', await chromium()]);
+  if (ENGINES.includes('chromium')) {
+    runs.push(['chromium', await chromium(1)]);
+    runs.push(['chromium, 4x CPU', await chromium(4)]);
+  }
   if (ENGINES.includes('host')) {
     if (!process.env.ONLY_NOCOMP) runs.push(['host', await host({})]);
     runs.push(['host, no compositing', await host({ WEBKIT_DISABLE_COMPOSITING_MODE: '1' })]);
@@ -107,7 +125,12 @@ async function main() {
     }
   }
   for (const [name, r] of runs) {
-    if (name === 'chromium') continue;
+    const ratio = r.pan.p95 / r.idle.p95;
+    if (name === 'host') {
+      target({ name: 'diagrama: cartão seguindo o arrasto, p95 (host)', figure: r.pan.p95, floor: r.idle.p95, unit: 'ms',
+        ratio, limit: '<= 1.10x', met: ratio <= 1.10 });
+    }
+    if (name.startsWith('chromium')) continue;
     const over = r.pan.over50 + r.toggle.over50;
     console.log(`target (${name}): no frame over 50 ms while the card follows a pan -> ${over} (${over ? 'missed' : 'met'}); ` +
       `pan p95 ${(r.pan.p95 / r.idle.p95).toFixed(2)}x the idle floor`);

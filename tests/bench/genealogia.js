@@ -17,6 +17,7 @@ const path = require('path');
 const fs = require('fs');
 const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'browser', 'lib', 'site'));
 const { launchHost, stopHost, HOST_BIN } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
+const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
 const arg = (n, d) => { const i = process.argv.indexOf(n); return i > 0 ? process.argv[i + 1] : d; };
 const SECONDS = Number(arg('--seconds', 2)) || 2;
@@ -185,6 +186,11 @@ function report(name, r) {
     ` click to frame p95 ${f(q(L.toFrame, 0.95))} ms; every node placed after ${f(L.allPlaced)} ms; long tasks over 50 ms: ${longs}` +
     `  -> target 16 ms: ${q(L.handler, 0.95) <= 16 ? 'met' : 'missed'}`);
   const floor = q(r.idle, 0.95);
+  if (name.startsWith('host')) {
+    const p95 = q(L.handler, 0.95);
+    target({ name: 'genealogia: layout após "Abrir todos", p95 (host)', figure: p95, floor, unit: 'ms', ratio: p95 / floor,
+      limit: '<= 16 ms', met: p95 <= 16 });
+  }
   const G = r.gest;
   for (const k of ['pan', 'zoom', 'panFit', 'zoomFit']) {
     const p95 = q(G[k], 0.95);

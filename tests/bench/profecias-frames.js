@@ -10,13 +10,21 @@
 // (ALV_DIST picks the built site for Chromium, ALV_HOST_BIN the host.) Target: pan and zoom p95
 // within 1.05 × the idle p95. Rows marked * repeat the gestures with the world hidden: the cost of
 // moving the view with nothing to draw; the row "layer*" moves one 10 px layer of its own instead:
-// the engine's own floor for a frame in which anything moves. Prints figures and ratios; exits 0
-// unless a page cannot be opened.
+// the engine's own floor for a frame in which anything moves: the host's pan and zoom are held
+// to it (within 1.05 × the higher of the moving layer's p95 and the same gesture's without the
+// world, or one step of the host's whole-millisecond clock above it). Chromium runs also with the CPU throttled 4 ×.
+// The first frames: on the page's first visit in a fresh host (and a fresh Chromium), the frame
+// intervals from the `load` event for 1.5 s, and the drawings of the bridge lines among them
+// (the page marks each one on the performance timeline as "ponte-linhas"): the longest frame
+// once the lines are drawn is the stall a reader sees as the page appears (target: 50 ms). The
+// host is measured on its first start on the machine (row first°) and on a later one (first).
+// Prints figures and ratios; exits 0 unless a page cannot be opened.
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'browser', 'lib', 'site'));
 const { launchHost, stopHost } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
+const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
 function arg(name, def) {
   const i = process.argv.indexOf(name);
@@ -94,37 +102,82 @@ function inPage(ms) {
   })();
 }
 
+// Runs in the page as soon as the harness gets it after `load`: the frame intervals of the next
+// `ms`, and the drawings of the bridge lines (before and during them), in ms of the page's clock.
+function firstFrames(ms) {
+  return new Promise((done) => {
+    const t = [];
+    const t0 = performance.now();
+    const f = (ts) => {
+      t.push(ts);
+      if (ts - t0 < ms) { requestAnimationFrame(f); return; }
+      const nav = performance.getEntriesByType('navigation')[0];
+      const draws = performance.getEntriesByName('ponte-linhas').map((e) => e.startTime);
+      const last = draws.length ? draws[draws.length - 1] : 0;
+      // Each interval with the time it ended; the frames that end after the last drawing.
+      const d = [];
+      for (let i = 1; i < t.length; i++) d.push({ at: t[i], d: t[i] - t[i - 1] });
+      const after = d.filter((x) => x.at > last);
+      const fcp = performance.getEntriesByName('first-contentful-paint')[0];
+      done({ load: nav ? nav.loadEventEnd : NaN, start: t0, draws, paint: fcp ? fcp.startTime : NaN, longest: Math.max(0, ...after.map((x) => x.d)),
+        first: after.length ? after[0].d : NaN, n: d.length });
+    };
+    requestAnimationFrame(f);
+  });
+}
+
 const SEEN = () => { try { localStorage.setItem('fx.guia.profecias', '1'); } catch (e) { /* quiet */ } };
 
-async function chromium() {
+async function chromium(cpu) {
   const srv = await startServer({});
   const b = await launchBrowser();
   try {
-    const page = await (await b.newContext({ viewport: { width: 1280, height: 820 } })).newPage();
+    const ctx = await b.newContext({ viewport: { width: 1280, height: 820 } });
+    const page = await ctx.newPage();
+    if (cpu > 1) await (await ctx.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', { rate: cpu });
     await page.addInitScript(SEEN);
     await page.goto(srv.url + 'profecias.html');
+    const first = await page.evaluate(firstFrames, 1500);
     await page.waitForFunction(() => document.querySelectorAll('#brSvg g.lk').length === 59);
-    return await page.evaluate(inPage, SECONDS * 1000);
+    return { ...(await page.evaluate(inPage, SECONDS * 1000)), first };
   } finally {
     await b.close();
     await srv.stop();
   }
 }
 
-async function webkit() {
-  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-bench-'));
+// One start of the host on the data folders under `home`: the page's first visit, its first
+// frames and, with `gestures`, the measures of inPage.
+async function hostRun(home, gestures) {
   const h = await launchHost({ dataHome: home });
   try {
     const s = h.session;
     await s.go('alvorim://localhost/index.html');
     await s.exec(`(${SEEN})()`);
     await s.go('alvorim://localhost/profecias.html');
+    const first = await s.execAsync(`const done = arguments[arguments.length - 1];
+      (${firstFrames})(1500).then(done, (e) => done({ error: String(e) }));`);
+    if (!gestures) return { first };
     await s.waitFor("return document.querySelectorAll('#brSvg g.lk').length === 59", 20000);
     await s.cmd('POST', '/timeouts', { script: (SECONDS * 5 + 30) * 1000 });
-    return await s.execAsync(`const done = arguments[arguments.length - 1];
+    const r = await s.execAsync(`const done = arguments[arguments.length - 1];
       (${inPage})(${SECONDS * 1000}).then(done, (e) => done({ error: String(e) }));`);
+    return { ...r, first };
   } finally {
     await stopHost(h);
+  }
+}
+
+// The host is started twice on the same fresh data folders: the first start is a reader's first
+// ever (Mesa's shader cache, under the cache folder, still empty: llvmpipe compiles the
+// compositor's shaders during the page's first composited frames), the second is every later
+// start (the cache filled); the gestures are measured in the second.
+async function webkit() {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-bench-'));
+  try {
+    const cold = await hostRun(home, false);
+    return { ...(await hostRun(home, true)), cold: cold.first };
+  } finally {
     fs.rmSync(home, { recursive: true, force: true });
   }
 }
@@ -135,17 +188,38 @@ function line(name, r) {
 }
 
 (async () => {
-  for (const e of ENGINES) {
+  const runs = [];
+  for (const e of ENGINES) runs.push(...(e === 'chromium' ? [['chromium', 1], ['chromium', 4]] : [[e, 1]]));
+  for (const [e, cpu] of runs) {
     let r;
     try {
-      r = e === 'webkit' ? await webkit() : await chromium();
+      r = e === 'webkit' ? await webkit() : await chromium(cpu);
     } catch (err) {
       console.log(`${e}: não medido (${err.message})`);
       if (e === 'chromium') process.exitCode = 1;
       continue;
     }
     if (r.error) { console.log(`${e}: falhou (${r.error})`); continue; }
-    console.log(`profecias-frames [${e}] ${SECONDS} s por medida, tela de 1280 × 820`);
+    const name = e + (cpu > 1 ? `, CPU ${cpu}×` : '');
+    console.log(`profecias-frames [${name}] ${SECONDS} s por medida, tela de 1280 × 820`);
+    const firstLine = (label, F) => {
+      const rel = (x) => (x - F.load).toFixed(0);
+      console.log(`  ${label} ${F.n} frames in 1.5 s from load; lines drawn at ${F.draws.map(rel).join(', ') || '—'} ms from load;` +
+        ` first paint at ${rel(F.paint)} ms; harness from ${rel(F.start)} ms; after the last drawing: first frame` +
+        ` ${F.first.toFixed(1)} ms, longest ${F.longest.toFixed(1)} ms = ${(F.longest / r.idle.p95).toFixed(2)} × idle p95` +
+        `  (meta ≤ 50 ms: ${F.longest <= 50 ? 'ok' : 'acima'})`);
+    };
+    const firstRows = [['first', r.first, '']];
+    if (r.cold) firstRows.unshift(['first° ', r.cold, ', 1º início na máquina']);
+    for (const [label, F, note] of firstRows) {
+      if (!F || F.error) continue;
+      firstLine(label, F);
+      if (e === 'webkit') {
+        target({ name: `profecias: quadro mais longo após as linhas da ponte (host${note})`, figure: F.longest, floor: r.idle.p95,
+          unit: 'ms', ratio: F.longest / r.idle.p95, limit: '<= 50 ms', met: F.longest <= 50 });
+      }
+    }
+    if (r.cold) console.log('  (first°: the first start on the machine, Mesa\'s shader cache empty; first: every later start)');
     console.log('  ' + line('idle', r.idle));
     console.log('  ' + line('fit', r.fit) + `  longest ${r.fit.max.toFixed(1)} ms = ${(r.fit.max / r.idle.p95).toFixed(2)} × idle p95  (the first "0" from the opening view)`);
     for (const k of ['pan', 'zoom']) {
@@ -157,8 +231,21 @@ function line(name, r) {
       console.log('  ' + line(k + ' *', e) + `  p95/idle ${(e.p95 / r.idle.p95).toFixed(3)}  (the same gesture with the world hidden)`);
     }
     console.log('  ' + line('layer*', r.layer) + `  p95/idle ${(r.layer.p95 / r.idle.p95).toFixed(3)}  (a 10 px layer moved each frame, nothing else)`);
-    for (const k of ['pan', 'zoom'])
-      console.log(`  ${k} p95 / moving-layer p95 ${(r[k].p95 / r.layer.p95).toFixed(3)}`);
+    // The floor of a gesture: the moving layer, or the same gesture with the world hidden when
+    // that is higher (the gesture's own events and the view's frames, nothing of the world).
+    for (const k of ['pan', 'zoom']) {
+      // The host's frame times are whole milliseconds: one step (17 against 18 ms) is 6 %.
+      const floor = Math.max(r.layer.p95, r[k + 'Empty'].p95);
+      const q = r[k].p95 / floor;
+      const step = e === 'webkit' ? 1 : 0;
+      const met = q <= 1.05 || r[k].p95 <= floor + step;
+      console.log(`  ${k} p95 / moving-layer p95 ${(r[k].p95 / r.layer.p95).toFixed(3)}; / its floor (layer or ${k} *) ${q.toFixed(3)}` +
+        `  (meta ≤ 1.05${step ? ' or the floor + 1 ms' : ''}: ${met ? 'ok' : 'acima'})`);
+      if (e === 'webkit') {
+        target({ name: `profecias: ${k === 'pan' ? 'arrasto' : 'zoom'} p95 / camada movida ou gesto sem o mundo (host)`, figure: r[k].p95,
+          floor, unit: 'ms', ratio: q, limit: '<= 1.05x ou piso + 1 ms', met });
+      }
+    }
     console.log(`  zoom ao fim: ${r.zoomLabel}`);
   }
 })();

@@ -64,7 +64,8 @@
     PP: {}, BOX: { W: 0, H: 0 },
     small: null,
     lines: [],         // bridge line records, in the order of their groups
-    hover: null        // what the pointer or focus highlights on the bridge
+    hover: null,       // what the pointer or focus highlights on the bridge
+    shape: ''          // the panels' sizes and the bridge rows' places at the last layout (shape)
   };
   var el = {
     cv: $('cv'), w: $('cvW'), nav: $('cvNav'), z: $('cvZ'), list: $('pList'), pf: $('pf'),
@@ -161,6 +162,7 @@
     });
     return out;
   }
+  var lastBr = null; // the bridge's size at the last drawing of its lines ('WxH')
   var drawn = 0; // drawings of the lines, marked on the layer (data-drawn) so that a redraw shows
   function draw() {
     var w = el.svg.clientWidth, h = el.ponte.clientHeight;
@@ -177,6 +179,10 @@
     }).join('');
     drawn++;
     el.svg.setAttribute('data-drawn', String(drawn));
+    // The size drawn for: the bridge's size observer redraws only when it changes. A mark on the
+    // performance timeline lets the frame that follows a drawing be measured.
+    lastBr = el.ponte.clientWidth + 'x' + h;
+    if (W.performance && typeof W.performance.mark === 'function') W.performance.mark('ponte-linhas');
     applyFilter();
   }
 
@@ -243,6 +249,14 @@
     el.w.style.width = S.BOX.W + 'px';
     el.w.style.height = S.BOX.H + 'px';
     draw();
+    S.shape = shape();
+  }
+  // The panels' sizes and the bridge rows' middles as they stand: when the fonts arrive and leave
+  // them all as they were, the layout and the lines made before still hold, and the world is not
+  // laid out, drawn and painted again.
+  function shape() {
+    return Array.prototype.map.call(el.w.querySelectorAll('.pn'), function (p) { return p.offsetWidth + 'x' + p.offsetHeight; }).join(' ') +
+      JSON.stringify([centres(el.dn), centres(el.ap)]);
   }
 
   /* ---------- camera (the shared view module) ---------- */
@@ -543,7 +557,6 @@
   }
   if (typeof ResizeObserver === 'function') {
     new ResizeObserver(onResize).observe(el.cv);
-    var lastBr = null;
     new ResizeObserver(function () {
       var s = el.ponte.clientWidth + 'x' + el.ponte.clientHeight;
       if (s !== lastBr) { lastBr = s; draw(); }
@@ -616,7 +629,11 @@
   readHash();
   firstView();
   if (Doc.fonts && Doc.fonts.ready && typeof Doc.fonts.ready.then === 'function') {
-    Doc.fonts.ready.then(function () { layout(); if (!el.cv.classList.contains('used')) firstView(); }, function () { /* no fonts */ });
+    Doc.fonts.ready.then(function () {
+      if (shape() === S.shape) return;
+      layout();
+      if (!el.cv.classList.contains('used')) firstView();
+    }, function () { /* no fonts */ });
   }
   if (W.Apresentacao) {
     W.Apresentacao.registrar({
