@@ -137,6 +137,9 @@ const f = (v) => (Number.isFinite(v) ? v.toFixed(2).padStart(7) : '    n/a');
 
 async function chromium(rate, server, browser) {
   const ctx = await browser.newContext({ viewport: { width: 1280, height: 820 }, locale: 'pt-BR' });
+  // A reader who has seen the guide: on a first visit it lies over the page, and the gestures
+  // would be measured under it.
+  await ctx.addInitScript(() => localStorage.setItem('fx.guia.genealogia', '1'));
   try {
     const page = await ctx.newPage();
     const cdp = await ctx.newCDPSession(page);
@@ -163,6 +166,8 @@ async function host() {
     const s = h.session;
     await s.cmd('POST', '/timeouts', { script: 180000 });
     const call = (what) => { if (process.env.ALV_BENCH_TRACE) console.log('host:', what, new Date().toISOString()); return s.execAsync('var done = arguments[arguments.length - 1]; (' + inPage.toString() + ')(arguments[0], arguments[1], function (r) { done(JSON.stringify(r)); });', what, SECONDS).then(JSON.parse); };
+    await s.waitFor('return document.readyState === "complete"');
+    await s.exec(`localStorage.setItem('fx.guia.genealogia', '1')`);
     await s.go('alvorim://localhost/genealogia.html?vazio');
     await s.waitFor('return !!document.getElementById("cvW").style.transform');
     const idle = await call('idle');
