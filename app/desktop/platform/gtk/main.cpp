@@ -1,4 +1,5 @@
 // Entry point of the Linux host.
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -21,6 +22,9 @@ std::string xdg_dir(const char* var, const char* fallback) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As gtk_init does, only sooner: the start-up trace's first lines are then written in the
+  // reader's character set.
+  std::setlocale(LC_ALL, "");
   alv::start_mark("main");
   alv::Launch launch;
   launch.args.assign(argv, argv + argc);
