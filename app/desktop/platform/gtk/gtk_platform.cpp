@@ -679,7 +679,7 @@ class GtkPlatform final : public Platform {
   // first frame the window draws after the page is committed; requests are logged until `load`.
   void trace_first_load() {
     tracing_requests_ = true;
-    g_signal_connect(context_.get(), "initialize-web-process-extensions", G_CALLBACK(on_trace_web_process), nullptr);
+    g_signal_connect(context_.get(), "initialize-web-extensions", G_CALLBACK(on_trace_web_process), nullptr);
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_trace_load), this);
   }
   static void on_trace_web_process(WebKitWebContext*, gpointer) { start_mark("processo web: lançado"); }
