@@ -689,7 +689,9 @@ class GtkPlatform final : public Platform {
     start_mark("carga %s", names[ev]);
     if (ev == WEBKIT_LOAD_COMMITTED && !me->first_draw_)
       me->first_draw_ = g_signal_connect_after(me->view_, "draw", G_CALLBACK(on_trace_draw), me);
-    if (ev == WEBKIT_LOAD_FINISHED) me->tracing_requests_ = false;
+    if (ev != WEBKIT_LOAD_FINISHED) return;
+    me->tracing_requests_ = false;
+    g_signal_handlers_disconnect_by_func(me->view_, reinterpret_cast<gpointer>(on_trace_load), self);
   }
   static gboolean on_trace_draw(GtkWidget* view, cairo_t*, gpointer self) {
     start_mark("primeiro quadro desenhado depois da confirmação");
