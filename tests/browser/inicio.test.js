@@ -200,3 +200,26 @@ test('theme button, desktop application and storage that throws', async () => {
   await locked.waitForSelector('#qRes .sres-i');
   assert.deepStrictEqual(locked.errors, []);
 });
+
+test('the page asks for its latin fonts with its first bytes, and every face it asks for is used', async () => {
+  const page = await site.page();
+  await open(page);
+  const got = await page.evaluate(async () => {
+    await document.fonts.ready;
+    const loaded = new Set([...document.fonts].filter((f) => f.status === 'loaded')
+      .map((f) => `${f.family.replace(/['"]/g, '')} ${f.weight}`));
+    const first = document.querySelector('head link[rel=stylesheet]');
+    return [...document.querySelectorAll('link[rel=preload][as=font]')].map((l) => {
+      const file = l.getAttribute('href');
+      const m = /fonts\/(inter|jetbrains-mono)-latin-(\d+)-normal\.woff2$/.exec(file);
+      const face = m && `${m[1] === 'inter' ? 'Inter' : 'JetBrains Mono'} ${m[2]}`;
+      const entry = performance.getEntriesByName(l.href)[0];
+      return { file, beforeStyles: !!(l.compareDocumentPosition(first) & Node.DOCUMENT_POSITION_FOLLOWING),
+        cors: l.crossOrigin === 'anonymous', answered: !!entry && entry.responseStatus === 200, used: loaded.has(face) };
+    });
+  });
+  const want = ['inter-latin-400', 'inter-latin-500', 'inter-latin-600', 'inter-latin-700', 'jetbrains-mono-latin-400',
+    'jetbrains-mono-latin-500'].map((f) => ({ file: `fonts/${f}-normal.woff2`, beforeStyles: true, cors: true, answered: true, used: true }));
+  assert.deepStrictEqual(got, want);
+  assert.deepStrictEqual(page.consoleErrors, []);
+});

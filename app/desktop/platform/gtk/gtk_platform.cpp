@@ -19,6 +19,7 @@
 #include "../../core/nav/action_gate.h"
 #include "../../core/window_fit.h"
 #include "gtk_test_hooks.h"
+#include "start_trace.h"
 
 namespace alv {
 namespace {
@@ -82,10 +83,12 @@ class GtkPlatform final : public Platform {
       error = "não há uma tela disponível (verifique a variável DISPLAY ou WAYLAND_DISPLAY)";
       return false;
     }
+    start_mark("gtk iniciado");
     return true;
   }
 
   bool create_window(const WindowSpec& spec, std::string& error) override {
+    start_mark("janela: início (ponte e atualizações prontas)");
     spec_ = spec;
     const auto& w = spec.record;
     // Automation (WebDriver) is allowed only when the driver started us.
@@ -94,6 +97,7 @@ class GtkPlatform final : public Platform {
     // Decided before the web process starts: it inherits the painting switch from our environment.
     compositing_ = choose_compositing();
     composited_ = compositing_.accelerated;
+    start_mark("janela: composição escolhida");
     if (paints_on_cpu(compositing_) && !g_getenv(kCpuPaintingEnv)) {
       g_setenv(kCpuPaintingEnv, "1", FALSE);
       g_log("alvorim", G_LOG_LEVEL_DEBUG, "camadas compostas pintadas na CPU (%s=1)", kCpuPaintingEnv);
@@ -115,10 +119,12 @@ class GtkPlatform final : public Platform {
     context_.reset(WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data.get(),
                                                    "memory-pressure-settings", pressure.get(), nullptr)));
     if (!context_) { error = "não foi possível criar o contexto do WebKit"; return false; }
-    // Every page comes from the embedded store, which answers from memory at once: WebKit's
-    // browser caches (decoded resources kept for reuse, whole pages kept for Back) would only
-    // hold memory here.
-    webkit_web_context_set_cache_model(context_.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    // Every page comes from the embedded store, which answers from memory at once: whole pages
+    // kept for Back (the page cache, turned off with the view's settings below) would only hold
+    // memory here. The memory cache stays, small: with none (the document-viewer model) a
+    // script that the parser found ahead of time was dropped before it ran and asked for again,
+    // so every script of a page was decoded and sent twice and the parser waited for each.
+    webkit_web_context_set_cache_model(context_.get(), WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
     webkit_web_context_set_automation_allowed(context_.get(), automation_);
     if (automation_)
       g_signal_connect(context_.get(), "automation-started", G_CALLBACK(on_automation_started), this);
@@ -128,6 +134,7 @@ class GtkPlatform final : public Platform {
     auto* security = webkit_web_context_get_security_manager(context_.get());
     webkit_security_manager_register_uri_scheme_as_secure(security, spec.scheme.c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, spec.scheme.c_str());
+    start_mark("janela: contexto web");
 
     GPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
     // The bridge scripts are injected only into documents of the application's origins.
@@ -156,6 +163,7 @@ class GtkPlatform final : public Platform {
     // view is made with its settings, so that WebKit starts in the chosen mode; on software GL
     // each navigation may change it for the page it goes to (page_takes_compositing).
     GPtr<WebKitSettings> view_settings(webkit_settings_new());
+    webkit_settings_set_enable_page_cache(view_settings.get(), FALSE);
     if (!composited_)
       webkit_settings_set_hardware_acceleration_policy(view_settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     // With tiles painted on the CPU, a box scrolled on the scrolling thread (a side panel under
@@ -169,6 +177,7 @@ class GtkPlatform final : public Platform {
                                          "user-content-manager", content.get(),
                                          "is-controlled-by-automation", automation_, nullptr));
     if (!view_) { error = "não foi possível criar a visão web"; return false; }
+    start_mark("janela: visão web criada");
     auto* settings = webkit_web_view_get_settings(view_);
     webkit_settings_set_enable_developer_extras(settings, automation_);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
@@ -188,6 +197,7 @@ class GtkPlatform final : public Platform {
     gtk_window_set_resizable(GTK_WINDOW(window_), w.resizable);
     paint_background(bg);
     set_icons(spec.icon_files);
+    start_mark("janela: ícones");
 
     // The find bar floats over the page's top-right corner: it neither moves the page nor
     // adds to the window's minimum size.
@@ -211,13 +221,26 @@ class GtkPlatform final : public Platform {
     g_signal_connect(view_, "context-menu", G_CALLBACK(on_context_menu), this);
     g_signal_connect(context_.get(), "download-started", G_CALLBACK(on_download_started), this);
     follow_page_full_screen();
-    gtk_widget_show_all(window_);
-    gtk_widget_grab_focus(GTK_WIDGET(view_));
-    gtk_window_present(GTK_WINDOW(window_));
+    if (start_trace_on()) trace_first_load();
     return true;
   }
 
-  void navigate(const std::string& url) override { webkit_web_view_load_uri(view_, url.c_str()); }
+  // The window is shown once its first page is asked for: the web process then starts while
+  // the window maps and draws its background.
+  void show_window() {
+    if (shown_) return;
+    shown_ = true;
+    gtk_widget_show_all(window_);
+    gtk_widget_grab_focus(GTK_WIDGET(view_));
+    gtk_window_present(GTK_WINDOW(window_));
+    start_mark("janela: mostrada");
+  }
+
+  void navigate(const std::string& url) override {
+    webkit_web_view_load_uri(view_, url.c_str());
+    start_mark("navegação pedida");
+    show_window();
+  }
 
   int run() override {
     gtk_main();
@@ -687,6 +710,7 @@ class GtkPlatform final : public Platform {
     auto* me = static_cast<GtkPlatform*>(self);
     const char* uri = webkit_uri_scheme_request_get_uri(request);
     Answer a;
+    const gint64 asked = me->tracing_requests_ ? g_get_monotonic_time() : 0;
     try {
       a = me->spec_.on_request(uri ? uri : "");
     } catch (const std::exception& e) {
@@ -695,6 +719,8 @@ class GtkPlatform final : public Platform {
       a.content_type = "text/plain";
       a.body = e.what();
     }
+    if (me->tracing_requests_)
+      start_mark("pedido %s: %" G_GINT64_FORMAT " µs, %zu bytes", a.key.c_str(), g_get_monotonic_time() - asked, a.body.size());
     // The body moves into the GBytes, which frees it when WebKit is done.
     auto* body = new std::string(std::move(a.body));
     GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
@@ -745,6 +771,30 @@ class GtkPlatform final : public Platform {
     return TRUE;
   }
 
+  // The start-up trace of the first page: the web process's launch, the load's steps and the
+  // first frame the window draws after the page is committed; requests are logged until `load`.
+  void trace_first_load() {
+    tracing_requests_ = true;
+    g_signal_connect(context_.get(), "initialize-web-extensions", G_CALLBACK(on_trace_web_process), nullptr);
+    g_signal_connect(view_, "load-changed", G_CALLBACK(on_trace_load), this);
+  }
+  static void on_trace_web_process(WebKitWebContext*, gpointer) { start_mark("processo web: lançado"); }
+  static void on_trace_load(WebKitWebView*, WebKitLoadEvent ev, gpointer self) {
+    auto* me = static_cast<GtkPlatform*>(self);
+    static const char* const names[] = {"iniciada", "redirecionada", "confirmada", "terminada"};
+    start_mark("carga %s", names[ev]);
+    if (ev == WEBKIT_LOAD_COMMITTED && !me->first_draw_)
+      me->first_draw_ = g_signal_connect_after(me->view_, "draw", G_CALLBACK(on_trace_draw), me);
+    if (ev != WEBKIT_LOAD_FINISHED) return;
+    me->tracing_requests_ = false;
+    g_signal_handlers_disconnect_by_func(me->view_, reinterpret_cast<gpointer>(on_trace_load), self);
+  }
+  static gboolean on_trace_draw(GtkWidget* view, cairo_t*, gpointer self) {
+    start_mark("primeiro quadro desenhado depois da confirmação");
+    g_signal_handler_disconnect(view, static_cast<GtkPlatform*>(self)->first_draw_);
+    return FALSE;
+  }
+
   // Switches the view's compositing before it loads `url`, when that page is drawn the other way.
   void composite_for(const std::string& url) {
     const bool on = page_takes_compositing(compositing_, url);
@@ -776,6 +826,9 @@ class GtkPlatform final : public Platform {
   bool closing_ = false;  // the window's close was asked; waiting for the page
   bool closed_ = false;
   guint close_timeout_ = 0;
+  bool shown_ = false;
+  bool tracing_requests_ = false;  // the start-up trace logs requests until the first `load`
+  gulong first_draw_ = 0;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Entry point of the Linux host.
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "../../core/app.h"
 #include "gtk_platform.h"
+#include "start_trace.h"
 
 namespace {
 
@@ -20,6 +22,10 @@ std::string xdg_dir(const char* var, const char* fallback) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As gtk_init does, only sooner: the start-up trace's first lines are then written in the
+  // reader's character set.
+  std::setlocale(LC_ALL, "");
+  alv::start_mark("main");
   alv::Launch launch;
   launch.args.assign(argv, argv + argc);
   launch.data_home = xdg_dir("XDG_DATA_HOME", ".local/share");
@@ -31,6 +37,7 @@ int main(int argc, char** argv) {
   launch.dev_server = true;
 #endif
   const alv::Config& config = alv::build_config();
+  alv::start_mark("configuração");
   // The window's class (X11) and application id (Wayland) are the application identifier, the
   // name of the desktop entry, so docks group the window with its launcher.
   g_set_prgname(config.identifier.c_str());
