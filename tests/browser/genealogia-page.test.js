@@ -6,19 +6,10 @@
 const assert = require('node:assert');
 const fs = require('fs');
 const { useEngines } = require('../lib/engines');
+const { genealogyReady: ready } = require('../lib/genealogia-ready');
 
 const E = useEngines();
 
-// Waits for the page's first layout: every line card placed and the zoom badge written.
-async function ready(p) {
-  await p.waitFor(() => {
-    const n = document.querySelectorAll('.gn.gl');
-    return n.length === 98 && [...n].every((e) => e.style.left) && document.getElementById('cvW').style.transform &&
-      (!document.fonts || document.fonts.status === 'loaded');
-  });
-  // the page lays out again once the fonts are in
-  await p.eval(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-}
 // The guide opens by itself on a first visit: these tests start as a reader who has seen it
 // (`store`: more storage for the page).
 async function open(p, path = 'genealogia.html', store = {}) {

@@ -5,18 +5,10 @@
 // the example's chips, and the tour's ten steps with its keys and the focus it gives back.
 const assert = require('node:assert');
 const { useEngines } = require('../lib/engines');
+const { genealogyReady: ready } = require('../lib/genealogia-ready');
 
 const E = useEngines();
 
-// The page's first layout done (every line card placed, the fonts in).
-async function ready(p) {
-  await p.waitFor(() => {
-    const n = document.querySelectorAll('.gn.gl');
-    return n.length === 98 && [...n].every((e) => e.style.left) && document.getElementById('cvW').style.transform &&
-      (!document.fonts || document.fonts.status === 'loaded');
-  });
-  await p.eval(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-}
 async function open(p, store = {}, path = 'genealogia.html') {
   await p.setStorage(store);
   await p.goto(path);
