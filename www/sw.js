@@ -115,19 +115,31 @@ self.addEventListener('fetch', (e) => {
   if (HOSTS_FONTES.includes(url.hostname)) e.respondWith(primeiroCache(e, FONTES));
 });
 
+// Copies being stored, by key: a request that comes while the same file's copy is still
+// being written waits for it instead of fetching the file a second time.
+const guardando = new Map();
+
 // Cache first: what is stored never touches the network again. `k`, when given, is the key
 // the answer is stored and looked up under.
 async function primeiroCache(e, nome, k) {
   const req = e.request, key = k || req;
+  const id = nome + ' ' + (typeof key === 'string' ? key : key.url);
   let cache = null;
   try {
     cache = await caches.open(nome);
-    const hit = await cache.match(key);
+    let hit = await cache.match(key);
+    if (!hit && guardando.has(id)) {
+      await guardando.get(id);
+      hit = await cache.match(key);
+    }
     if (hit) return hit;
   } catch (err) { cache = null; }
   const res = await fetch(req);
-  if (cache && (res.ok || res.type === 'opaque')) {
-    e.waitUntil(cache.put(key, res.clone()).catch(() => { /* storage full: still answered */ }));
+  if (cache && (res.ok || res.type === 'opaque') && !guardando.has(id)) {
+    const feito = cache.put(key, res.clone()).catch(() => { /* storage full: still answered */ })
+      .then(() => { guardando.delete(id); });
+    guardando.set(id, feito);
+    e.waitUntil(feito);
   }
   return res;
 }
