@@ -160,6 +160,26 @@ function setItems(items) {
 }
 
 // ---- the host ----
+// In the page: whether the element `s` can take a click now (see HostPage.click).
+const actionable = (s) => new Promise((res) => {
+  const el = document.querySelector(s);
+  if (!el) return res(false);
+  const a = el.getBoundingClientRect();
+  if (!a.width || !a.height) return res(false);
+  const inside = (r) => r.left + r.width / 2 >= 0 && r.top + r.height / 2 >= 0 &&
+    r.left + r.width / 2 <= innerWidth && r.top + r.height / 2 <= innerHeight;
+  if (!inside(a)) {
+    el.scrollIntoView({ block: 'center', inline: 'center', behavior: 'instant' });
+    return res(false);
+  }
+  requestAnimationFrame(() => requestAnimationFrame(() => {
+    const b = el.getBoundingClientRect();
+    if (Math.abs(b.left - a.left) > 0.5 || Math.abs(b.top - a.top) > 0.5) return res(false);
+    const hit = document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2);
+    res(!!hit && (hit === el || el.contains(hit)));
+  }));
+});
+
 class HostPage {
   constructor(host) {
     this.engine = 'webkit';
@@ -276,7 +296,14 @@ class HostPage {
     const el = await this.raw.cmd('POST', '/element', { using: 'css selector', value: css });
     return el[ELEMENT];
   }
-  async click(css) { await this.raw.cmd('POST', `/element/${await this._el(css)}/click`, {}); }
+  // As Playwright does before a click: the element is on screen, has stopped moving for two
+  // frames and is the one a pointer at its centre would hit (the host's driver scrolls only the
+  // document, and reports "not interactable" for a control still laid out or under a scroller).
+  // Never actionable: the driver's own click reports why.
+  async click(css) {
+    await this.waitFor(actionable, css).catch(() => {});
+    await this.raw.cmd('POST', `/element/${await this._el(css)}/click`, {});
+  }
   async focus(css) {
     await this.eval((s) => { document.querySelector(s).focus(); }, css);
   }
