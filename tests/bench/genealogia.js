@@ -19,9 +19,14 @@ const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'brows
 const { launchHost, stopHost, HOST_BIN } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
 const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
-const arg = (n, d) => { const i = process.argv.indexOf(n); return i > 0 ? process.argv[i + 1] : d; };
-const SECONDS = Number(arg('--seconds', 2)) || 2;
-const ENGINES = arg('--engines', 'chromium,webkit').split(',');
+const { options, number } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
+const USAGE = 'node tests/bench/genealogia.js [--seconds N] [--engines chromium,webkit]';
+const { values: opt } = options({
+  seconds: { type: 'string', default: '2' },
+  engines: { type: 'string', default: 'chromium,webkit' },
+}, USAGE);
+const SECONDS = number(opt.seconds, '--seconds', USAGE, { min: 0.1, integer: false });
+const ENGINES = opt.engines.split(',');
 
 // Runs inside the page; resolves with raw timings. `what`: 'idle', 'layout' or 'gestures'.
 function inPage(what, seconds, done) {

@@ -26,12 +26,14 @@ const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'brows
 const { launchHost, stopHost } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
 const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
-function arg(name, def) {
-  const i = process.argv.indexOf(name);
-  return i > 0 ? process.argv[i + 1] : def;
-}
-const SECONDS = Number(arg('--seconds', '3')) || 3;
-const ENGINES = arg('--engines', 'chromium,webkit').split(',');
+const { options, number } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
+const USAGE = 'node tests/bench/profecias-frames.js [--seconds N] [--engines chromium,webkit]';
+const { values: opt } = options({
+  seconds: { type: 'string', default: '3' },
+  engines: { type: 'string', default: 'chromium,webkit' },
+}, USAGE);
+const SECONDS = number(opt.seconds, '--seconds', USAGE, { min: 0.1, integer: false });
+const ENGINES = opt.engines.split(',');
 
 // Runs in the page: idle, pan and zoom for `ms` each; returns the sorted frame intervals.
 function inPage(ms) {
