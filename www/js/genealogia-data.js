@@ -615,7 +615,7 @@ const GEN = (function () {
   }
 
   // The texts of the page's guide ("Início e como usar"), read by js/guia.js: the example row,
-  // the three steps, the legend, the page's own commands (markup) and the cards.
+  // the three steps, the legend, the page's own commands (markup), the cards and the tour.
   const GUIA = {
     title: 'Genealogia de Adão a Jesus',
     open: 'Abrir a genealogia',
@@ -664,7 +664,30 @@ const GEN = (function () {
       { go: 'ages', i: 'bars', t: 'Idades de Adão a Jacó', d: 'Cada vida numa barra e quem conviveu com quem.', v: 'Ver' },
       { go: 'cmp', i: 'columns', t: 'Mateus × Lucas', d: 'As duas genealogias de Jesus lado a lado.', v: 'Ver' }
     ],
-    foot: 'Bíblia (Almeida Revista e Atualizada) e Espírito de Profecia, citado por livro e capítulo. As datas são aproximadas e estão em revisão.'
+    foot: 'Bíblia (Almeida Revista e Atualizada) e Espírito de Profecia, citado por livro e capítulo. As datas são aproximadas e estão em revisão.',
+    // The guided tour, step by step (what each step points at and does is js/guia.js's, by id).
+    tour: [
+      { id: 'inicio', title: 'Bem-vindo ao tour',
+        text: 'Em um minuto você conhece <b>a árvore</b>, o painel de cada pessoa e os painéis ao lado. Use as setas do teclado ou os botões abaixo.' },
+      { id: 'abertura', title: 'A abertura',
+        text: 'Os números da genealogia, a legenda das linhas e a chave para <b>mostrar ou esconder os outros filhos</b>.' },
+      { id: 'pessoa', title: 'Cada cartão é uma pessoa',
+        text: 'A linha forte é a <b>linha da promessa</b>, de pai para filho. Arraste para descer pelas gerações; a roda ou a pinça dão o zoom.' },
+      { id: 'galhos', title: 'Os galhos',
+        text: 'O botão <b>+</b> ou <b>−</b> abre e fecha os outros filhos de alguém. Noé teve Sem, Cam e Jafé, e a promessa segue por <b>Sem</b>.' },
+      { id: 'painel', title: 'O painel da pessoa',
+        text: 'Um clique num nome abre este painel: quem foi, os <b>textos bíblicos</b>, a idade e as promessas do Messias. As setas ‹ › vão ao pai ou ao filho; no alto, dá para aumentar o texto e copiar o link.' },
+      { id: 'irpara', title: 'Ir para',
+        text: 'Atalhos para cada parte: a abertura, a árvore, a <b>Tabela das Nações</b>, as idades e Mateus × Lucas.' },
+      { id: 'idades', title: 'As idades',
+        text: 'Cada barra é uma vida, pelas idades de Gênesis 5 e 11. Toque num nome para ver <b>quem conviveu com quem</b>.' },
+      { id: 'controles', title: 'Controles',
+        text: 'Aproximar, afastar, <b>ver tudo</b>, voltar para Adão e abrir ou fechar todos os galhos de uma vez.' },
+      { id: 'busca', title: 'Busca',
+        text: 'Busque qualquer nome, como <b>Rute</b> ou <b>Ismael</b>: a árvore abre o galho e mostra a pessoa. Atalho: <b>Ctrl + K</b>.' },
+      { id: 'pronto', title: 'Pronto!',
+        text: 'O botão <b>Como usar</b>, no alto, traz de volta este guia, os comandos e os atalhos. Bons estudos!' }
+    ]
   };
 
   return { P, ERAS, LINES, AM0, NATIONS, GUIA };

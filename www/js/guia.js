@@ -211,7 +211,7 @@
     G.page = page;
     G.ir = opts.ir;
     G.steps = Array.isArray(opts.tour) && opts.tour.length ? opts.tour
-      : page === 'genealogia' ? genealogyTour(opts.ir) : null;
+      : page === 'genealogia' ? genealogyTour(opts.ir, C.tour) : null;
     var box = Doc.createElement('div');
     box.className = 'home';
     box.id = 'guia';
@@ -437,7 +437,7 @@
   /* ---------- the genealogy tour (when the page passes none) ---------- */
   // Acts on the genealogy page through its destinations (`ir`) and its own markup: the canvas
   // #cv with the cards [data-id] in #cvN, the panels [data-pn], the person panel #pd / #pdIn.
-  function genealogyTour(ir) {
+  function genealogyTour(ir, texts) {
     function q(s) { return Doc.querySelector(s); }
     function closePerson() {
       var x = q('#pd:not([hidden]) [data-close]');
@@ -448,37 +448,32 @@
       return c ? (c.parentElement && c.parentElement.id !== 'cvN' ? c.parentElement : c) : null;
     }
     function nav() { return q('#gx .cv-nav') || q('#gx nav'); }
-    return [
-      { title: 'Bem-vindo ao tour', el: null,
-        text: 'Em um minuto você conhece <b>a árvore</b>, o painel de cada pessoa e os painéis ao lado. Use as setas do teclado ou os botões abaixo.',
+    var acts = {
+      inicio: { el: null,
         before: function () { closePerson(); ir('intro'); return wait(400); } },
-      { title: 'A abertura', el: function () { return q('#cvN [data-pn="intro"]') || q('[data-pn="intro"]'); },
-        text: 'Os números da genealogia, a legenda das linhas e a chave para <b>mostrar ou esconder os outros filhos</b>.',
+      abertura: { el: function () { return q('#cvN [data-pn="intro"]') || q('[data-pn="intro"]'); },
         before: function () { ir('intro'); return wait(500); } },
-      { title: 'Cada cartão é uma pessoa', el: function () { return q('#cvN [data-id="adao"]'); },
-        text: 'A linha forte é a <b>linha da promessa</b>, de pai para filho. Arraste para descer pelas gerações; a roda ou a pinça dão o zoom.',
+      pessoa: { el: function () { return q('#cvN [data-id="adao"]'); },
         before: function () { ir('tree'); return wait(500); } },
-      { title: 'Os galhos', el: function () { return node('noe'); }, pad: 12,
-        text: 'O botão <b>+</b> ou <b>−</b> abre e fecha os outros filhos de alguém. Noé teve Sem, Cam e Jafé, e a promessa segue por <b>Sem</b>.',
+      galhos: { el: function () { return node('noe'); }, pad: 12,
         before: function () { ir('p:noe'); closePerson(); return wait(500); } },
-      { title: 'O painel da pessoa', el: function () { return q('#pdIn'); }, pad: 0,
-        text: 'Um clique num nome abre este painel: quem foi, os <b>textos bíblicos</b>, a idade e as promessas do Messias. As setas ‹ › vão ao pai ou ao filho; no alto, dá para aumentar o texto e copiar o link.',
+      painel: { el: function () { return q('#pdIn'); }, pad: 0,
         before: function () { ir('p:abraao'); return wait(450); },
         after: closePerson },
-      { title: 'Ir para', el: nav,
-        text: 'Atalhos para cada parte: a abertura, a árvore, a <b>Tabela das Nações</b>, as idades e Mateus × Lucas.',
+      irpara: { el: nav,
         before: function () { closePerson(); } },
-      { title: 'As idades', el: function () { return q('#cvN [data-pn="ages"]') || q('[data-pn="ages"]'); },
-        text: 'Cada barra é uma vida, pelas idades de Gênesis 5 e 11. Toque num nome para ver <b>quem conviveu com quem</b>.',
+      idades: { el: function () { return q('#cvN [data-pn="ages"]') || q('[data-pn="ages"]'); },
         before: function () { ir('ages'); return wait(550); } },
-      { title: 'Controles', el: function () { return q('#cv .cv-ui') || q('#cv [role="toolbar"]'); },
-        text: 'Aproximar, afastar, <b>ver tudo</b>, voltar para Adão e abrir ou fechar todos os galhos de uma vez.',
+      controles: { el: function () { return q('#cv .cv-ui') || q('#cv [role="toolbar"]'); },
         before: function () { ir('tree'); return wait(300); } },
-      { title: 'Busca', el: function () { return q('#site .gsearch') || q('#q'); },
-        text: 'Busque qualquer nome, como <b>Rute</b> ou <b>Ismael</b>: a árvore abre o galho e mostra a pessoa. Atalho: <b>Ctrl + K</b>.' },
-      { title: 'Pronto!', el: function () { return q('#site .s-guia'); },
-        text: 'O botão <b>Como usar</b>, no alto, traz de volta este guia, os comandos e os atalhos. Bons estudos!' }
-    ];
+      busca: { el: function () { return q('#site .gsearch') || q('#q'); } },
+      pronto: { el: function () { return q('#site .s-guia'); } }
+    };
+    // The steps in the order and with the words of the page's data (GEN.GUIA.tour).
+    return Array.isArray(texts) ? texts.map(function (t) {
+      var a = acts[t.id] || {};
+      return { title: t.title, text: t.text, el: a.el || null, pad: a.pad, before: a.before, after: a.after };
+    }) : null;
   }
 
   W.Guia = { montar: montar, tour: tour };
