@@ -18,15 +18,10 @@ const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'brows
 const { launchHost, stopHost } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
 const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
-const { options, number } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
+const { benchOptions } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
 const USAGE = 'node tests/bench/diagram-card-frames.js [--seconds N] [--engines chromium,host]';
-const { values: opt } = options({
-  seconds: { type: 'string', default: '2' },
-  engines: { type: 'string', default: 'chromium,host' },
-}, USAGE);
-const SECONDS = number(opt.seconds, '--seconds', USAGE, { min: 0.1, integer: false });
+const { seconds: SECONDS, engines: ENGINES } = benchOptions(USAGE, { seconds: 2, engines: 'chromium,host' });
 const MODES = ['idle', 'bare', 'pan', 'toggle'];
-const ENGINES = opt.engines.split(',');
 
 // Runs in the page: `mode` is idle, bare (the pan alone), pan (the same with a card open) or
 // toggle (the card opened and closed while panning). Resolves the frame intervals in ms.

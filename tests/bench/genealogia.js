@@ -19,14 +19,9 @@ const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'brows
 const { launchHost, stopHost, HOST_BIN } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
 const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
-const { options, number } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
+const { benchOptions } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
 const USAGE = 'node tests/bench/genealogia.js [--seconds N] [--engines chromium,webkit]';
-const { values: opt } = options({
-  seconds: { type: 'string', default: '2' },
-  engines: { type: 'string', default: 'chromium,webkit' },
-}, USAGE);
-const SECONDS = number(opt.seconds, '--seconds', USAGE, { min: 0.1, integer: false });
-const ENGINES = opt.engines.split(',');
+const { seconds: SECONDS, engines: ENGINES } = benchOptions(USAGE, { seconds: 2, engines: 'chromium,webkit' });
 
 // Runs inside the page; resolves with raw timings. `what`: 'idle', 'layout' or 'gestures'.
 function inPage(what, seconds, done) {

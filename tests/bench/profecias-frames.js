@@ -26,14 +26,9 @@ const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'brows
 const { launchHost, stopHost } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
 const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
-const { options, number } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
+const { benchOptions } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
 const USAGE = 'node tests/bench/profecias-frames.js [--seconds N] [--engines chromium,webkit]';
-const { values: opt } = options({
-  seconds: { type: 'string', default: '3' },
-  engines: { type: 'string', default: 'chromium,webkit' },
-}, USAGE);
-const SECONDS = number(opt.seconds, '--seconds', USAGE, { min: 0.1, integer: false });
-const ENGINES = opt.engines.split(',');
+const { seconds: SECONDS, engines: ENGINES } = benchOptions(USAGE, { seconds: 3, engines: 'chromium,webkit' });
 
 // Runs in the page: idle, pan and zoom for `ms` each; returns the sorted frame intervals.
 function inPage(ms) {

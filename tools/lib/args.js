@@ -46,4 +46,14 @@ function number(text, name, usage, { min = 1, integer = true } = {}) {
   return n;
 }
 
-module.exports = { options, number, fail };
+// The options of a frame benchmark: --seconds N (how long each gesture runs) and --engines a,b.
+// benchOptions(usage, { seconds: 2, engines: 'chromium,webkit' }) -> { seconds, engines: [...] }
+function benchOptions(usage, defaults) {
+  const { values } = options({
+    seconds: { type: 'string', default: String(defaults.seconds) },
+    engines: { type: 'string', default: defaults.engines },
+  }, usage);
+  return { seconds: number(values.seconds, '--seconds', usage, { min: 0.1, integer: false }), engines: values.engines.split(',') };
+}
+
+module.exports = { options, number, fail, benchOptions };
