@@ -1,7 +1,8 @@
 /* The "Início e como usar" guide of the genealogy and prophecy pages: a full-window overlay with an
    animated example, three steps, a legend, the commands and cards that jump to a place of the
    page, shown on a first visit and on #como-usar; and the guided tour, a spotlight with a bubble
-   that walks through the page's own steps. Publishes Guia { montar(page, options), tour(steps) }. */
+   that walks through the page's own steps. The words are the page's data (GEN.GUIA, DANAP.GUIA).
+   Publishes Guia { montar(page, options), tour(steps) }. */
 (function () {
   'use strict';
   var W = window, Doc = document;
