@@ -25,11 +25,11 @@ function fail(text, usage) {
   process.exit(2);
 }
 
-// options(spec, usage, { positionals, argv }) -> { values, positionals }
-//   spec: parseArgs options, e.g. { port: { type: 'string', default: '5173' } }.
-function options(spec, usage, { positionals = false, argv = process.argv.slice(2) } = {}) {
+// options(known, usage, { positionals, argv }) -> { values, positionals }
+//   known: parseArgs options, e.g. { port: { type: 'string', default: '5173' } }.
+function options(known, usage, { positionals = false, argv = process.argv.slice(2) } = {}) {
   try {
-    return parseArgs({ args: argv, options: spec, allowPositionals: positionals, strict: true });
+    return parseArgs({ args: argv, options: known, allowPositionals: positionals, strict: true });
   } catch (e) {
     if (!e || !String(e.code).startsWith('ERR_PARSE_ARGS')) throw e;
     return fail(describe(e), usage);
