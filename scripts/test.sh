@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the site's unit tests,
-# the host's unit tests, the fuzz runs, the browser tests, the end-to-end tests of the real
-# executable and the page tests that run in both engines. Ends with one line "N passed, N failed".
+# Installs what is missing, lints the JavaScript, builds everything and runs every test: the
+# site's unit tests, the host's unit tests, the fuzz runs, the browser tests, the end-to-end tests
+# of the real executable and the page tests that run in both engines. Ends with one line "N passed, N failed".
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -30,7 +30,9 @@ stage() {  # stage NAME COMMAND...: runs a stage, keeps its log, notes a failure
 
 run_node_tests() { node --test --test-reporter=tap "$@"; }
 
-# 1. The site.
+# 1. The site: its JavaScript linted (eslint.config.js: the recommended correctness rules and the
+# code's own style), built, and its unit tests.
+stage lint npx --no-install eslint www/js tools tests app/desktop/bench eslint.config.js
 stage site-build node tools/build-site.js
 stage site-unit run_node_tests tests/unit/; count_tap "$LOG/site-unit.log"
 # The contact endpoint on PHP's built-in server, its mail captured.

@@ -4,12 +4,13 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const { options } = require('./lib/args');
 
 const root = path.resolve(__dirname, '..');
 const src = path.join(root, 'www');
 // --out DIR builds elsewhere than www/dist (parallel test runs each use their own).
-const outArg = process.argv.indexOf('--out');
-const dist = outArg > 0 ? path.resolve(process.argv[outArg + 1]) : path.join(src, 'dist');
+const { values: opt } = options({ out: { type: 'string' } }, 'node tools/build-site.js [--out DIR]');
+const dist = opt.out ? path.resolve(opt.out) : path.join(src, 'dist');
 
 // Files under www/ that belong to the tooling, not to the published site.
 const SKIP = new Set(['dist', 'node_modules']);

@@ -13,13 +13,9 @@ const path = require('path');
 const { collect } = require('./lib/data-refs');
 const { openBible, bibleDir } = require('./lib/bible');
 const { build, render } = require('./lib/verses');
+const { options } = require('./lib/args');
 
 const root = path.resolve(__dirname, '..');
-
-function option(name) {
-  const i = process.argv.indexOf(name);
-  return i > 0 ? process.argv[i + 1] : undefined;
-}
 
 // run({ src, bible, out }) -> { count, written } ; throws with every bad reference listed.
 function run({ src = path.join(root, 'www'), bible, out } = {}) {
@@ -40,7 +36,8 @@ function run({ src = path.join(root, 'www'), bible, out } = {}) {
 
 if (require.main === module) {
   try {
-    const r = run({ bible: option('--bible') });
+    const { values: opt } = options({ bible: { type: 'string' } }, 'node tools/build-verses.js [--bible DIR]');
+    const r = run({ bible: opt.bible });
     console.log(`build-verses: ${r.count} entradas de ${r.refs} referências em ${path.relative(root, r.target)}` +
       (r.written ? '' : ' (sem mudanças)'));
   } catch (e) {

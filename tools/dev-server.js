@@ -61,9 +61,14 @@ function createServer(root) {
 }
 
 if (require.main === module) {
-  const arg = (name, def) => { const i = process.argv.indexOf(name); return i > 0 ? process.argv[i + 1] : def; };
-  const port = Number(arg('--port', 5173));
-  const root = path.resolve(arg('--root', path.join(__dirname, '..', 'www')));
+  const { options, number } = require('./lib/args');
+  const USAGE = 'node tools/dev-server.js [--port N] [--root DIR]';
+  const { values: opt } = options({
+    port: { type: 'string', default: '5173' },
+    root: { type: 'string', default: path.join(__dirname, '..', 'www') },
+  }, USAGE);
+  const port = number(opt.port, '--port', USAGE, { min: 0 });
+  const root = path.resolve(opt.root);
   const server = createServer(root);
   server.on('error', (e) => { console.error(`dev-server: ${e.message}`); process.exit(1); });
   // Loopback only; "localhost" may be either address family, so both are served.

@@ -17,23 +17,21 @@ const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { settings } = require('./lib/site-settings');
+const { options, fail } = require('./lib/args');
 
 const ROOT = path.resolve(__dirname, '..');
 // The platform key of a package install, and the stable download name on the site.
 const PLATFORM = 'linux-x86_64-deb';
 const STABLE_NAME = 'alvorim-Linux.deb';
 
-function parseArgs(argv) {
-  const o = {};
-  for (let i = 0; i < argv.length; i += 2) {
-    const k = argv[i];
-    if (!/^--(deb|key|pubkey|out|notes|date|origin)$/.test(k) || argv[i + 1] === undefined) {
-      throw new Error(`opção inválida: ${k}`);
-    }
-    o[k.slice(2)] = argv[i + 1];
-  }
-  for (const need of ['deb', 'key', 'pubkey', 'out']) if (!o[need]) throw new Error(`falta --${need}`);
-  return o;
+const USAGE = 'node tools/publish-release.js --deb DEB --key KEY --pubkey PUB --out SITE [--notes TEXTO] [--date DATA] [--origin URL]';
+const OPTIONS = Object.fromEntries(['deb', 'key', 'pubkey', 'out', 'notes', 'date', 'origin'].map((k) => [k, { type: 'string' }]));
+
+// The command line, or exit code 2 with the usage when an option is unknown or a required one missing.
+function commandLine(argv) {
+  const { values } = options(OPTIONS, USAGE, { argv });
+  for (const need of ['deb', 'key', 'pubkey', 'out']) if (!values[need]) fail(`falta --${need}`, USAGE);
+  return { ...values };
 }
 
 function inside(child, parent) {
@@ -124,7 +122,7 @@ function publish(opts) {
 
 if (require.main === module) {
   try {
-    const r = publish(parseArgs(process.argv.slice(2)));
+    const r = publish(commandLine(process.argv.slice(2)));
     console.log(`publicado: Alvorim ${r.version} (${r.mb} MB) em ${path.dirname(r.file)}`);
   } catch (e) {
     console.error('publicar: ' + e.message);
@@ -132,4 +130,4 @@ if (require.main === module) {
   }
 }
 
-module.exports = { publish, parseArgs, publicKeyLine, keysIn, PLATFORM, STABLE_NAME };
+module.exports = { publish, publicKeyLine, keysIn, PLATFORM, STABLE_NAME };

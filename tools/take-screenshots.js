@@ -19,14 +19,16 @@ const SHOTS = [
   { file: '06-genealogia.png', page: 'genealogia.html', caption: 'A genealogia de Adão a Jesus' },
 ];
 
-function arg(name, def) {
-  const i = process.argv.indexOf(name);
-  return i > 0 ? process.argv[i + 1] : def;
-}
+const { options } = require('./lib/args');
+
+const { values: opt } = options({
+  host: { type: 'string', default: path.join(ROOT, 'build', 'app', 'desktop', 'alvorim') },
+  out: { type: 'string', default: path.join(ROOT, 'app', 'desktop', 'packaging', 'screenshots') },
+}, 'node tools/take-screenshots.js [--host build/app/desktop/alvorim] [--out DIR]');
 
 async function main() {
-  const binary = path.resolve(arg('--host', path.join(ROOT, 'build', 'app', 'desktop', 'alvorim')));
-  const out = path.resolve(arg('--out', path.join(ROOT, 'app', 'desktop', 'packaging', 'screenshots')));
+  const binary = path.resolve(opt.host);
+  const out = path.resolve(opt.out);
   fs.mkdirSync(out, { recursive: true });
   const h = await launchHost({ binary });
   try {

@@ -19,8 +19,9 @@ const { startServer, launchBrowser, DIST, ROOT } = require(path.join(__dirname, 
 const { launchHost, stopHost } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
 const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
-const rArg = process.argv.indexOf('--rounds');
-const ROUNDS = rArg > 0 ? Number(process.argv[rArg + 1]) || 5 : 5;
+const { options, number } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
+const USAGE = 'node tests/bench/biblia-busca.js [--rounds N]';
+const ROUNDS = number(options({ rounds: { type: 'string', default: '5' } }, USAGE).values.rounds, '--rounds', USAGE);
 const QUERIES = ['no principio criou', 'sem forma e vazia', 'justificado', 'cordeiro de deus', 'espirito santo', 'jerusalem'];
 const ENGINES = (process.env.ALV_ENGINES || 'chromium,webkit').split(',');
 

@@ -16,12 +16,14 @@ const path = require('path');
 const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'browser', 'lib', 'site'));
 const { launchHost, stopHost } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
 
-function arg(name, dflt) {
-  const i = process.argv.indexOf(name);
-  return i > 0 ? process.argv[i + 1] : dflt;
-}
-const REPS = Number(arg('--reps', 10)) || 10;
-const ENGINES = String(arg('--engines', 'chromium,webkit')).split(',');
+const { options, number } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
+const USAGE = 'node tests/bench/busca-keystroke.js [--reps N] [--engines chromium,webkit]';
+const { values: opt } = options({
+  reps: { type: 'string', default: '10' },
+  engines: { type: 'string', default: 'chromium,webkit' },
+}, USAGE);
+const REPS = number(opt.reps, '--reps', USAGE);
+const ENGINES = opt.engines.split(',');
 
 // Words a reader might type, typed one letter at a time (and erased once, like a correction).
 const WORDS = ['abraao', 'santuario', 'babilonia', 'cordeiro', 'daniel 7', '1844', 'pedra', 'arca da alianca',

@@ -18,10 +18,10 @@ const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'brows
 const { launchHost, stopHost } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
 const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
-const arg = (name, def) => { const i = process.argv.indexOf(name); return i > 0 ? process.argv[i + 1] : def; };
-const SECONDS = Number(arg('--seconds', 2)) || 2;
+const { benchOptions } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
+const USAGE = 'node tests/bench/diagram-card-frames.js [--seconds N] [--engines chromium,host]';
+const { seconds: SECONDS, engines: ENGINES } = benchOptions(USAGE, { seconds: 2, engines: 'chromium,host' });
 const MODES = ['idle', 'bare', 'pan', 'toggle'];
-const ENGINES = String(arg('--engines', 'chromium,host')).split(',');
 
 // Runs in the page: `mode` is idle, bare (the pan alone), pan (the same with a card open) or
 // toggle (the card opened and closed while panning). Resolves the frame intervals in ms.

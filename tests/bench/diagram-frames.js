@@ -17,9 +17,11 @@ const { openEnginePage } = require(path.join(__dirname, '..', 'lib', 'engines'))
 const { startXvfb, killProc } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
 const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
-const arg = (name) => { const i = process.argv.indexOf(name); return i > 0 ? process.argv[i + 1] : undefined; };
-const SECONDS = Number(arg('--seconds')) || 2;
-const ONLY = arg('--only');
+const { options, number } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
+const USAGE = 'node tests/bench/diagram-frames.js [--seconds N] [--only chromium|webkit]';
+const { values: opt } = options({ seconds: { type: 'string', default: '2' }, only: { type: 'string' } }, USAGE);
+const SECONDS = number(opt.seconds, '--seconds', USAGE, { min: 0.1, integer: false });
+const ONLY = opt.only;
 
 const SETTINGS = [
   { engine: 'webkit', name: 'host as shipped', env: {}, key: 'auto' },

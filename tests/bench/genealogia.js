@@ -19,9 +19,9 @@ const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'brows
 const { launchHost, stopHost, HOST_BIN } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
 const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
-const arg = (n, d) => { const i = process.argv.indexOf(n); return i > 0 ? process.argv[i + 1] : d; };
-const SECONDS = Number(arg('--seconds', 2)) || 2;
-const ENGINES = arg('--engines', 'chromium,webkit').split(',');
+const { benchOptions } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
+const USAGE = 'node tests/bench/genealogia.js [--seconds N] [--engines chromium,webkit]';
+const { seconds: SECONDS, engines: ENGINES } = benchOptions(USAGE, { seconds: 2, engines: 'chromium,webkit' });
 
 // Runs inside the page; resolves with raw timings. `what`: 'idle', 'layout' or 'gestures'.
 function inPage(what, seconds, done) {

@@ -26,12 +26,9 @@ const { startServer, launchBrowser } = require(path.join(__dirname, '..', 'brows
 const { launchHost, stopHost } = require(path.join(__dirname, '..', 'e2e', 'lib', 'host'));
 const { target } = require(path.join(__dirname, '..', 'lib', 'bench-targets'));
 
-function arg(name, def) {
-  const i = process.argv.indexOf(name);
-  return i > 0 ? process.argv[i + 1] : def;
-}
-const SECONDS = Number(arg('--seconds', '3')) || 3;
-const ENGINES = arg('--engines', 'chromium,webkit').split(',');
+const { benchOptions } = require(path.join(__dirname, '..', '..', 'tools', 'lib', 'args'));
+const USAGE = 'node tests/bench/profecias-frames.js [--seconds N] [--engines chromium,webkit]';
+const { seconds: SECONDS, engines: ENGINES } = benchOptions(USAGE, { seconds: 3, engines: 'chromium,webkit' });
 
 // Runs in the page: idle, pan and zoom for `ms` each; returns the sorted frame intervals.
 function inPage(ms) {

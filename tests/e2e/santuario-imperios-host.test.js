@@ -69,13 +69,13 @@ test('empires: an address at load opens its row at the top; bands take clicks an
     return Math.round(document.getElementById('roma').getBoundingClientRect().top - wx.getBoundingClientRect().top)`);
   assert.strictEqual(top, 14);
   await s.exec('document.getElementById("wx").scrollTop = 0');
-  await click(s, "#ipSvg .pt[data-p=pes] rect");
+  await click(s, '#ipSvg .pt[data-p=pes] rect');
   assert.deepStrictEqual(await s.exec('return [location.hash, document.activeElement.closest("li").id]'), ['#divididos', 'divididos']);
-  await hover(s, "#ipSvg .pt[data-p=prata] rect");
+  await hover(s, '#ipSvg .pt[data-p=prata] rect');
   const lit = await s.exec(`return [document.getElementById('ipSvg').classList.contains('has-on'),
     [...document.querySelectorAll('#ipRows .hl')].map((x) => x.id)]`);
   assert.deepStrictEqual(lit, [true, ['medopersia']]);
-  await click(s, "#ipSvg .pedra .ip-pedra");
+  await click(s, '#ipSvg .pedra .ip-pedra');
   assert.strictEqual(await s.exec('return location.hash'), '#reino');
   // The statue's painting loads from the store and stays over the drawing.
   await new Promise((r) => setTimeout(r, 500));

@@ -143,7 +143,7 @@ test('sources: counts, order, groups and addresses from the real data', () => {
 
   const pro = F.profecias(false), local = F.profecias(true);
   assert.strictEqual(pro.length, 29 + 12 + 22);
-  eq(pro.map((x) => x.href.split("#")[0]), pro.map(() => 'profecias.html'));
+  eq(pro.map((x) => x.href.split('#')[0]), pro.map(() => 'profecias.html'));
   eq(local.map((x) => x.href), pro.map((x) => x.href.slice('profecias.html'.length)));
   const lig = pro[0];
   assert.strictEqual(lig.s, 'Dn 12:4, 9 ⇄ Ap 10:2, 8-11; 22:10');

@@ -13,8 +13,24 @@ const { problems } = require('./lib/claims.js');
 const ctx = load(['js/versiculos.js', 'js/imperios-data.js']);
 const I = JSON.parse(JSON.stringify(ctx.IMPERIOS));
 
-test('the two members', () => {
-  assert.deepStrictEqual(Object.keys(I), ['reinos', 'apoc']);
+test('the three members', () => {
+  assert.deepStrictEqual(Object.keys(I), ['reinos', 'apoc', 'partes']);
+});
+
+test('the six parts of the statue, top to bottom, each opening the kingdom of that part', () => {
+  assert.deepStrictEqual(I.partes, [
+    ['ouro', 'Cabeça de ouro', 'babilonia'],
+    ['prata', 'Peito e braços de prata', 'medopersia'],
+    ['bronze', 'Ventre e coxas de bronze', 'grecia'],
+    ['ferro', 'Pernas de ferro', 'roma'],
+    ['pes', 'Pés de ferro e barro', 'divididos'],
+    ['pedra', 'A pedra cortada sem mãos', 'reino'],
+  ]);
+  const byId = new Map(I.reinos.map((r) => [r.id, r]));
+  for (const [parte, nome, reino] of I.partes) {
+    assert.strictEqual(byId.get(reino).parte, parte, reino);
+    assert.strictEqual(byId.get(reino).metal, nome, reino);
+  }
 });
 
 test('the seven kingdoms, in order, with period, colour, part, metal, animal, crop, node and link', () => {

@@ -11,8 +11,19 @@ const ctx = load(['js/versiculos.js', 'js/santuario-data.js']);
 const S = JSON.parse(JSON.stringify(ctx.SANTUARIO));
 const VERS = ctx.VERS;
 
-test('the five members and nothing else', () => {
-  assert.deepStrictEqual(Object.keys(S), ['itens', 'caminho', 'servicos', 'vestes', 'cores']);
+test('the eight members and nothing else', () => {
+  assert.deepStrictEqual(Object.keys(S), ['itens', 'caminho', 'servicos', 'vestes', 'cores', 'notaPadrao', 'vistas', 'curto']);
+});
+
+test('views of the plan: order, pictures and notes; a short name for every object', () => {
+  assert.deepStrictEqual(S.vistas.map((v) => [v.key, v.btn, v.img || null, v.nota || S.notaPadrao]), [
+    ['cima', 'De cima', 'img/imp/planta.jpg', 'Na pintura, os objetos estão ampliados para aparecer melhor.'],
+    ['baixa', 'Planta baixa', null, 'Na planta baixa, tudo está em escala.'],
+    ['iso', 'Isométrica', 'img/imp/vista-iso.jpg', 'Reconstituição artística.'],
+    ['frente', 'De frente', 'img/imp/vista-frente.jpg', 'Reconstituição artística.'],
+    ['dentro', 'Por dentro', 'img/imp/vista-dentro.jpg', 'Reconstituição artística.'],
+  ]);
+  assert.deepStrictEqual(Object.keys(S.curto).sort(), S.itens.map((o) => o.id).sort());
 });
 
 test('the ten objects and areas, in page order, with their names, areas, colours and measures', () => {

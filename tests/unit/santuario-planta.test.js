@@ -5,7 +5,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const { load } = require('./lib/load.js');
 
-const P = load(['js/santuario-planta.js']).SantuarioPlanta;
+const P = load(['js/santuario-data.js', 'js/santuario-planta.js']).SantuarioPlanta;
 const IDS = ['porta', 'altar', 'pia', 'tenda', 'candelabro', 'mesa', 'incenso', 'veu', 'arca', 'patio'];
 const ORIENTS = {
   paisagem: { w: 960, h: 640, k: 8.4, kt: 12, court: [60, 110, 900, 530], big: [460, 148, 820, 268] },
@@ -107,14 +107,7 @@ test('portrait: the plan turned clockwise, east at the bottom and north to the r
   assert.ok(!texts.includes('porta 20'));
 });
 
-test('views: order, pictures, notes, names and the objects each one shows', () => {
-  assert.deepStrictEqual(plain(P.VISTAS.map((v) => [v.key, v.btn, v.img || null, v.nota || P.NOTA_PADRAO])), [
-    ['cima', 'De cima', 'img/imp/planta.jpg', 'Na pintura, os objetos estão ampliados para aparecer melhor.'],
-    ['baixa', 'Planta baixa', null, 'Na planta baixa, tudo está em escala.'],
-    ['iso', 'Isométrica', 'img/imp/vista-iso.jpg', 'Reconstituição artística.'],
-    ['frente', 'De frente', 'img/imp/vista-frente.jpg', 'Reconstituição artística.'],
-    ['dentro', 'Por dentro', 'img/imp/vista-dentro.jpg', 'Reconstituição artística.'],
-  ]);
+test('views: the objects each one shows, in both forms', () => {
   const count = (v) => Object.keys(P.vista(v).hs).length;
   assert.deepStrictEqual(plain(['cima', 'baixa', 'iso', 'frente', 'dentro'].map(count)), [10, 10, 5, 5, 6]);
   for (const v of P.VISTAS) {

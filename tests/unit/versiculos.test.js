@@ -59,8 +59,8 @@ const SITE = {
   // Reads the content base while it loads, as the flows do.
   'flows.js': "var FLOWS = [{ nodes: [{ id: HR_DATA.events[0].id, refs: ['Dn 8:14', '1Sm 9 – 1Rs 11'] }] }];\n",
   // Records built while the script runs.
-  'genealogia-data.js': "const GEN = (function () { var P = {};\n" +
-    "  function add(id, r) { P[id] = { id: id, refs: r ? [r] : [] }; }\n" +
+  'genealogia-data.js': 'const GEN = (function () { var P = {};\n' +
+    '  function add(id, r) { P[id] = { id: id, refs: r ? [r] : [] }; }\n' +
     "  add('adao', 'Gn 5:1-5'); add('x', null); add('jaco', 'Gn 1–2'); return { P: P }; })();\n",
 };
 
@@ -91,7 +91,7 @@ test('the check names what the table lacks and what it has too much, without the
     assert.match(msg, /node tools\/build-verses\.js/);
     assert.match(msg, /faltam na tabela \(1\):\n\s+"Ap 13:1-10" \(js\/imperios-data\.js\)/);
     assert.doesNotMatch(msg, /sobram/); // "Dn 8:14" is still cited by the content base
-    fs.writeFileSync(path.join(src, 'js', 'base.js'), "const HR_DATA = { events: [] };\n");
+    fs.writeFileSync(path.join(src, 'js', 'base.js'), 'const HR_DATA = { events: [] };\n');
     assert.match(check(src), /sobram na tabela \(2\):\n\s+"Ap 12:6, 14"\n\s+"Dn 8:14"/);
     // No table at all is an out-of-date table when the data cites passages.
     fs.rmSync(path.join(src, 'js', 'versiculos.js'));
@@ -121,7 +121,7 @@ test('bad references fail the tool and the check, naming the reference and the d
 test('malformed data is reported with its file', () => {
   for (const [code, re] of [
     ["var IMPERIOS = { reinos: [{ refs: 'Dn 2:38' }] };", /imperios-data\.js \(IMPERIOS\.reinos\[0\]\.refs\): "refs" não é uma lista/],
-    ["var IMPERIOS = { reinos: [{ refs: [7] }] };", /imperios-data\.js .*referência não textual 7/],
+    ['var IMPERIOS = { reinos: [{ refs: [7] }] };', /imperios-data\.js .*referência não textual 7/],
     ['var IMPERIOS = (function () { throw new Error("quebrado"); })();', /js\/imperios-data\.js: o script de dados falhou ao carregar: quebrado/],
   ]) {
     const src = fixture({ 'imperios-data.js': code });

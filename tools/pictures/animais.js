@@ -123,7 +123,7 @@ function beast(x, y, s, o) {
   const p = { ...P, ...o };
   const out = [];
   const X = (v) => x + v * s, Y = (v) => y - v * s;
-  const legY = Y(0), bodyTop = Y(150), bodyBot = Y(70);
+  const legY = Y(0);
   // Far legs (darker), body, near legs.
   const leg = (lx, far) => {
     const fill = far ? p.dark : p.fur;
@@ -147,7 +147,7 @@ function beast(x, y, s, o) {
     // Wool: rows of small curls over the body.
     for (let i = 0; i < 12; i++) for (let j = 0; j < 3; j++) out.push(circle(X(-130 + i * 23 + (j % 2) * 11), Y(150 - j * 24), 14 * s, j ? p.fur : '#f6f1e6', { opacity: 0.9 }));
   }
-    if (kind === 'fera' || kind === 'dragao' || kind === 'escarlate') for (let i = 0; i < 8; i++) out.push(poly([X(-120 + i * 30), Y(156 + (kind === 'fera' ? 0 : 2)), X(-108 + i * 30), Y(176), X(-96 + i * 30), Y(156)], p.dark));
+  if (kind === 'fera' || kind === 'dragao' || kind === 'escarlate') for (let i = 0; i < 8; i++) out.push(poly([X(-120 + i * 30), Y(156 + (kind === 'fera' ? 0 : 2)), X(-108 + i * 30), Y(176), X(-96 + i * 30), Y(156)], p.dark));
   out.push(leg(-80, false), leg(110, false));
   // Head or heads on necks; several heads fan out on an arc above the shoulders.
   const heads = p.heads || 1;

@@ -8,14 +8,21 @@ const os = require('os');
 const { renderAll } = require('./render');
 const { build } = require('./manifest');
 
-const arg = (name, def) => { const i = process.argv.indexOf(name); return i > 0 ? process.argv[i + 1] : def; };
+const { options, number } = require('../lib/args');
+
+const USAGE = 'node tools/pictures/sheet.js [--only dg/] [--size 240] [--out sheet.png]';
+const { values: opt } = options({
+  only: { type: 'string', default: '' },
+  size: { type: 'string', default: '240' },
+  out: { type: 'string', default: 'sheet.png' },
+}, USAGE);
 const BACKS = [['#141416', '#e8e4dc'], ['#f6f3ee', '#2a2622']];
 
 async function main() {
   const sharp = require('sharp');
-  const only = arg('--only', '');
-  const tw = Number(arg('--size', 240));
-  const out = path.resolve(arg('--out', 'sheet.png'));
+  const only = opt.only;
+  const tw = number(opt.size, '--size', USAGE);
+  const out = path.resolve(opt.out);
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-sheet-'));
   try {
     await renderAll(dir);

@@ -32,7 +32,8 @@ function texts() {
 }
 
 function main() {
-  const check = process.argv.includes('--check');
+  const { options } = require('../lib/args');
+  const check = options({ check: { type: 'boolean', default: false } }, 'node tools/pictures/tables.js [--check]').values.check;
   let stale = [];
   for (const [name, text] of Object.entries(texts())) {
     const file = path.join(ROOT, 'www', 'js', name);

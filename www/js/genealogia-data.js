@@ -614,5 +614,81 @@ const GEN = (function () {
     for (const id of ids) P[id].hom = ids.filter((o) => o !== id);
   }
 
-  return { P, ERAS, LINES, AM0, NATIONS };
+  // The texts of the page's guide ("Início e como usar"), read by js/guia.js: the example row,
+  // the three steps, the legend, the page's own commands (markup), the cards and the tour.
+  const GUIA = {
+    title: 'Genealogia de Adão a Jesus',
+    open: 'Abrir a genealogia',
+    eyebrow: 'Gênesis · Mateus · Lucas',
+    h1: ['A linhagem da promessa, ', 'de Adão a Jesus'],
+    p: 'Logo depois da queda, Deus prometeu um Redentor, a “semente da mulher” (Gn 3:15). A promessa passou de <b>pai para filho</b>, geração após geração, até <b>Jesus</b>. Aqui você segue essa linha, vê os outros filhos de cada um e compara as genealogias de Mateus e de Lucas.',
+    first: ['tree', 'Começar por Adão', 'tree'],
+    demoLabel: 'Exemplo: de Adão a Abraão, de Abraão a Davi e de Davi a Jesus, a linha da promessa',
+    demoBtn: 'Seguir a linha',
+    row: [
+      { n: 'Adão', i: 'person', c: 'eternidade', s: 'Gn 5', start: true },
+      { chip: '20', suf: ' gerações' },
+      { n: 'Abraão', i: 'person', c: 'biblia', s: 'Gn 12:3' },
+      { chip: '14', suf: ' gerações' },
+      { n: 'Davi', i: 'crown', c: 'empire', s: '2Sm 7:12' },
+      { chip: '28', suf: ' gerações' },
+      { n: 'Jesus', i: 'star', c: 'adventista', s: 'Mt 1 · Lc 3', fim: true }
+    ],
+    steps: [
+      ['Ande pela árvore', 'Arraste a tela para descer pelas gerações; a roda do mouse rola e Ctrl + roda ou a pinça dão o zoom. Os botões embaixo levam a cada parte.'],
+      ['Abra uma pessoa', 'Clique num nome para abrir o painel: quem foi, os textos bíblicos, a idade e as promessas. As setas ‹ › vão ao pai ou ao filho.'],
+      ['Veja o que está ao lado', 'Ao lado da árvore estão a Tabela das Nações (Gn 10), as idades de Adão a Jacó, com quem conviveu com quem, e a comparação entre Mateus e Lucas.']
+    ],
+    legendH: 'O que você vê na tela',
+    legend: [
+      { i: 'person', c: 'biblia', shape: 'start', t: 'Linha da promessa', d: 'Os nomes de Adão a Jesus, ligados por uma linha forte que se divide em Davi e volta a se unir em José.' },
+      { i: 'branch', c: 'igreja', shape: 'round', t: 'Outros filhos', d: 'Irmãos e outros descendentes em galhos que abrem e fecham, ou que somem com “Mostrar os outros filhos”.' },
+      { i: 'seed', c: 'profecia', t: 'Promessa do Messias', d: 'O broto, a “semente da mulher”, marca quem recebeu uma promessa do Redentor.' },
+      { i: 'globe', c: 'igreja', t: 'Tabela das Nações', d: 'Os povos que vieram de Sem, Cam e Jafé depois do Dilúvio.' },
+      { i: 'bars', c: 'eternidade', t: 'Idades de Adão a Jacó', d: 'Cada barra é uma vida; tocar num nome mostra com quem ele conviveu: Adão, por exemplo, viveu até os dias de Lameque.' },
+      { i: 'columns', c: 'empire', t: 'Mateus × Lucas', d: 'Por que as duas genealogias são diferentes e como uma completa a outra.' }
+    ],
+    cmds: [
+      ['Voltar para Adão', 'Botão da casinha', 'Botão da casinha'],
+      ['Abrir uma pessoa', 'Clique no nome', 'Toque no nome'],
+      ['Pai ou filho na linha', '<kbd>←</kbd> <kbd>→</kbd> com o painel aberto', 'Setas ‹ › do painel'],
+      ['Buscar um nome', '<kbd>Ctrl</kbd> <kbd>K</kbd>', 'Campo de busca']
+    ],
+    cardsH: 'Por onde começar',
+    cards: [
+      { go: 'p:adao', i: 'person', t: 'Adão', d: 'O primeiro homem, criado por Deus; a linha começa nele.', v: 'Abrir' },
+      { go: 'p:abraao', i: 'star', t: 'Abraão', d: 'O pai da fé, a quem Deus prometeu abençoar todas as famílias da Terra.', v: 'Abrir' },
+      { go: 'p:davi', i: 'crown', t: 'Davi', d: 'O rei a quem foi prometido um descendente no trono para sempre.', v: 'Abrir' },
+      { go: 'p:jesus', i: 'heart', t: 'Jesus', d: 'O fim da linha da promessa, pelas genealogias de Mateus e de Lucas.', v: 'Abrir' },
+      { go: 'nat', i: 'globe', t: 'Tabela das Nações', d: 'Os povos descendentes de Noé, segundo Gênesis 10.', v: 'Ver' },
+      { go: 'ages', i: 'bars', t: 'Idades de Adão a Jacó', d: 'Cada vida numa barra e quem conviveu com quem.', v: 'Ver' },
+      { go: 'cmp', i: 'columns', t: 'Mateus × Lucas', d: 'As duas genealogias de Jesus lado a lado.', v: 'Ver' }
+    ],
+    foot: 'Bíblia (Almeida Revista e Atualizada) e Espírito de Profecia, citado por livro e capítulo. As datas são aproximadas e estão em revisão.',
+    // The guided tour, step by step (what each step points at and does is js/guia.js's, by id).
+    tour: [
+      { id: 'inicio', title: 'Bem-vindo ao tour',
+        text: 'Em um minuto você conhece <b>a árvore</b>, o painel de cada pessoa e os painéis ao lado. Use as setas do teclado ou os botões abaixo.' },
+      { id: 'abertura', title: 'A abertura',
+        text: 'Os números da genealogia, a legenda das linhas e a chave para <b>mostrar ou esconder os outros filhos</b>.' },
+      { id: 'pessoa', title: 'Cada cartão é uma pessoa',
+        text: 'A linha forte é a <b>linha da promessa</b>, de pai para filho. Arraste para descer pelas gerações; a roda ou a pinça dão o zoom.' },
+      { id: 'galhos', title: 'Os galhos',
+        text: 'O botão <b>+</b> ou <b>−</b> abre e fecha os outros filhos de alguém. Noé teve Sem, Cam e Jafé, e a promessa segue por <b>Sem</b>.' },
+      { id: 'painel', title: 'O painel da pessoa',
+        text: 'Um clique num nome abre este painel: quem foi, os <b>textos bíblicos</b>, a idade e as promessas do Messias. As setas ‹ › vão ao pai ou ao filho; no alto, dá para aumentar o texto e copiar o link.' },
+      { id: 'irpara', title: 'Ir para',
+        text: 'Atalhos para cada parte: a abertura, a árvore, a <b>Tabela das Nações</b>, as idades e Mateus × Lucas.' },
+      { id: 'idades', title: 'As idades',
+        text: 'Cada barra é uma vida, pelas idades de Gênesis 5 e 11. Toque num nome para ver <b>quem conviveu com quem</b>.' },
+      { id: 'controles', title: 'Controles',
+        text: 'Aproximar, afastar, <b>ver tudo</b>, voltar para Adão e abrir ou fechar todos os galhos de uma vez.' },
+      { id: 'busca', title: 'Busca',
+        text: 'Busque qualquer nome, como <b>Rute</b> ou <b>Ismael</b>: a árvore abre o galho e mostra a pessoa. Atalho: <b>Ctrl + K</b>.' },
+      { id: 'pronto', title: 'Pronto!',
+        text: 'O botão <b>Como usar</b>, no alto, traz de volta este guia, os comandos e os atalhos. Bons estudos!' }
+    ]
+  };
+
+  return { P, ERAS, LINES, AM0, NATIONS, GUIA };
 })();

@@ -1,7 +1,8 @@
 /* The "Início e como usar" guide of the genealogy and prophecy pages: a full-window overlay with an
    animated example, three steps, a legend, the commands and cards that jump to a place of the
    page, shown on a first visit and on #como-usar; and the guided tour, a spotlight with a bubble
-   that walks through the page's own steps. Publishes Guia { montar(page, options), tour(steps) }. */
+   that walks through the page's own steps. The words are the page's data (GEN.GUIA, DANAP.GUIA).
+   Publishes Guia { montar(page, options), tour(steps) }. */
 (function () {
   'use strict';
   var W = window, Doc = document;
@@ -45,7 +46,7 @@
       'stroke-linejoin="round" aria-hidden="true" focusable="false">' + (IC[name] || '') + '</svg>';
   }
 
-  /* ---------- content of the two pages ---------- */
+  /* ---------- the commands both pages share, before and after the page's own ---------- */
   var K = function (k) { return '<kbd>' + esc(k) + '</kbd>'; };
   var SHARED_CMDS = [
     ['Mover a tela', 'Arrastar o fundo · setas do teclado', 'Arrastar com um dedo'],
@@ -57,94 +58,12 @@
   var CLOSE_CMD = ['Fechar o painel', K('Esc'), '×'];
   function plain(s) { return esc(s); }
 
-  var PAGES = {
-    genealogia: {
-      title: 'Genealogia de Adão a Jesus',
-      open: 'Abrir a genealogia',
-      eyebrow: 'Gênesis · Mateus · Lucas',
-      h1: ['A linhagem da promessa, ', 'de Adão a Jesus'],
-      p: 'Logo depois da queda, Deus prometeu um Redentor, a “semente da mulher” (Gn 3:15). A promessa passou de <b>pai para filho</b>, geração após geração, até <b>Jesus</b>. Aqui você segue essa linha, vê os outros filhos de cada um e compara as genealogias de Mateus e de Lucas.',
-      first: ['tree', 'Começar por Adão', 'tree'],
-      demoLabel: 'Exemplo: de Adão a Abraão, de Abraão a Davi e de Davi a Jesus, a linha da promessa',
-      demoBtn: 'Seguir a linha',
-      row: [
-        { n: 'Adão', i: 'person', c: 'eternidade', s: 'Gn 5', start: true },
-        { chip: '20', suf: ' gerações' },
-        { n: 'Abraão', i: 'person', c: 'biblia', s: 'Gn 12:3' },
-        { chip: '14', suf: ' gerações' },
-        { n: 'Davi', i: 'crown', c: 'empire', s: '2Sm 7:12' },
-        { chip: '28', suf: ' gerações' },
-        { n: 'Jesus', i: 'star', c: 'adventista', s: 'Mt 1 · Lc 3', fim: true }
-      ],
-      steps: [
-        ['Ande pela árvore', 'Arraste a tela para descer pelas gerações; a roda do mouse rola e Ctrl + roda ou a pinça dão o zoom. Os botões embaixo levam a cada parte.'],
-        ['Abra uma pessoa', 'Clique num nome para abrir o painel: quem foi, os textos bíblicos, a idade e as promessas. As setas ‹ › vão ao pai ou ao filho.'],
-        ['Veja o que está ao lado', 'Ao lado da árvore estão a Tabela das Nações (Gn 10), as idades de Adão a Jacó, com quem conviveu com quem, e a comparação entre Mateus e Lucas.']
-      ],
-      legendH: 'O que você vê na tela',
-      legend: [
-        { i: 'person', c: 'biblia', shape: 'start', t: 'Linha da promessa', d: 'Os nomes de Adão a Jesus, ligados por uma linha forte que se divide em Davi e volta a se unir em José.' },
-        { i: 'branch', c: 'igreja', shape: 'round', t: 'Outros filhos', d: 'Irmãos e outros descendentes em galhos que abrem e fecham, ou que somem com “Mostrar os outros filhos”.' },
-        { i: 'seed', c: 'profecia', t: 'Promessa do Messias', d: 'O broto, a “semente da mulher”, marca quem recebeu uma promessa do Redentor.' },
-        { i: 'globe', c: 'igreja', t: 'Tabela das Nações', d: 'Os povos que vieram de Sem, Cam e Jafé depois do Dilúvio.' },
-        { i: 'bars', c: 'eternidade', t: 'Idades de Adão a Jacó', d: 'Cada barra é uma vida; tocar num nome mostra com quem ele conviveu: Adão, por exemplo, viveu até os dias de Lameque.' },
-        { i: 'columns', c: 'empire', t: 'Mateus × Lucas', d: 'Por que as duas genealogias são diferentes e como uma completa a outra.' }
-      ],
-      cmds: SHARED_CMDS.concat([
-        ['Voltar para Adão', 'Botão da casinha', 'Botão da casinha'],
-        ['Abrir uma pessoa', 'Clique no nome', 'Toque no nome'],
-        ['Pai ou filho na linha', K('←') + ' ' + K('→') + ' com o painel aberto', 'Setas ‹ › do painel'],
-        ['Buscar um nome', K('Ctrl') + ' ' + K('K'), 'Campo de busca'],
-        CLOSE_CMD
-      ]),
-      cardsH: 'Por onde começar',
-      cards: [
-        { go: 'p:adao', i: 'person', t: 'Adão', d: 'O primeiro homem, criado por Deus; a linha começa nele.', v: 'Abrir' },
-        { go: 'p:abraao', i: 'star', t: 'Abraão', d: 'O pai da fé, a quem Deus prometeu abençoar todas as famílias da Terra.', v: 'Abrir' },
-        { go: 'p:davi', i: 'crown', t: 'Davi', d: 'O rei a quem foi prometido um descendente no trono para sempre.', v: 'Abrir' },
-        { go: 'p:jesus', i: 'heart', t: 'Jesus', d: 'O fim da linha da promessa, pelas genealogias de Mateus e de Lucas.', v: 'Abrir' },
-        { go: 'nat', i: 'globe', t: 'Tabela das Nações', d: 'Os povos descendentes de Noé, segundo Gênesis 10.', v: 'Ver' },
-        { go: 'ages', i: 'bars', t: 'Idades de Adão a Jacó', d: 'Cada vida numa barra e quem conviveu com quem.', v: 'Ver' },
-        { go: 'cmp', i: 'columns', t: 'Mateus × Lucas', d: 'As duas genealogias de Jesus lado a lado.', v: 'Ver' }
-      ],
-      foot: 'Bíblia (Almeida Revista e Atualizada) e Espírito de Profecia, citado por livro e capítulo. As datas são aproximadas e estão em revisão.'
-    },
-    profecias: {
-      title: 'Daniel e Apocalipse',
-      open: 'Abrir a ponte',
-      eyebrow: 'Profecia · Daniel · Apocalipse',
-      h1: ['Dois livros, ', 'uma só profecia'],
-      p: 'Daniel recebeu a ordem de <b>selar</b> o seu livro até o tempo do fim; João viu na mão de um anjo um livrinho <b>aberto</b>. Esta página liga cada capítulo de Daniel aos capítulos do Apocalipse que falam da mesma coisa e explica, em cada ligação, <b>como um completa o outro</b>.',
-      first: ['link', 'Ver a ponte', 'ponte'],
-      demoLabel: 'Exemplo: tempo, tempos e metade de Daniel 7 são os 1260 dias de Apocalipse 12 e os 42 meses de Apocalipse 13',
-      demoBtn: 'Ligar os textos',
-      row: [
-        { n: 'Daniel 7', i: 'scroll', c: 'biblia', s: '3½ tempos', start: true },
-        { chip: '=' },
-        { n: 'Apoc. 12', i: 'book', c: 'igreja', s: '1260 dias' },
-        { chip: '=' },
-        { n: 'Apoc. 13', i: 'beast', c: 'calc', s: '42 meses', fim: true }
-      ],
-      steps: [
-        ['Veja a ponte', 'Os capítulos de Daniel ficam de um lado e os do Apocalipse do outro. Passe o mouse ou toque num capítulo para acender as suas ligações; os botões dos temas filtram a ponte.'],
-        ['Abra uma ligação', 'Toque numa linha ou num cartão para abrir o painel: o que Daniel diz, o que o Apocalipse diz, como se completam, os textos bíblicos e os escritos do Espírito de Profecia.'],
-        ['Siga tema por tema', 'Abaixo da ponte as ligações estão agrupadas por tema: os reinos, o poder que persegue, os tempos, o juízo, a adoração e o Reino eterno. As setas ‹ › passam de uma ligação à outra.']
-      ],
-      legendH: 'Os temas e as cores',
-      legend: null, // one row per theme of the data, then "Em estudo"
-      cmds: SHARED_CMDS.concat([
-        ['Ir para um tema', 'Botões coloridos embaixo da tela', 'Botões embaixo'],
-        ['Abrir uma ligação', 'Clique na linha ou no cartão', 'Toque na linha ou no cartão'],
-        ['Abrir um capítulo', 'Clique no capítulo da ponte', 'Toque no capítulo'],
-        ['Ligação anterior ou seguinte', K('←') + ' ' + K('→') + ' com o painel aberto', 'Setas ‹ › do painel'],
-        ['Buscar', K('Ctrl') + ' ' + K('K') + ' (aceita “Dn 7”)', 'Campo de busca'],
-        CLOSE_CMD
-      ]),
-      cardsH: 'Escolha um tema',
-      cards: null, // one per theme
-      foot: 'Textos da Almeida Revista e Corrigida (1911), com link para a Almeida Revista e Atualizada. Interpretação na linha historicista adventista; os pontos marcados “em estudo” ainda são discutidos.'
-    }
-  };
+  // Each page's own texts live in its data script (GEN.GUIA, DANAP.GUIA).
+  function pageTexts(page) {
+    /* global GEN */
+    var data = page === 'genealogia' ? (typeof GEN !== 'undefined' ? GEN : W.GEN) : page === 'profecias' ? W.DANAP : null;
+    return (data && data.GUIA) || null;
+  }
 
   /* ---------- overlay markup ---------- */
   function mini(n, cls) {
@@ -163,7 +82,7 @@
   function build(page, C, temas) {
     var legend = C.legend || temas.map(function (t) {
       return { i: 'link', c: t.c, t: t.t, d: t.d };
-    }).concat([{ i: 'warning', c: 'alerta', t: 'Em estudo', d: 'Ligações aceitas cujos detalhes ainda são discutidos entre os intérpretes adventistas.' }]);
+    }).concat(C.legendExtra || []);
     var cards = C.cards || temas.map(function (t) { return { go: 't-' + t.id, i: 'link', t: t.t, d: t.d, v: 'Ver', c: t.c }; });
     return '<div class="h-top"><div class="h-ti"><b>' + esc(C.title) + '</b><small>Início e como usar</small></div><span class="sp"></span>' +
         '<button type="button" class="ghost" data-go="tour" aria-label="Tour guiado">' + svg('compass') + '<span class="t">Tour guiado</span></button>' +
@@ -181,7 +100,7 @@
         return '<li>' + mini(r, 'sm') + '<div><b>' + esc(r.t) + '</b><p>' + esc(r.d) + '</p></div></li>';
       }).join('') + '</ul></section>' +
       '<section class="sec"><h2>Comandos</h2><table class="cmds"><thead><tr class="cmd-h"><th scope="col">Ação</th><th scope="col">Mouse e teclado</th><th scope="col">Toque</th></tr></thead><tbody>' +
-        C.cmds.map(function (r) { return '<tr><th scope="row">' + plain(r[0]) + '</th><td>' + r[1] + '</td><td>' + plain(r[2]) + '</td></tr>'; }).join('') +
+        SHARED_CMDS.concat(C.cmds, [CLOSE_CMD]).map(function (r) { return '<tr><th scope="row">' + plain(r[0]) + '</th><td>' + r[1] + '</td><td>' + plain(r[2]) + '</td></tr>'; }).join('') +
       '</tbody></table></section>' +
       '<section class="sec"><h2>' + esc(C.cardsH) + '</h2><div class="fcards">' + cards.map(function (c) {
         return '<button type="button" class="fc" data-go="' + esc(c.go) + '"' + (c.c ? ' style="--c:var(--k-' + esc(c.c) + ')"' : '') + '>' +
@@ -288,12 +207,12 @@
   }
 
   function montar(page, opts) {
-    var C = PAGES[page];
+    var C = pageTexts(page);
     if (!C || G.box || !opts || typeof opts.ir !== 'function') return;
     G.page = page;
     G.ir = opts.ir;
     G.steps = Array.isArray(opts.tour) && opts.tour.length ? opts.tour
-      : page === 'genealogia' ? genealogyTour(opts.ir) : null;
+      : page === 'genealogia' ? genealogyTour(opts.ir, C.tour) : null;
     var box = Doc.createElement('div');
     box.className = 'home';
     box.id = 'guia';
@@ -519,7 +438,7 @@
   /* ---------- the genealogy tour (when the page passes none) ---------- */
   // Acts on the genealogy page through its destinations (`ir`) and its own markup: the canvas
   // #cv with the cards [data-id] in #cvN, the panels [data-pn], the person panel #pd / #pdIn.
-  function genealogyTour(ir) {
+  function genealogyTour(ir, texts) {
     function q(s) { return Doc.querySelector(s); }
     function closePerson() {
       var x = q('#pd:not([hidden]) [data-close]');
@@ -530,37 +449,32 @@
       return c ? (c.parentElement && c.parentElement.id !== 'cvN' ? c.parentElement : c) : null;
     }
     function nav() { return q('#gx .cv-nav') || q('#gx nav'); }
-    return [
-      { title: 'Bem-vindo ao tour', el: null,
-        text: 'Em um minuto você conhece <b>a árvore</b>, o painel de cada pessoa e os painéis ao lado. Use as setas do teclado ou os botões abaixo.',
+    var acts = {
+      inicio: { el: null,
         before: function () { closePerson(); ir('intro'); return wait(400); } },
-      { title: 'A abertura', el: function () { return q('#cvN [data-pn="intro"]') || q('[data-pn="intro"]'); },
-        text: 'Os números da genealogia, a legenda das linhas e a chave para <b>mostrar ou esconder os outros filhos</b>.',
+      abertura: { el: function () { return q('#cvN [data-pn="intro"]') || q('[data-pn="intro"]'); },
         before: function () { ir('intro'); return wait(500); } },
-      { title: 'Cada cartão é uma pessoa', el: function () { return q('#cvN [data-id="adao"]'); },
-        text: 'A linha forte é a <b>linha da promessa</b>, de pai para filho. Arraste para descer pelas gerações; a roda ou a pinça dão o zoom.',
+      pessoa: { el: function () { return q('#cvN [data-id="adao"]'); },
         before: function () { ir('tree'); return wait(500); } },
-      { title: 'Os galhos', el: function () { return node('noe'); }, pad: 12,
-        text: 'O botão <b>+</b> ou <b>−</b> abre e fecha os outros filhos de alguém. Noé teve Sem, Cam e Jafé, e a promessa segue por <b>Sem</b>.',
+      galhos: { el: function () { return node('noe'); }, pad: 12,
         before: function () { ir('p:noe'); closePerson(); return wait(500); } },
-      { title: 'O painel da pessoa', el: function () { return q('#pdIn'); }, pad: 0,
-        text: 'Um clique num nome abre este painel: quem foi, os <b>textos bíblicos</b>, a idade e as promessas do Messias. As setas ‹ › vão ao pai ou ao filho; no alto, dá para aumentar o texto e copiar o link.',
+      painel: { el: function () { return q('#pdIn'); }, pad: 0,
         before: function () { ir('p:abraao'); return wait(450); },
         after: closePerson },
-      { title: 'Ir para', el: nav,
-        text: 'Atalhos para cada parte: a abertura, a árvore, a <b>Tabela das Nações</b>, as idades e Mateus × Lucas.',
+      irpara: { el: nav,
         before: function () { closePerson(); } },
-      { title: 'As idades', el: function () { return q('#cvN [data-pn="ages"]') || q('[data-pn="ages"]'); },
-        text: 'Cada barra é uma vida, pelas idades de Gênesis 5 e 11. Toque num nome para ver <b>quem conviveu com quem</b>.',
+      idades: { el: function () { return q('#cvN [data-pn="ages"]') || q('[data-pn="ages"]'); },
         before: function () { ir('ages'); return wait(550); } },
-      { title: 'Controles', el: function () { return q('#cv .cv-ui') || q('#cv [role="toolbar"]'); },
-        text: 'Aproximar, afastar, <b>ver tudo</b>, voltar para Adão e abrir ou fechar todos os galhos de uma vez.',
+      controles: { el: function () { return q('#cv .cv-ui') || q('#cv [role="toolbar"]'); },
         before: function () { ir('tree'); return wait(300); } },
-      { title: 'Busca', el: function () { return q('#site .gsearch') || q('#q'); },
-        text: 'Busque qualquer nome, como <b>Rute</b> ou <b>Ismael</b>: a árvore abre o galho e mostra a pessoa. Atalho: <b>Ctrl + K</b>.' },
-      { title: 'Pronto!', el: function () { return q('#site .s-guia'); },
-        text: 'O botão <b>Como usar</b>, no alto, traz de volta este guia, os comandos e os atalhos. Bons estudos!' }
-    ];
+      busca: { el: function () { return q('#site .gsearch') || q('#q'); } },
+      pronto: { el: function () { return q('#site .s-guia'); } }
+    };
+    // The steps in the order and with the words of the page's data (GEN.GUIA.tour).
+    return Array.isArray(texts) ? texts.map(function (t) {
+      var a = acts[t.id] || {};
+      return { title: t.title, text: t.text, el: a.el || null, pad: a.pad, before: a.before, after: a.after };
+    }) : null;
   }
 
   W.Guia = { montar: montar, tour: tour };

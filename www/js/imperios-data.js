@@ -1,5 +1,6 @@
 /* The kingdoms of the statue of Daniel 2 and of the animals of Daniel 7, read in the historicist
-   manner of the rest of the site, and the beasts of Revelation that take up the same images.
+   manner of the rest of the site, the beasts of Revelation that take up the same images and the
+   parts of the statue with the kingdom each opens.
    A picture crop is [file, focus, zoom]: focus a CSS background position, zoom (optional) the
    picture's width as a multiple of the box's. Data only; publishes IMPERIOS. */
 var IMPERIOS = {
@@ -114,5 +115,15 @@ var IMPERIOS = {
       refs: ['Ap 17:14', 'Ap 19:11-20'],
       lig: 'fogo'
     }
+  ],
+
+  // The parts of the statue, top to bottom: [part, name, the kingdom its band opens].
+  partes: [
+    ['ouro', 'Cabeça de ouro', 'babilonia'],
+    ['prata', 'Peito e braços de prata', 'medopersia'],
+    ['bronze', 'Ventre e coxas de bronze', 'grecia'],
+    ['ferro', 'Pernas de ferro', 'roma'],
+    ['pes', 'Pés de ferro e barro', 'divididos'],
+    ['pedra', 'A pedra cortada sem mãos', 'reino']
   ]
 };

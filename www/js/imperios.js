@@ -32,14 +32,7 @@
   }
 
   // ---- Page constants ----
-  var PARTES = [
-    ['ouro', 'Cabeça de ouro', 'babilonia'],
-    ['prata', 'Peito e braços de prata', 'medopersia'],
-    ['bronze', 'Ventre e coxas de bronze', 'grecia'],
-    ['ferro', 'Pernas de ferro', 'roma'],
-    ['pes', 'Pés de ferro e barro', 'divididos'],
-    ['pedra', 'A pedra cortada sem mãos', 'reino']
-  ];
+  var PARTES = I.partes;
   var FAIXAS = { ouro: [0, 102], prata: [102, 182], bronze: [182, 320], ferro: [320, 407], pes: [407, 510] };
   var ROTULOS = [
     ['ouro', 'Ouro', 70, 124, 75], ['prata', 'Prata', 142, 92, 142], ['bronze', 'Bronze', 255, 102, 255],

@@ -7,6 +7,7 @@
 // LIG: { id, tema, t, dn, ap, dr, ar, estudo?, dt, at, junto, refs, go, cit? }; `go` is a
 // diagram address <flow>/<node>; the first entries of `dn` and `ap` are the chapters that the
 // passages `dr` and `ar` open.
+// GUIA: the texts of the page's guide.
 var DANAP = {
   DN: [
     [1, 'Fiéis em Babilônia', 'Levados cativos, Daniel e seus três amigos recusam o manjar do rei e são achados dez vezes mais sábios que todos os magos do reino.'],
@@ -338,5 +339,43 @@ var DANAP = {
       refs: ['Dn 11:44-45', 'Ap 16:13-16'],
       go: 'finais/ev-pragas'
     }
-  ]
+  ],
+
+  // The texts of the page's guide ("Início e como usar"), read by js/guia.js; its legend and
+  // cards are one per theme of TEMAS.
+  GUIA: {
+    title: 'Daniel e Apocalipse',
+    open: 'Abrir a ponte',
+    eyebrow: 'Profecia · Daniel · Apocalipse',
+    h1: ['Dois livros, ', 'uma só profecia'],
+    p: 'Daniel recebeu a ordem de <b>selar</b> o seu livro até o tempo do fim; João viu na mão de um anjo um livrinho <b>aberto</b>. Esta página liga cada capítulo de Daniel aos capítulos do Apocalipse que falam da mesma coisa e explica, em cada ligação, <b>como um completa o outro</b>.',
+    first: ['link', 'Ver a ponte', 'ponte'],
+    demoLabel: 'Exemplo: tempo, tempos e metade de Daniel 7 são os 1260 dias de Apocalipse 12 e os 42 meses de Apocalipse 13',
+    demoBtn: 'Ligar os textos',
+    row: [
+      { n: 'Daniel 7', i: 'scroll', c: 'biblia', s: '3½ tempos', start: true },
+      { chip: '=' },
+      { n: 'Apoc. 12', i: 'book', c: 'igreja', s: '1260 dias' },
+      { chip: '=' },
+      { n: 'Apoc. 13', i: 'beast', c: 'calc', s: '42 meses', fim: true }
+    ],
+    steps: [
+      ['Veja a ponte', 'Os capítulos de Daniel ficam de um lado e os do Apocalipse do outro. Passe o mouse ou toque num capítulo para acender as suas ligações; os botões dos temas filtram a ponte.'],
+      ['Abra uma ligação', 'Toque numa linha ou num cartão para abrir o painel: o que Daniel diz, o que o Apocalipse diz, como se completam, os textos bíblicos e os escritos do Espírito de Profecia.'],
+      ['Siga tema por tema', 'Abaixo da ponte as ligações estão agrupadas por tema: os reinos, o poder que persegue, os tempos, o juízo, a adoração e o Reino eterno. As setas ‹ › passam de uma ligação à outra.']
+    ],
+    legendH: 'Os temas e as cores',
+    legend: null, // one row per theme, then legendExtra
+    legendExtra: [{ i: 'warning', c: 'alerta', t: 'Em estudo', d: 'Ligações aceitas cujos detalhes ainda são discutidos entre os intérpretes adventistas.' }],
+    cmds: [
+      ['Ir para um tema', 'Botões coloridos embaixo da tela', 'Botões embaixo'],
+      ['Abrir uma ligação', 'Clique na linha ou no cartão', 'Toque na linha ou no cartão'],
+      ['Abrir um capítulo', 'Clique no capítulo da ponte', 'Toque no capítulo'],
+      ['Ligação anterior ou seguinte', '<kbd>←</kbd> <kbd>→</kbd> com o painel aberto', 'Setas ‹ › do painel'],
+      ['Buscar', '<kbd>Ctrl</kbd> <kbd>K</kbd> (aceita “Dn 7”)', 'Campo de busca']
+    ],
+    cardsH: 'Escolha um tema',
+    cards: null, // one per theme
+    foot: 'Textos da Almeida Revista e Corrigida (1911), com link para a Almeida Revista e Atualizada. Interpretação na linha historicista adventista; os pontos marcados “em estudo” ainda são discutidos.'
+  }
 };

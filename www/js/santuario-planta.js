@@ -1,107 +1,17 @@
-/* The sanctuary's plan: the five views with their hotspots and labels, the technical floor plan
-   drawn to scale from the measures in cubits (landscape and portrait), the small drawings of the
-   objects and the site's own drawings of the painted views, shown wherever a picture is missing.
+/* The sanctuary's plan: the five views with their hotspots and labels (from SANTUARIO), the
+   technical floor plan drawn to scale from the measures in cubits (landscape and portrait), the
+   small drawings of the objects and the site's own drawings of the painted views, shown
+   wherever a picture is missing.
    Pure: everything here returns data or SVG markup, so that tests load it as the page does.
    Publishes SantuarioPlanta; js/santuario.js draws with it. */
 (function (root) {
   'use strict';
 
-  // ---- Views, in the order of their buttons ----
-  var NOTA_PADRAO = 'Reconstituição artística.';
-  var VISTAS = [
-    {
-      key: 'cima', btn: 'De cima', img: 'img/imp/planta.jpg',
-      nota: 'Na pintura, os objetos estão ampliados para aparecer melhor.',
-      nome: 'Planta do santuário, vista de cima',
-      hs: {
-        patio: [30, 88, 930, 530], tenda: [80, 200, 485, 418], porta: [895, 235, 945, 390],
-        altar: [705, 230, 815, 392], pia: [545, 272, 622, 355], veu: [229, 205, 256, 412],
-        arca: [112, 262, 228, 348], mesa: [302, 222, 395, 276], incenso: [266, 290, 306, 336],
-        candelabro: [326, 332, 404, 398]
-      },
-      lb: {
-        patio: [800, 500, 'middle'], tenda: [490, 194, 'start'], porta: [884, 226, 'end'],
-        altar: [760, 426, 'middle'], pia: [584, 386, 'middle'], veu: [243, 446, 'middle'],
-        arca: [170, 372, 'middle'], mesa: [348, 300, 'middle'], incenso: [310, 326, 'start'],
-        candelabro: [365, 446, 'middle']
-      },
-      ordem: ['patio', 'tenda', 'porta', 'altar', 'pia', 'veu', 'arca', 'mesa', 'incenso', 'candelabro'],
-      ar: [['SANTÍSSIMO', 170, 190, 0], ['LUGAR SANTO', 365, 190, 0], ['LESTE', 954, 320, -90]]
-    },
-    {
-      key: 'baixa', btn: 'Planta baixa', desenho: true,
-      nota: 'Na planta baixa, tudo está em escala.',
-      nome: 'Planta baixa do santuário, com as medidas em côvados',
-      hs: {
-        patio: [60, 110, 900, 530], tenda: [144, 278, 396, 362], porta: [880, 236, 916, 404],
-        altar: [636, 292, 694, 350], pia: [522, 304, 556, 336], veu: [573, 148, 587, 268],
-        arca: [507, 189, 533, 227], incenso: [597, 196, 621, 220], mesa: [683, 161, 717, 183],
-        candelabro: [681, 234, 719, 254]
-      },
-      lb: {
-        patio: [790, 512, 'middle'], tenda: [270, 270, 'middle'], porta: [892, 452, 'end'],
-        altar: [665, 384, 'middle'], pia: [539, 362, 'middle'], veu: [586, 164, 'start'],
-        arca: [520, 252, 'middle'], incenso: [594, 234, 'start'], mesa: [700, 160, 'middle'],
-        candelabro: [700, 234, 'middle']
-      },
-      p: {
-        w: 640, h: 1160,
-        hs: {
-          patio: [30, 70, 430, 870], tenda: [190, 150, 270, 390], porta: [150, 858, 310, 882],
-          altar: [206, 622, 254, 670], pia: [217, 513, 243, 539], veu: [460, 243, 600, 257],
-          arca: [508, 165, 553, 196], incenso: [516, 270, 544, 298], mesa: [559, 370, 585, 410],
-          candelabro: [477, 370, 499, 410]
-        },
-        lb: {
-          patio: [110, 780, 'middle'], tenda: [230, 138, 'middle'], porta: [230, 912, 'middle'],
-          altar: [258, 652, 'start'], pia: [250, 532, 'start'], veu: [446, 256, 'end'],
-          arca: [446, 186, 'end'], incenso: [446, 290, 'end'], mesa: [446, 366, 'end'],
-          candelabro: [446, 420, 'end']
-        }
-      }
-    },
-    {
-      key: 'iso', btn: 'Isométrica', img: 'img/imp/vista-iso.jpg',
-      nome: 'O santuário visto do alto, de sudeste',
-      hs: {
-        patio: [30, 70, 950, 620], tenda: [133, 67, 470, 270], pia: [425, 263, 495, 325],
-        altar: [472, 313, 693, 430], porta: [667, 357, 833, 540]
-      },
-      lb: {
-        patio: [300, 420, 'middle'], tenda: [478, 150, 'start'], pia: [460, 252, 'middle'],
-        altar: [585, 454, 'middle'], porta: [750, 566, 'middle']
-      }
-    },
-    {
-      key: 'frente', btn: 'De frente', img: 'img/imp/vista-frente.jpg',
-      nome: 'O santuário visto da entrada, a leste',
-      hs: {
-        patio: [0, 150, 960, 640], tenda: [313, 20, 667, 200], altar: [313, 253, 647, 363],
-        pia: [427, 190, 527, 253], porta: [253, 323, 717, 607]
-      },
-      lb: {
-        patio: [190, 340, 'middle'], tenda: [490, 36, 'middle'], altar: [660, 330, 'start'],
-        pia: [560, 232, 'start'], porta: [485, 626, 'middle']
-      }
-    },
-    {
-      key: 'dentro', btn: 'Por dentro', img: 'img/imp/vista-dentro.jpg',
-      nome: 'A tenda sem o teto, vista de cima',
-      hs: {
-        tenda: [0, 15, 940, 620], veu: [307, 100, 400, 437], arca: [133, 183, 297, 353],
-        incenso: [403, 200, 490, 360], mesa: [533, 157, 770, 270], candelabro: [567, 327, 707, 467]
-      },
-      lb: {
-        tenda: [820, 604, 'middle'], veu: [353, 90, 'middle'], arca: [215, 172, 'middle'],
-        incenso: [446, 384, 'middle'], mesa: [650, 146, 'middle'], candelabro: [637, 492, 'middle']
-      }
-    }
-  ];
-
-  var CURTO = {
-    arca: 'Arca', incenso: 'Incenso', mesa: 'Mesa', candelabro: 'Candelabro', veu: 'Véu',
-    pia: 'Pia', altar: 'Altar', porta: 'Porta', tenda: 'Tenda', patio: 'Pátio'
-  };
+  // The views (in the order of their buttons), their default note and the objects' short names
+  // are data: js/santuario-data.js loads first.
+  var S = root.SANTUARIO;
+  if (!S || !S.vistas) throw new Error('js/santuario-planta.js needs js/santuario-data.js loaded first');
+  var VISTAS = S.vistas, NOTA_PADRAO = S.notaPadrao, CURTO = S.curto;
 
   function vista(key) {
     for (var i = 0; i < VISTAS.length; i++) if (VISTAS[i].key === key) return VISTAS[i];

@@ -15,14 +15,15 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { parseArgs } = require('util');
 const { launchHost, stopHost, startXvfb, killProc, removeDir, HOST_BIN, DIST } = require('../../../tests/e2e/lib/host');
 const { target } = require('../../../tests/lib/bench-targets');
 const { driverPrograms } = require('./proc-mem');
+const { options, number } = require('../../../tools/lib/args');
 
-const { values: opt } = parseArgs({ options: { rounds: { type: 'string', default: '20' }, every: { type: 'string', default: '5' } } });
-const ROUNDS = Number(opt.rounds);
-const EVERY = Number(opt.every);
+const USAGE = 'node app/desktop/bench/memory.js [--rounds N] [--every K]';
+const { values: opt } = options({ rounds: { type: 'string', default: '20' }, every: { type: 'string', default: '5' } }, USAGE);
+const ROUNDS = number(opt.rounds, '--rounds', USAGE);
+const EVERY = number(opt.every, '--every', USAGE);
 const BARE_BIN = process.env.ALV_BARE_BIN || path.join(path.dirname(HOST_BIN), 'bench', 'bare_webkit');
 const PAGES = ['index.html', 'diagrama.html', 'genealogia.html', 'profecias.html', 'santuario.html',
   'imperios.html', 'estudos.html', 'colaboradores.html'];

@@ -24,9 +24,13 @@ const { launchHost, stopHost, startXvfb, killProc, removeDir, HOST_BIN, DIST } =
 const { target } = require('../../../tests/lib/bench-targets');
 const { driverPrograms, median } = require('./proc-mem');
 
-const args = process.argv.slice(2);
-const TRACE = args.includes('--trace');
-const RUNS = Number(args.find((a) => /^\d+$/.test(a)) || 8);
+const { options, number, fail } = require('../../../tools/lib/args');
+
+const USAGE = 'node app/desktop/bench/startup.js [RUNS] [--trace]';
+const cli = options({ trace: { type: 'boolean', default: false } }, USAGE, { positionals: true });
+if (cli.positionals.length > 1) fail(`argumento inesperado: ${cli.positionals[1]}`, USAGE);
+const TRACE = cli.values.trace;
+const RUNS = cli.positionals.length ? number(cli.positionals[0], 'RUNS', USAGE) : 8;
 const TRACE_RUNS = Math.max(3, Math.ceil(RUNS / 2));
 const BARE_BIN = process.env.ALV_BARE_BIN || path.join(path.dirname(HOST_BIN), 'bench', 'bare_webkit');
 

@@ -54,9 +54,13 @@ function serve({ routes, log, cert, key, plain }) {
 }
 
 if (require.main === module) {
-  const arg = (n) => { const i = process.argv.indexOf('--' + n); return i > 0 ? process.argv[i + 1] : undefined; };
-  serve({ routes: arg('routes'), log: arg('log'), cert: arg('cert'), key: arg('key'),
-    plain: process.argv.includes('--plain') }).then(({ port }) => process.stdout.write(`PORT ${port}\n`));
+  const { options } = require('../../../tools/lib/args');
+  const { values: opt } = options({
+    routes: { type: 'string' }, log: { type: 'string' }, cert: { type: 'string' }, key: { type: 'string' },
+    plain: { type: 'boolean', default: false },
+  }, 'node tls-update-server.js --routes R --log L [--cert C --key K | --plain]');
+  serve({ routes: opt.routes, log: opt.log, cert: opt.cert, key: opt.key, plain: opt.plain })
+    .then(({ port }) => process.stdout.write(`PORT ${port}\n`));
   process.on('SIGTERM', () => process.exit(0));
 }
 module.exports = { serve };
