@@ -91,7 +91,7 @@ E.test('view: wheel pans, Shift + wheel pans sideways, Ctrl + wheel zooms about 
   assert.strictEqual(await p.eval(() => document.scrollingElement.scrollTop), 0, 'the page never scrolls');
 });
 
-E.test('view: arrows pan 80 px only with the canvas itself focused; + zooms, 0 fits; a press stops an animation', async (p) => {
+E.test('view: arrows pan 80 px only with the canvas itself focused; + zooms, 1 fits, 0 is 100 %; a press stops an animation', async (p) => {
   await p.openHtml(FIXTURE);
   await p.waitFor(() => window.v);
   await p.focus('#b');
@@ -103,10 +103,15 @@ E.test('view: arrows pan 80 px only with the canvas itself focused; + zooms, 0 f
   assert.deepStrictEqual(await view(p), { x: 80, y: 80, k: 1 });
   await p.press('+');
   await p.waitFor(() => Math.abs(window.v.view.k - 1.25) < 1e-9);
-  await p.press('0');
+  await p.press('1');
   const fitK = 0.95 * Math.min(600 / 1000, 400 / 800);
   await p.waitFor((k) => Math.abs(window.v.view.k - k) < 1e-9, fitK);
   near((await view(p)).x + 500 * fitK, 300, 1e-6, 'fit centres x');
+  // 100 % about the canvas centre: the world point there stays there.
+  const f = await view(p);
+  await p.press('0');
+  await p.waitFor(() => window.v.view.k === 1);
+  near((await view(p)).x, 300 - (300 - f.x) / f.k, 1e-6, '100 % about the centre');
   // Focusing a child never leaves the canvas box scrolled.
   await p.eval(() => { const c = document.getElementById('cv'); c.scrollLeft = 50; c.scrollTop = 50; });
   await p.waitFor(() => document.getElementById('cv').scrollLeft === 0 && document.getElementById('cv').scrollTop === 0);
@@ -145,4 +150,26 @@ E.test('view: pinch zooms about the fingers; with one finger lifted the other go
   assert.strictEqual(r.pinch.k, 1.5);
   near(r.pinch.x + 350 * 1.5, 350, 1e-9, 'the world point under the fingers stays under them');
   assert.deepStrictEqual([r.pan.x - r.pinch.x, r.pan.y - r.pinch.y, r.pan.k], [30, 10, 1.5]);
+});
+
+E.test('view: the first gesture puts the used mark; after destroy() no gesture or key moves it', async (p) => {
+  await p.openHtml(FIXTURE);
+  await p.waitFor(() => window.v);
+  const used = () => p.eval(() => [window.v.used, document.getElementById('cv').classList.contains('used')]);
+  assert.deepStrictEqual(await used(), [false, false]);
+  await p.mouse.move(300, 200);
+  await p.mouse.wheel(0, 100);
+  await p.waitFor(() => window.v.view.y !== 0);
+  assert.deepStrictEqual(await used(), [true, true]);
+  await p.eval(() => { window.v.set(-100, -100, 1); window.v.destroy(); });
+  const before = await view(p);
+  await p.mouse.wheel(0, 100);
+  await drag(p, [300, 300], [250, 260]);
+  await p.focus('#cv');
+  for (const key of ['+', '1', 'ArrowLeft']) await p.press(key);
+  // Two frames for anything still queued.
+  await p.eval(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  assert.deepStrictEqual(await view(p), before);
+  assert.strictEqual(await p.eval(() => document.getElementById('w').style.transform), 'translate(-100px, -100px) scale(1)');
+  assert.deepStrictEqual(await p.errors(), []);
 });
