@@ -173,3 +173,28 @@ E.test('view: the first gesture puts the used mark; after destroy() no gesture o
   assert.strictEqual(await p.eval(() => document.getElementById('w').style.transform), 'translate(-100px, -100px) scale(1)');
   assert.deepStrictEqual(await p.errors(), []);
 });
+
+E.test('view: a page’s own animate hook runs the moves; a newer move takes the token from it', async (p) => {
+  await p.openHtml(FIXTURE);
+  await p.waitFor(() => window.v);
+  const r = await p.eval(async () => {
+    const moves = [];
+    const w = Vista.create({ el: document.getElementById('cv'), world: document.getElementById('w'), animClass: 'anim', animMs: 200,
+      animate: (m) => new Promise((done) => { moves.push(m); m.done = done; }) });
+    w.set(0, 0, 1);
+    const first = w.to({ x: -100, y: -50, k: 1.5 });
+    const m1 = moves[0];
+    const during = [m1.live(), m1.ms, JSON.stringify(m1.from), JSON.stringify(m1.to), document.getElementById('w').classList.contains('anim'), w.animating];
+    const second = w.zoomBy(2);        // starts from where the first move ends: 1.5 × 2 held to 2
+    const m2 = moves[1];
+    m1.set({ x: 5, y: 5, k: 1.1 });    // a cut-short move no longer draws
+    const after = [m1.live(), JSON.stringify(w.view), m2.to.k];
+    m1.done(false);
+    m2.set(m2.to);
+    m2.done(true);
+    return { during, after, ends: [await first, await second], cls: document.getElementById('w').classList.contains('anim'), animating: w.animating };
+  });
+  assert.deepStrictEqual(r.during, [true, 200, '{"x":0,"y":0,"k":1}', '{"x":-100,"y":-50,"k":1.5}', true, true]);
+  assert.deepStrictEqual(r.after, [false, '{"x":0,"y":0,"k":1}', 2]);
+  assert.deepStrictEqual([r.ends, r.cls, r.animating], [[false, true], false, false]);
+});
