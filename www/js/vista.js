@@ -143,8 +143,8 @@
     return { pan: [-dx * unit, -dy * unit] };
   }
 
-  var math = { clamp: clamp, ease: ease, toScreen: toScreen, toWorld: toWorld, scaleAt: scaleAt, zoomAt: zoomAt, clampView: clampView, fitCentred: fitCentred,
-    flyView: flyView, centerOn: centerOn, revealView: revealView, wheel: wheel };
+  var math = { clamp: clamp, ease: ease, toScreen: toScreen, toWorld: toWorld, scaleAt: scaleAt, zoomAt: zoomAt,
+    clampView: clampView, fitCentred: fitCentred, flyView: flyView, centerOn: centerOn, revealView: revealView, wheel: wheel };
 
   // The default animation: the view set once per frame along the eased path, the last frame on
   // the target itself.
