@@ -91,7 +91,7 @@ E.test('view: wheel pans, Shift + wheel pans sideways, Ctrl + wheel zooms about 
   assert.strictEqual(await p.eval(() => document.scrollingElement.scrollTop), 0, 'the page never scrolls');
 });
 
-E.test('view: arrows pan 80 px only with the canvas itself focused; + zooms, 0 fits; a press stops an animation', async (p) => {
+E.test('view: arrows pan 80 px only with the canvas itself focused; + zooms, 1 fits, 0 is 100 %; a press stops an animation', async (p) => {
   await p.openHtml(FIXTURE);
   await p.waitFor(() => window.v);
   await p.focus('#b');
@@ -103,10 +103,15 @@ E.test('view: arrows pan 80 px only with the canvas itself focused; + zooms, 0 f
   assert.deepStrictEqual(await view(p), { x: 80, y: 80, k: 1 });
   await p.press('+');
   await p.waitFor(() => Math.abs(window.v.view.k - 1.25) < 1e-9);
-  await p.press('0');
+  await p.press('1');
   const fitK = 0.95 * Math.min(600 / 1000, 400 / 800);
   await p.waitFor((k) => Math.abs(window.v.view.k - k) < 1e-9, fitK);
   near((await view(p)).x + 500 * fitK, 300, 1e-6, 'fit centres x');
+  // 100 % about the canvas centre: the world point there stays there.
+  const f = await view(p);
+  await p.press('0');
+  await p.waitFor(() => window.v.view.k === 1);
+  near((await view(p)).x, 300 - (300 - f.x) / f.k, 1e-6, '100 % about the centre');
   // Focusing a child never leaves the canvas box scrolled.
   await p.eval(() => { const c = document.getElementById('cv'); c.scrollLeft = 50; c.scrollTop = 50; });
   await p.waitFor(() => document.getElementById('cv').scrollLeft === 0 && document.getElementById('cv').scrollTop === 0);
@@ -145,4 +150,51 @@ E.test('view: pinch zooms about the fingers; with one finger lifted the other go
   assert.strictEqual(r.pinch.k, 1.5);
   near(r.pinch.x + 350 * 1.5, 350, 1e-9, 'the world point under the fingers stays under them');
   assert.deepStrictEqual([r.pan.x - r.pinch.x, r.pan.y - r.pinch.y, r.pan.k], [30, 10, 1.5]);
+});
+
+E.test('view: the first gesture puts the used mark; after destroy() no gesture or key moves it', async (p) => {
+  await p.openHtml(FIXTURE);
+  await p.waitFor(() => window.v);
+  const used = () => p.eval(() => [window.v.used, document.getElementById('cv').classList.contains('used')]);
+  assert.deepStrictEqual(await used(), [false, false]);
+  await p.mouse.move(300, 200);
+  await p.mouse.wheel(0, 100);
+  await p.waitFor(() => window.v.view.y !== 0);
+  assert.deepStrictEqual(await used(), [true, true]);
+  await p.eval(() => { window.v.set(-100, -100, 1); window.v.destroy(); });
+  const before = await view(p);
+  await p.mouse.wheel(0, 100);
+  await drag(p, [300, 300], [250, 260]);
+  await p.focus('#cv');
+  for (const key of ['+', '1', 'ArrowLeft']) await p.press(key);
+  // Two frames for anything still queued.
+  await p.eval(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  assert.deepStrictEqual(await view(p), before);
+  assert.strictEqual(await p.eval(() => document.getElementById('w').style.transform), 'translate(-100px, -100px) scale(1)');
+  assert.deepStrictEqual(await p.errors(), []);
+});
+
+E.test('view: a page’s own animate hook runs the moves; a newer move takes the token from it', async (p) => {
+  await p.openHtml(FIXTURE);
+  await p.waitFor(() => window.v);
+  const r = await p.eval(async () => {
+    const moves = [];
+    const w = Vista.create({ el: document.getElementById('cv'), world: document.getElementById('w'), animClass: 'anim', animMs: 200,
+      animate: (m) => new Promise((done) => { moves.push(m); m.done = done; }) });
+    w.set(0, 0, 1);
+    const first = w.to({ x: -100, y: -50, k: 1.5 });
+    const m1 = moves[0];
+    const during = [m1.live(), m1.ms, JSON.stringify(m1.from), JSON.stringify(m1.to), document.getElementById('w').classList.contains('anim'), w.animating];
+    const second = w.zoomBy(2);        // starts from where the first move ends: 1.5 × 2 held to 2
+    const m2 = moves[1];
+    m1.set({ x: 5, y: 5, k: 1.1 });    // a cut-short move no longer draws
+    const after = [m1.live(), JSON.stringify(w.view), m2.to.k];
+    m1.done(false);
+    m2.set(m2.to);
+    m2.done(true);
+    return { during, after, ends: [await first, await second], cls: document.getElementById('w').classList.contains('anim'), animating: w.animating };
+  });
+  assert.deepStrictEqual(r.during, [true, 200, '{"x":0,"y":0,"k":1}', '{"x":-100,"y":-50,"k":1.5}', true, true]);
+  assert.deepStrictEqual(r.after, [false, '{"x":0,"y":0,"k":1}', 2]);
+  assert.deepStrictEqual([r.ends, r.cls, r.animating], [[false, true], false, false]);
 });

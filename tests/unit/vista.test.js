@@ -1,6 +1,7 @@
 'use strict';
-// The canvas view's maths (js/vista.js): zoom about a point, clamps, centred fit, flying to a
-// rectangle, and what a wheel event means with the numbers of each canvas page.
+// The canvas view's maths (js/vista.js): the transform and its inverse, zoom about a point, clamps,
+// centred fit, flying to a rectangle, and what a wheel event means with the numbers of each canvas
+// page.
 const test = require('node:test');
 const assert = require('node:assert');
 const { load } = require('./lib/load');
@@ -9,16 +10,47 @@ const V = load(['js/vista.js']).Vista.math;
 const plain = (v) => JSON.parse(JSON.stringify(v));
 const close = (a, b, msg) => assert.ok(Math.abs(a - b) < 1e-6, `${msg}: ${a} != ${b}`);
 
-test('zoom about a point keeps the world point under it and stays within the limits', () => {
+test('toWorld undoes toScreen and toScreen undoes toWorld', () => {
+  const views = [{ x: 0, y: 0, k: 1 }, { x: 120, y: -40, k: 0.8 }, { x: -5e4, y: 3e4, k: 0.08 }, { x: 13.5, y: 7.25, k: 2 }];
+  const points = [[0, 0], [333, 210], [-1200.5, 48000], [1e-3, -7]];
+  for (const v of views) {
+    for (const [x, y] of points) {
+      const s = V.toScreen(v, x, y), w = V.toWorld(v, s.x, s.y);
+      close(w.x, x, `world x under ${JSON.stringify(v)}`);
+      close(w.y, y, `world y under ${JSON.stringify(v)}`);
+      const back = V.toScreen(v, ...Object.values(V.toWorld(v, x, y)));
+      close(back.x, x, `screen x under ${JSON.stringify(v)}`);
+      close(back.y, y, `screen y under ${JSON.stringify(v)}`);
+    }
+  }
+  assert.deepStrictEqual(plain(V.toWorld({ x: 100, y: 50, k: 0.5 }, 300, 150)), { x: 400, y: 200 });
+});
+
+test('zoom about a point keeps the world point under it and stops at each canvas’s limits', () => {
   const v = { x: 120, y: -40, k: 0.8 };
-  const px = 333, py = 210;
-  const wx = (px - v.x) / v.k, wy = (py - v.y) / v.k;
-  const z = V.zoomAt(v, 1.25, px, py, 0.15, 2);
-  close(z.k, 1, 'k');
-  close(z.x + wx * z.k, px, 'x stays');
-  close(z.y + wy * z.k, py, 'y stays');
-  const limits = [[0.15, 2, 100, 2], [0.15, 2, 0.001, 0.15], [0.08, 2, 0.001, 0.08]];
-  for (const [lo, hi, f, want] of limits) assert.strictEqual(V.zoomAt(v, f, 0, 0, lo, hi).k, want, `${f} in ${lo}..${hi}`);
+  const cases = [
+    // kMin, kMax (the diagram's 0.15..2, the genealogy and prophecy pages' 0.08..2, one other), factor, point, k
+    [0.15, 2, 1.25, [333, 210], 1],
+    [0.15, 2, 100, [0, 0], 2],
+    [0.15, 2, 0.001, [600, 400], 0.15],
+    [0.08, 2, 0.001, [-50, 900], 0.08],
+    [0.08, 2, 1 / 1.3, [640, 360], 0.8 / 1.3],
+    [0.2, 1.6, 3, [10, 10], 1.6],
+  ];
+  for (const [lo, hi, f, [px, py], want] of cases) {
+    const name = `${f} about (${px}, ${py}) in ${lo}..${hi}`;
+    const z = V.zoomAt(v, f, px, py, lo, hi);
+    close(z.k, want, name);
+    if (want === lo || want === hi) assert.strictEqual(z.k, want, name + ': exactly the limit');
+    const w = V.toWorld(v, px, py), s = V.toScreen(z, w.x, w.y);
+    close(s.x, px, name + ': x stays');
+    close(s.y, py, name + ': y stays');
+  }
+  // "100 %" is exactly 1, about the given point; a scale beyond the limits is held to them.
+  const one = V.scaleAt({ x: 10, y: 20, k: 0.37 }, 1, 300, 200, 0.08, 2);
+  assert.strictEqual(one.k, 1);
+  close(V.toScreen(one, ...Object.values(V.toWorld({ x: 10, y: 20, k: 0.37 }, 300, 200))).x, 300, '100 % keeps x');
+  assert.strictEqual(V.scaleAt(v, 5, 0, 0, 0.08, 2).k, 2);
 });
 
 test('clamp keeps the margin of the world on screen, and leaves the view alone without a margin', () => {

@@ -443,12 +443,7 @@
     onChange: function () { followCard(); },
     keyTarget: D,
     keyGuard: function () { return !overlayOpen() && !touring() && !D.body.classList.contains('home-on'); },
-    keys: {
-      '1': function (v) { v.fit(); },
-      '0': function (v) { var c = v.view; v.animateTo(c.x, c.y, 1); },
-      '+': function (v) { v.zoomAt(1.25); }, '=': function (v) { v.zoomAt(1.25); },
-      '-': function (v) { v.zoomAt(0.8); },
-    },
+    zoomMs: 0,
     reduced: reduced,
   });
 

@@ -227,8 +227,8 @@
     var stale = ordered.filter(nodeStale);
     later = [];
     if (first || stale.length <= SLICE) { stale.forEach(applyNode); return; }
-    var v = vista.get(), c = sizeNow(), m = 160 / v.k;
-    var r = { a: -v.x / v.k - m, b: -v.y / v.k - m, c: (c.w - v.x) / v.k + m, d: (c.h - v.y) / v.k + m };
+    var c = sizeNow(), m = 160 / vista.get().k, p0 = vista.toWorld(0, 0), p1 = vista.toWorld(c.w, c.h);
+    var r = { a: p0.x - m, b: p0.y - m, c: p1.x + m, d: p1.y + m };
     var mx = (r.a + r.c) / 2, my = (r.b + r.d) / 2;
     stale.forEach(function (id) { if (onScreen(id, r)) applyNode(id); else later.push(id); });
     function far(id) {
@@ -374,9 +374,7 @@
       if (zoomText !== z) { zoomText = z; var b = $('cvZ'); if (b.firstChild) b.firstChild.nodeValue = z; else b.textContent = z; }
     },
   });
-  function used() { cv.classList.add('used'); }
-  ['pointerdown', 'wheel', 'keydown'].forEach(function (t) { cv.addEventListener(t, used, { passive: true }); });
-  cv.addEventListener('pointermove', function () { if (cv.classList.contains('dragging')) used(); });
+  function used() { vista.markUsed(); }
 
   // A flight asked for replaces one still waiting to start (the short wait after a panel opens).
   function go(v, animated) { clearTimeout(ensureTimer); return vista.to(v, animated === false ? 0 : ANIM); }
@@ -410,10 +408,7 @@
     vista.focusQuiet(h);
   }
   function toTop() { return fly('tree'); }
-  function screenCenter() {
-    var v = vista.get(), c = sizeNow();
-    return { x: (c.w / 2 - v.x) / v.k, y: (c.h / 2 - v.y) / v.k };
-  }
+  function screenCenter() { var c = sizeNow(); return vista.toWorld(c.w / 2, c.h / 2); }
   function keepCenter(fn) {
     var p = screenCenter();
     fn();

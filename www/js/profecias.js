@@ -261,24 +261,17 @@
 
   /* ---------- camera (the shared view module) ---------- */
   var V = null;
-  var animT = 0;
+  var ANIM = 450;
   function size() { return { w: el.cv.clientWidth, h: el.cv.clientHeight }; }
   // Written only when it changes: a pan must not touch the document outside the world's transform.
   function showZoom(k) {
     var t = Math.round(k * 100) + '%';
     if (el.z && el.z.textContent !== t) el.z.textContent = t;
   }
-  function endAnim() { clearTimeout(animT); el.w.classList.remove('anim'); }
-  // Animated moves are one transform change under a transition: the world carries `anim` for 480 ms.
+  // Animated moves are the view's own (the world carries `anim` while one runs).
   function camTo(t, anim) {
     if (!t || !V) return;
-    V.stop();
-    endAnim();
-    if (anim !== false) {
-      el.w.classList.add('anim');
-      animT = setTimeout(endAnim, 480);
-    }
-    V.set(t.x, t.y, t.k);
+    V.to(t, anim === false ? 0 : ANIM);
   }
   function home(anim) {
     var s = size();
@@ -312,7 +305,7 @@
     camTo(t, true);
     markNav(key);
   }
-  function fit() { if (V) camTo(V.fitTarget(), true); }
+  function fit() { if (V) V.fit(); }
   // "Ir para" and the opening's links: the flight, then the panel's heading takes the focus
   // (which the view does not follow: it is already on its way there).
   function flyAndFocus(key) {
@@ -322,25 +315,16 @@
     if (!h.hasAttribute('tabindex')) h.setAttribute('tabindex', '-1');
     V.focusQuiet(h);
   }
-  function zoomBy(f) {
-    if (!V) return;
-    var s = size();
-    camTo(W.Vista.math.zoomAt(V.get(), f, s.w / 2, s.h / 2, 0.08, 2), true);
-  }
+  function zoomBy(f) { if (V) V.zoomBy(f); }
   function startView() {
     if (!W.Vista || typeof W.Vista.create !== 'function') return;
     V = W.Vista.create({
-      el: el.cv, world: el.w, kMin: 0.08, kMax: 2, clamp: 120, fitFactor: 0.95,
+      el: el.cv, world: el.w, kMin: 0.08, kMax: 2, clamp: 120, fitFactor: 0.95, animMs: ANIM, animClass: 'anim',
       extent: function () { return { a: 0, b: 0, c: S.BOX.W, d: S.BOX.H }; },
       wheel: { line: 16, ctrl: 0.0025, zoom: null },
       tap: 5.001,            // a press becomes a drag once it has travelled more than 5 px
       swallowClick: true, pinchPan: true, grabClass: 'dragging', arrows: 80,
       ignore: function (e) { return !!(e.target && e.target.closest && e.target.closest('.cv-ui, .cv-nav')); },
-      keys: {
-        '+': function () { zoomBy(1.25); }, '=': function () { zoomBy(1.25); },
-        '-': function () { zoomBy(0.8); }, '0': function () { fit(); }
-      },
-      onStop: endAnim,
       // Keyboard focus brings what it lands on into the free part of the canvas, legible.
       follow: {
         kMin: G.LEGIVEL,
@@ -354,12 +338,7 @@
       onChange: function (v) {
         S.view = v;
         showZoom(v.k);
-        if (V && V.busy && V.moved) el.cv.classList.add('used');
       }
-    });
-    // The hint goes with the first gesture of any kind.
-    ['wheel', 'pointerdown', 'keydown'].forEach(function (t) {
-      el.cv.addEventListener(t, function () { el.cv.classList.add('used'); }, { passive: true });
     });
   }
 
@@ -502,10 +481,10 @@
     var t = e.target;
     if (!t || !t.closest) return;
     var b;
-    if ((b = t.closest('[data-fly]'))) { flyAndFocus(b.getAttribute('data-fly')); el.cv.classList.add('used'); return; }
+    if ((b = t.closest('[data-fly]'))) { flyAndFocus(b.getAttribute('data-fly')); if (V) V.markUsed(); return; }
     if ((b = t.closest('.cv-ui [data-z]'))) {
       var z = b.getAttribute('data-z');
-      el.cv.classList.add('used');
+      if (V) V.markUsed();
       if (z === 'in') zoomBy(1.3); else if (z === 'out') zoomBy(1 / 1.3); else if (z === 'fit') fit(); else if (z === 'top') home(true);
       return;
     }
@@ -632,7 +611,7 @@
     Doc.fonts.ready.then(function () {
       if (shape() === S.shape) return;
       layout();
-      if (!el.cv.classList.contains('used')) firstView();
+      if (!V || !V.used) firstView();
     }, function () { /* no fonts */ });
   }
   if (W.Apresentacao) {

@@ -2,7 +2,11 @@
    scale k, a world point (wx, wy) drawn at (x + k·wx, y + k·wy)), animated moves with a cancel token,
    zoom about a point, fit, fly to a world rectangle, clamps, and the gestures (pan by dragging,
    two-finger pinch, wheel, keys). Pages add their own layout, drawing and presses on top.
-   Publishes Vista: Vista.math holds the pure maths (loaded by node --test), Vista.create the DOM part.
+   Publishes Vista: Vista.math holds the pure maths (loaded by node --test), Vista.keys the one key
+   map of every canvas, Vista.frames the default animation, Vista.create the DOM part.
+
+   Keys (Vista.keys, the same on every canvas): "+" or "=" zoom in by 1.25, "-" out by 0.8, "1" fits
+   everything on the canvas ("Ver tudo"), "0" goes to 100 % about the canvas centre.
 
    Vista.create(opts) options (all optional except el):
      el          element that takes the gestures and whose inner size is the canvas size
@@ -15,6 +19,13 @@
                  scale, held within fitMin .. fitMax
      fitFactor, fitMin, fitMax   see fitView (1, kMin, kMax)
      animMs      default length of animated moves (380)
+     zoomMs      length of a zoom step by key or button (animMs; 0: at once)
+     ease(p)     easing of animated moves (ease-out cubic)
+     animate(m)  how a move is animated (Vista.frames: one transform per frame); m: { from, to, ms,
+                 ease, set(v), live() (false once a newer move took the token) }; returns a promise
+                 of true when the move ended, false when cut short
+     animClass   class on world while an animated move runs (null: none)
+     used        class put on el at the reader's first gesture on it (press, wheel, key): 'used'
      wheel       { line: pixels per line or page unit (16),
                    ctrl: zoom rate per pixel with Ctrl/Cmd (0.0025), ctrlLine: per line (ctrl × line),
                    zoom: null (the plain wheel pans) or { rate, max } (the plain wheel zooms by
@@ -32,7 +43,7 @@
      onStop()    a new token was taken (an animation or a direct manipulation began)
      onChange(view)  after every change of the view
      keyTarget   element whose keydown is watched (el); keyGuard(e) false skips the key
-     keys        map from a key to a function (vista, event); default "+"/"=" ×1.25, "-" ×0.8, "0" fit
+     keys        map from a key to a function (vista, event) (Vista.keys)
      arrows      pixels the arrow keys pan, only when el itself has the focus (null: off)
      lockScroll  el never keeps a native scroll offset (from focusing a child) (true)
      reduced()   true when motion is to be avoided (default: the reader's reduced-motion setting)
@@ -43,11 +54,13 @@
 
    The view it returns: view (get or set {x, y, k}), get(), set(x, y, k), apply(), animateTo(x, y, k, ms)
    and to(view, ms) (promises that resolve true when the move ended, false when cut short), stop()
-   (takes a new token), zoomAt(f, cx, cy), zoomBy(f, ms), fit(smooth), fitTarget(), fly(rect,
-   margins, smooth), center(wx, wy, sx, sy, k, ms), size(), local(clientX, clientY), toScreen(wx, wy),
-   reveal(element) (moves the view to it as `follow` says), focusQuiet(element) (focus that the view
-   does not follow),
-   and the read-only token, busy (a gesture under way), moved and animating.
+   (takes a new token), zoomAt(f, cx, cy) (at once), zoomBy(f, point, ms) (about canvas point
+   {x, y}, default the centre; ms default zoomMs), zoomTo(k, point, ms), fit(smooth), fitTarget(),
+   fly(rect, margins, smooth), center(wx, wy, sx, sy, k, ms), size(), local(clientX, clientY),
+   toScreen(wx, wy) and its inverse toWorld(sx, sy), reveal(element) (moves the view to it as
+   `follow` says), focusQuiet(element) (focus that the view does not follow), markUsed() (a page's
+   own control counts as a first gesture), destroy() (removes every listener the view added),
+   and the read-only token, busy (a gesture under way), moved, animating and used.
 */
 (function (root) {
   'use strict';
@@ -55,11 +68,18 @@
   function clamp(v, a, b) { return Math.max(a, Math.min(b, v)); }
   function ease(p) { return 1 - Math.pow(1 - p, 3); }
 
-  // The world point under canvas point (px, py) stays under it while the scale becomes k·f.
-  function zoomAt(v, f, px, py, kMin, kMax) {
-    var k = clamp(v.k * f, kMin, kMax);
+  // The transform and its inverse: world point to canvas point and back.
+  function toScreen(v, wx, wy) { return { x: v.x + wx * v.k, y: v.y + wy * v.k }; }
+  function toWorld(v, sx, sy) { return { x: (sx - v.x) / v.k, y: (sy - v.y) / v.k }; }
+
+  // The world point under canvas point (px, py) stays under it while the scale becomes k
+  // (held within kMin .. kMax).
+  function scaleAt(v, k, px, py, kMin, kMax) {
+    k = clamp(k, kMin, kMax);
     return { x: px - (px - v.x) * k / v.k, y: py - (py - v.y) * k / v.k, k: k };
   }
+  // The same with the scale multiplied by f.
+  function zoomAt(v, f, px, py, kMin, kMax) { return scaleAt(v, v.k * f, px, py, kMin, kMax); }
 
   // At least m pixels of the extent stay on a W x H canvas.
   function clampView(v, ext, W, H, m) {
@@ -123,8 +143,32 @@
     return { pan: [-dx * unit, -dy * unit] };
   }
 
-  var math = { clamp: clamp, ease: ease, zoomAt: zoomAt, clampView: clampView, fitCentred: fitCentred,
-    flyView: flyView, centerOn: centerOn, revealView: revealView, wheel: wheel };
+  var math = { clamp: clamp, ease: ease, toScreen: toScreen, toWorld: toWorld, scaleAt: scaleAt, zoomAt: zoomAt,
+    clampView: clampView, fitCentred: fitCentred, flyView: flyView, centerOn: centerOn, revealView: revealView, wheel: wheel };
+
+  // The default animation: the view set once per frame along the eased path, the last frame on
+  // the target itself.
+  function frames(m) {
+    var W = root, t0 = now(), a = m.from, b = m.to;
+    var raf = W.requestAnimationFrame ? W.requestAnimationFrame.bind(W) : function (f) { return setTimeout(f, 16); };
+    function now() { return W.performance ? W.performance.now() : Date.now(); }
+    return new Promise(function (done) {
+      (function step() {
+        if (!m.live()) { done(false); return; }
+        var p = Math.min(1, (now() - t0) / m.ms), q = m.ease(p);
+        if (p < 1) { m.set({ x: a.x + (b.x - a.x) * q, y: a.y + (b.y - a.y) * q, k: a.k + (b.k - a.k) * q }); raf(step); }
+        else { m.set(b); done(true); }
+      })();
+    });
+  }
+
+  // The one key map of every canvas (a key to a function (view, event)).
+  var keys = {
+    '+': function (v) { v.zoomBy(1.25); }, '=': function (v) { v.zoomBy(1.25); },
+    '-': function (v) { v.zoomBy(0.8); },
+    '1': function (v) { v.fit(); },
+    '0': function (v) { v.zoomTo(1); },
+  };
 
   function create(o) {
     var W = root, D = root.document;
@@ -134,8 +178,13 @@
     var grab = o.grabClass || 'grabbing';
     var view = { x: 0, y: 0, k: 1 };
     var tok = 0, moving = 0;
-    var raf = W.requestAnimationFrame ? W.requestAnimationFrame.bind(W) : function (f) { return setTimeout(f, 16); };
-    function now() { return W.performance ? W.performance.now() : Date.now(); }
+    var animate = o.animate || frames, easing = o.ease || ease;
+    // Every listener the view adds, for destroy().
+    var bound = [];
+    function listen(target, type, fn, opts) {
+      target.addEventListener(type, fn, opts);
+      bound.push([target, type, fn, opts]);
+    }
     function reduced() {
       if (o.reduced) return o.reduced();
       return !!(W.matchMedia && W.matchMedia('(prefers-reduced-motion: reduce)').matches);
@@ -145,8 +194,9 @@
 
     function stop() { tok++; if (o.onStop) o.onStop(); return tok; }
 
+    function clamped(v) { if (o.clamp == null) return v; var c = size(); return clampView(v, ext(), c.w, c.h, o.clamp); }
     function apply() {
-      if (o.clamp != null) { var c = size(); view = clampView(view, ext(), c.w, c.h, o.clamp); }
+      view = clamped(view);
       if (o.world) o.world.style.transform = 'translate(' + view.x + 'px,' + view.y + 'px) scale(' + view.k + ')';
       if (o.grid) {
         var s = o.grid * view.k;
@@ -158,35 +208,40 @@
     function get() { return { x: view.x, y: view.y, k: view.k }; }
     function set(x, y, k) { view = { x: x, y: y, k: k == null ? view.k : k }; apply(); }
 
+    var goal = null;
+    // Where the view is going: a zoom step taken during a move starts from the move's end, so
+    // that quick presses add up.
+    function base() { return moving !== 0 && moving === tok && goal ? goal : view; }
+    function animMs() { return o.animMs == null ? 380 : o.animMs; }
     // Resolves true when the move ended, false when something newer took over.
     function animateTo(x, y, k, ms) {
       var t = stop();
-      if (ms == null) ms = o.animMs == null ? 380 : o.animMs;
+      if (ms == null) ms = animMs();
       if (!ms || reduced()) { set(x, y, k); return Promise.resolve(true); }
-      var from = get(), t0 = now();
       moving = t;
-      return new Promise(function (done) {
-        (function step() {
-          if (t !== tok) { done(false); return; }
-          var p = Math.min(1, (now() - t0) / ms), q = ease(p);
-          set(from.x + (x - from.x) * q, from.y + (y - from.y) * q, from.k + (k - from.k) * q);
-          if (p < 1) raf(step); else { moving = 0; done(true); }
-        })();
+      goal = clamped({ x: x, y: y, k: k });
+      if (o.animClass && o.world) o.world.classList.add(o.animClass);
+      function live() { return t === tok; }
+      return animate({ from: get(), to: { x: x, y: y, k: k }, ms: ms, ease: easing, live: live,
+        set: function (v) { if (live()) set(v.x, v.y, v.k); } }).then(function (ended) {
+        if (moving === t) { moving = 0; if (o.animClass && o.world) o.world.classList.remove(o.animClass); }
+        return ended;
       });
     }
     function to(v, ms) { return animateTo(v.x, v.y, v.k, ms); }
 
+    function around(p) { if (p) return p; var c = size(); return { x: c.w / 2, y: c.h / 2 }; }
     function zoomAtPt(f, cx, cy) {
       stop();
-      var c = size();
-      view = zoomAt(view, f, cx == null ? c.w / 2 : cx, cy == null ? c.h / 2 : cy, kMin, kMax);
+      var p = around(cx == null ? null : { x: cx, y: cy });
+      view = zoomAt(view, f, p.x, p.y, kMin, kMax);
       apply();
     }
-    // Zoom about the canvas centre, animated.
-    function zoomBy(f, ms) {
-      var c = size(), v = zoomAt(view, f, c.w / 2, c.h / 2, kMin, kMax);
-      return to(v, ms);
-    }
+    function stepMs(ms) { return ms != null ? ms : o.zoomMs != null ? o.zoomMs : animMs(); }
+    // Zoom by f about canvas point p (the centre), within this view's limits.
+    function zoomBy(f, p, ms) { p = around(p); return to(zoomAt(base(), f, p.x, p.y, kMin, kMax), stepMs(ms)); }
+    // Scale k about canvas point p (the centre).
+    function zoomTo(k, p, ms) { p = around(p); return to(scaleAt(base(), k, p.x, p.y, kMin, kMax), ms); }
     function fitTarget() {
       var c = size(), e = ext() || { a: 0, b: 0, c: 1, d: 1 };
       return o.fitView ? o.fitView(e, c.w, c.h)
@@ -196,7 +251,8 @@
     function fly(r, m, smooth) { return to(flyView(r, size().w, m || {}), smooth === false ? 0 : undefined); }
     function center(wx, wy, sx, sy, k, ms) { return to(centerOn(wx, wy, sx, sy, k == null ? view.k : k), ms); }
     function local(cx, cy) { var r = el.getBoundingClientRect(); return { x: cx - r.left, y: cy - r.top }; }
-    function toScreen(wx, wy) { return { x: view.x + wx * view.k, y: view.y + wy * view.k }; }
+    function toScreen(wx, wy) { return math.toScreen(view, wx, wy); }
+    function toWorld(sx, sy) { return math.toWorld(view, sx, sy); }
 
     /* ---- pointer ---- */
     var ptrs = {}, act = null, moved = false, swallow = false;
@@ -204,7 +260,7 @@
     function capture(id) { try { el.setPointerCapture(id); } catch (e) { /* the gesture goes on without capture */ } }
     function startPan(p) { act = { t: 'pan', sx: p.x, sy: p.y, vx: view.x, vy: view.y }; }
 
-    el.addEventListener('pointerdown', function (e) {
+    listen(el, 'pointerdown', function (e) {
       if (e.button !== 0) return;
       if (o.ignore && o.ignore(e)) return;
       stop();
@@ -226,7 +282,7 @@
       else startPan({ x: e.clientX, y: e.clientY });
     });
 
-    el.addEventListener('pointermove', function (e) {
+    listen(el, 'pointermove', function (e) {
       var p = ptrs[e.pointerId];
       if (!p) return;
       // Kept even with no action (a finger left behind by a pinch), so that a new pinch starts
@@ -270,9 +326,9 @@
       if (moved) { if (o.swallowClick) swallow = true; return; }
       if (up && o.onTap) o.onTap(e);
     }
-    el.addEventListener('pointerup', end);
-    el.addEventListener('pointercancel', end);
-    el.addEventListener('click', function (e) {
+    listen(el, 'pointerup', end);
+    listen(el, 'pointercancel', end);
+    listen(el, 'click', function (e) {
       if (!swallow) return;
       swallow = false;
       e.preventDefault();
@@ -283,7 +339,7 @@
     var wheelCfg = {};
     var wc = o.wheel || {};
     Object.keys(WHEEL).forEach(function (k) { wheelCfg[k] = wc[k] === undefined ? WHEEL[k] : wc[k]; });
-    el.addEventListener('wheel', function (e) {
+    listen(el, 'wheel', function (e) {
       e.preventDefault();
       stop();
       var a = wheel(e, wheelCfg);
@@ -293,18 +349,15 @@
 
     /* ---- keys ---- */
     var api;
-    var keys = o.keys || {
-      '+': function (v) { v.zoomBy(1.25); }, '=': function (v) { v.zoomBy(1.25); },
-      '-': function (v) { v.zoomBy(0.8); }, '0': function (v) { v.fit(); },
-    };
+    var keyMap = o.keys || keys;
     var ARROWS = { ArrowLeft: [1, 0], ArrowRight: [-1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
     function typing(t) {
       return !!t && (t.tagName === 'INPUT' || t.tagName === 'TEXTAREA' || t.tagName === 'SELECT' || t.isContentEditable);
     }
-    (o.keyTarget || el).addEventListener('keydown', function (e) {
+    listen(o.keyTarget || el, 'keydown', function (e) {
       if (e.defaultPrevented || e.ctrlKey || e.metaKey || e.altKey || typing(e.target)) return;
       if (o.keyGuard && !o.keyGuard(e)) return;
-      var f = Object.prototype.hasOwnProperty.call(keys, e.key) ? keys[e.key] : null;
+      var f = Object.prototype.hasOwnProperty.call(keyMap, e.key) ? keyMap[e.key] : null;
       if (f) { e.preventDefault(); f(api, e); return; }
       var ar = ARROWS[e.key];
       if (ar && o.arrows && D.activeElement === el) {
@@ -316,10 +369,15 @@
 
     if (o.lockScroll !== false) {
       var unscroll = function () { if (el.scrollTop) el.scrollTop = 0; if (el.scrollLeft) el.scrollLeft = 0; };
-      el.addEventListener('scroll', unscroll);
-      el.addEventListener('focusin', unscroll);
+      listen(el, 'scroll', unscroll);
+      listen(el, 'focusin', unscroll);
     }
-    W.addEventListener('resize', function () { apply(); });
+    listen(W, 'resize', function () { apply(); });
+
+    // The reader's first gesture on the canvas (a page's hint goes with it).
+    var usedCls = o.used === undefined ? 'used' : o.used, isUsed = false;
+    function markUsed() { isUsed = true; if (usedCls) el.classList.add(usedCls); }
+    ['pointerdown', 'wheel', 'keydown'].forEach(function (t) { listen(el, t, markUsed, { passive: true }); });
 
     // Keyboard focus only (:focus-visible): a click on a card leaves the camera where it is.
     var quiet = false;
@@ -343,7 +401,7 @@
       return v;
     }
     if (o.follow && o.world) {
-      o.world.addEventListener('focusin', function (e) {
+      listen(o.world, 'focusin', function (e) {
         if (quiet || !keyboardFocus(e.target)) return;
         reveal(e.target);
       });
@@ -355,19 +413,30 @@
       try { t.focus({ preventScroll: true }); } catch (e) { t.focus(); } finally { quiet = false; }
     }
 
+    // Every listener goes and any move under way stops; the view's marks stay on el.
+    function destroy() {
+      stop();
+      bound.forEach(function (b) { b[0].removeEventListener(b[1], b[2], b[3]); });
+      bound = [];
+      ptrs = {}; act = null;
+      el.classList.remove(grab);
+    }
+
     api = {
       el: el, apply: apply, get: get, set: set, stop: stop, animateTo: animateTo, to: to,
-      zoomAt: zoomAtPt, zoomBy: zoomBy, fit: fit, fitTarget: fitTarget, fly: fly, center: center,
-      size: size, local: local, toScreen: toScreen, reveal: reveal, focusQuiet: focusQuiet,
+      zoomAt: zoomAtPt, zoomBy: zoomBy, zoomTo: zoomTo, fit: fit, fitTarget: fitTarget, fly: fly, center: center,
+      size: size, local: local, toScreen: toScreen, toWorld: toWorld, reveal: reveal, focusQuiet: focusQuiet,
+      markUsed: markUsed, destroy: destroy,
       get view() { return get(); },
       set view(v) { set(v.x, v.y, v.k); },
       get token() { return tok; },
       get busy() { return !!act; },
       get animating() { return moving !== 0 && moving === tok; },
       get moved() { return moved; },
+      get used() { return isUsed; },
     };
     return api;
   }
 
-  root.Vista = { create: create, math: math };
+  root.Vista = { create: create, math: math, keys: keys, frames: frames };
 })(typeof window !== 'undefined' ? window : this);
