@@ -408,7 +408,7 @@ test('the guide: first visit only, #como-usar always, the mark on every close, t
   });
   assert.deepStrictEqual(g.legend, ['O livro selado e aberto', 'Os reinos do mundo', 'O poder que persegue', 'Os tempos proféticos',
     'O santuário e o juízo', 'Adoração e fidelidade', 'Cristo e o Reino eterno', 'Em estudo']);
-  assert.strictEqual(g.cmds, 12);
+  assert.strictEqual(g.cmds, 11);
   assert.deepStrictEqual(g.cards, ['t-livro', 't-reinos', 't-chifre', 't-tempo', 't-juizo', 't-adoracao', 't-reino']);
   assert.deepStrictEqual([g.first, g.h1, g.guideBtn], ['ponte', 'Dois livros, uma só profecia', 'none']);
   // The example: two quick clicks run it once; every part lights, then the check shows.

@@ -121,11 +121,13 @@ test('downloads in the real host', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 't
   // the desktop's handler like any other; the application itself downloads nothing.
   await t.test('a download of an outside address writes nothing and asks nothing', async () => {
     fs.writeFileSync(answer, chosen);
-    // By a script, then by the reader's click on a link no page script handles.
+    // By a script, then by the reader's click on a link no page script handles. (The script's
+    // click comes after the script has returned: the driver may otherwise wait for the navigation
+    // the host turns away, and never answer.)
     await s.exec(`window.addEventListener('click', (e) => e.stopImmediatePropagation(), true);
       const a = document.createElement('a'); a.href = arguments[0]; a.download = 'fora.bin'; a.id = 'baixar';
       a.textContent = 'baixar'; a.style.cssText = 'position:fixed;left:10px;top:200px;z-index:9999;font-size:30px;background:#fff';
-      document.body.appendChild(a); a.click();`, outside + '/arquivo.bin');
+      document.body.appendChild(a); setTimeout(() => a.click(), 0);`, outside + '/arquivo.bin');
     const el = await s.cmd('POST', '/element', { using: 'css selector', value: '#baixar' });
     await s.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
     await sleep(2000);

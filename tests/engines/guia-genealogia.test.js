@@ -82,7 +82,7 @@ E.test('the genealogy guide: content, legend, nine commands and seven cards; a c
     steps: ['Ande pela árvore', 'Abra uma pessoa', 'Veja o que está ao lado'],
     legend: ['Linha da promessa', 'Outros filhos', 'Promessa do Messias', 'Tabela das Nações', 'Idades de Adão a Jacó', 'Mateus × Lucas'],
     cmds: [['Mover a tela', 'Arrastar o fundo · setas do teclado'], ['Rolar', 'Roda do mouse · Shift + roda para os lados'],
-      ['Zoom', 'Ctrl + roda · + −'], ['Ver tudo', '1 ou botão ⤢'], ['Tamanho real (100 %)', '0'], ['Apresentar passo a passo', 'P ou botão Apresentar · Esc sai'], ['Voltar para Adão', 'Botão da casinha'],
+      ['Zoom', 'Ctrl + roda · + −'], ['Ver tudo', '0 ou botão ⤢'], ['Apresentar passo a passo', 'P ou botão Apresentar · Esc sai'], ['Voltar para Adão', 'Botão da casinha'],
       ['Abrir uma pessoa', 'Clique no nome'], ['Pai ou filho na linha', '← → com o painel aberto'], ['Buscar um nome', 'Ctrl K'],
       ['Fechar o painel', 'Esc']],
     cards: [['p:adao', 'Adão', 'Abrir ›'], ['p:abraao', 'Abraão', 'Abrir ›'], ['p:davi', 'Davi', 'Abrir ›'], ['p:jesus', 'Jesus', 'Abrir ›'],

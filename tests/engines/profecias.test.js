@@ -135,7 +135,7 @@ E.test('a press that travels 4 px still clicks the card under it; one of 6 px is
   assert.strictEqual(after[2], true);
 });
 
-E.test('zooming stops at 8 % and at 200 %; "1" fits the whole world', async (p) => {
+E.test('zooming stops at 8 % and at 200 %; "0" fits the whole world', async (p) => {
   await p.setViewport(1280, 820);
   await open(p);
   await p.focus('#cv');
@@ -146,7 +146,7 @@ E.test('zooming stops at 8 % and at 200 %; "1" fits the whole world', async (p) 
   for (let i = 0; i < 16; i++) await p.click('.cv-ui [data-z="in"]');
   await settled(p);
   assert.strictEqual(await zoom(), '200%');
-  await p.press('1');
+  await p.press('0');
   await settled(p);
   const fit = await p.eval(() => {
     const cv = document.getElementById('cv'), w = document.getElementById('cvW');

@@ -91,7 +91,7 @@ E.test('view: wheel pans, Shift + wheel pans sideways, Ctrl + wheel zooms about 
   assert.strictEqual(await p.eval(() => document.scrollingElement.scrollTop), 0, 'the page never scrolls');
 });
 
-E.test('view: arrows pan 80 px only with the canvas itself focused; + zooms, 1 fits, 0 is 100 %; a press stops an animation', async (p) => {
+E.test('view: arrows pan 80 px only with the canvas itself focused; + zooms, 1 and 0 fit; a press stops an animation', async (p) => {
   await p.openHtml(FIXTURE);
   await p.waitFor(() => window.v);
   await p.focus('#b');
@@ -107,11 +107,13 @@ E.test('view: arrows pan 80 px only with the canvas itself focused; + zooms, 1 f
   const fitK = 0.95 * Math.min(600 / 1000, 400 / 800);
   await p.waitFor((k) => Math.abs(window.v.view.k - k) < 1e-9, fitK);
   near((await view(p)).x + 500 * fitK, 300, 1e-6, 'fit centres x');
-  // 100 % about the canvas centre: the world point there stays there.
+  // "0" fits too, from wherever the view is.
   const f = await view(p);
+  await p.press('+');
+  await p.waitFor((k) => Math.abs(window.v.view.k - k * 1.25) < 1e-9, fitK);
   await p.press('0');
-  await p.waitFor(() => window.v.view.k === 1);
-  near((await view(p)).x, 300 - (300 - f.x) / f.k, 1e-6, '100 % about the centre');
+  await p.waitFor((k) => Math.abs(window.v.view.k - k) < 1e-9, fitK);
+  near((await view(p)).x, f.x, 1e-6, '0 fits as 1 does');
   // Focusing a child never leaves the canvas box scrolled.
   await p.eval(() => { const c = document.getElementById('cv'); c.scrollLeft = 50; c.scrollTop = 50; });
   await p.waitFor(() => document.getElementById('cv').scrollLeft === 0 && document.getElementById('cv').scrollTop === 0);

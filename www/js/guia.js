@@ -52,8 +52,7 @@
     ['Mover a tela', 'Arrastar o fundo · setas do teclado', 'Arrastar com um dedo'],
     ['Rolar', 'Roda do mouse · ' + K('Shift') + ' + roda para os lados', 'Arrastar'],
     ['Zoom', K('Ctrl') + ' + roda · ' + K('+') + ' ' + K('−'), 'Pinça ou botões + −'],
-    ['Ver tudo', K('1') + ' ou botão ⤢', 'Botão ⤢'],
-    ['Tamanho real (100 %)', K('0'), '—'],
+    ['Ver tudo', K('0') + ' ou botão ⤢', 'Botão ⤢'],
     ['Apresentar passo a passo', K('P') + ' ou botão Apresentar · ' + K('Esc') + ' sai', 'Botão Apresentar']
   ];
   var CLOSE_CMD = ['Fechar o painel', K('Esc'), '×'];

@@ -37,7 +37,6 @@
     ['Mover a vista', 'Arrastar o fundo · ' + kbd('Shift') + ' + roda para os lados', 'Arrastar com um dedo'],
     ['Zoom', 'Roda do mouse · ' + kbd('+') + ' ' + kbd('−'), 'Pinça'],
     ['Ajustar tudo à tela', kbd('1') + ' ou botão ⤢', 'Botão ⤢'],
-    ['Tamanho real (100 %)', kbd('0'), '—'],
     ['Reorganizar', 'Arrastar um nó (a posição fica salva)', 'Arrastar um nó'],
     ['Abrir o balão do nó', 'Clique no nó', 'Toque no nó'],
     ['Executar o fluxo', kbd('Ctrl') + ' ' + kbd('Enter'), 'Botão Executar'],

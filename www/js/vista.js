@@ -5,8 +5,8 @@
    Publishes Vista: Vista.math holds the pure maths (loaded by node --test), Vista.keys the one key
    map of every canvas, Vista.frames the default animation, Vista.create the DOM part.
 
-   Keys (Vista.keys, the same on every canvas): "+" or "=" zoom in by 1.25, "-" out by 0.8, "1" fits
-   everything on the canvas ("Ver tudo"), "0" goes to 100 % about the canvas centre.
+   Keys (Vista.keys, the same on every canvas): "+" or "=" zoom in by 1.25, "-" out by 0.8, "0" and
+   "1" fit everything on the canvas ("Ver tudo"), as the fit button does.
 
    Vista.create(opts) options (all optional except el):
      el          element that takes the gestures and whose inner size is the canvas size
@@ -167,7 +167,7 @@
     '+': function (v) { v.zoomBy(1.25); }, '=': function (v) { v.zoomBy(1.25); },
     '-': function (v) { v.zoomBy(0.8); },
     '1': function (v) { v.fit(); },
-    '0': function (v) { v.zoomTo(1); },
+    '0': function (v) { v.fit(); },
   };
 
   function create(o) {
