@@ -47,7 +47,8 @@ const parseSvg = (p, text) => p.eval((t) => {
   const svg = doc.documentElement;
   return {
     error: !!doc.querySelector('parsererror') || svg.localName !== 'svg',
-    w: +svg.getAttribute('width'), h: +svg.getAttribute('height'),
+    // The drawing's own size (the file's width and height are its printed size, in millimetres).
+    w: svg.viewBox.baseVal.width, h: svg.viewBox.baseVal.height, mm: [svg.getAttribute('width'), svg.getAttribute('height')],
     texts: Array.from(doc.querySelectorAll('text')).map((x) =>
       (x.querySelector('tspan[x]') ? Array.from(x.querySelectorAll('tspan[x]'), (s) => s.textContent).join(' ') : x.textContent)),
     title: (doc.querySelector('title') || {}).textContent,
@@ -106,8 +107,13 @@ E.test('diagram export: the dialog saves the SVG and a PNG at twice the density,
   assert.deepStrictEqual(faces, ['Inter 400', 'Inter 500', 'Inter 600', 'Inter 700', 'JetBrains Mono 400', 'JetBrains Mono 500']);
   // Another program opens it on its own (librsvg, the renderer of the desktop's image viewers).
   const out = svg.path + '.png';
-  execFileSync('rsvg-convert', [svg.path, '-o', out]);
-  assert.deepStrictEqual(Object.values(pngSize(out)).slice(0, 2), [s.w, s.h]);
+  execFileSync('rsvg-convert', ['-w', String(s.w), svg.path, '-o', out]);
+  // (A picture of several sheets may be a fraction of a pixel tall: librsvg rounds it.)
+  assert.ok(Math.abs(pngSize(out).h - s.h) <= 1, `${pngSize(out).h} × ${s.h}`);
+  // Its printed size: A4 landscape's printable width, a 190 mm page height per sheet.
+  const sheets = (text.match(/<g class="folha"/g) || []).length;
+  assert.ok(sheets > 1);
+  assert.deepStrictEqual(s.mm, ['277mm', `${190 * sheets}mm`]);
   await p.waitFor(() => !document.querySelector('dialog.exp').open);
 
   await p.click('#expBtn');
@@ -181,8 +187,9 @@ E.test('prophecy export: the whole bridge, every chapter and theme; the PNG at t
 const A4 = { w: 785, h: 538.6 };
 const printed = (p, text) => p.eval(([t, a4]) => {
   const doc = new DOMParser().parseFromString(t, 'image/svg+xml');
-  const sheet = doc.querySelector('.folha-fundo') || doc.documentElement;
-  const k = Math.min(a4.w / +sheet.getAttribute('width'), a4.h / +sheet.getAttribute('height'));
+  const sheet = doc.querySelector('.folha-fundo');
+  const box = sheet ? { width: +sheet.getAttribute('width'), height: +sheet.getAttribute('height') } : doc.documentElement.viewBox.baseVal;
+  const k = Math.min(a4.w / box.width, a4.h / box.height);
   const of = (sel) => Array.from(doc.querySelectorAll(sel));
   const min = (els) => Math.min(...els.map((x) => +x.getAttribute('font-size'))) * k;
   const read = (x) => (x.querySelector('tspan[x]') ? Array.from(x.querySelectorAll('tspan[x]'), (s) => s.textContent).join(' ') : x.textContent);

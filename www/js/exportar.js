@@ -203,7 +203,7 @@
   // (a tall, narrow tree takes a sheet a row where it is narrow), and neighbouring pieces overlap,
   // so that what a cut passes through is whole on one side. The sheets touch: the file printed
   // fitted to the paper's width puts one sheet on each page.
-  var FOLHA = { margem: 16, cabeca: 64, sobra: 96 };
+  var FOLHA = { margem: 16, cabeca: 72, sobra: 96 };
   function folhas(cena, k) {
     var c = cena.caixa, F = FOLHA;
     // A sheet in the printable area's exact proportion (277 × 190 mm), so that printed pages and
@@ -263,9 +263,13 @@
     function sub(x, y, tam) {
       return cena.sub ? '<text x="' + x + '" y="' + y + '" font-size="' + tam + '" fill="' + esc(cor('var(--tx-2)')) + '">' + esc(cena.sub) + '</text>' : '';
     }
-    function inicio(w, h) {
+    // The file's size is given in millimetres, the printable area's: a browser then prints it at
+    // that size (it would otherwise shrink a wide picture only so far, and cut it); the drawing
+    // keeps its own units in the viewBox.
+    function inicio(w, h, folhas) {
+      var mw = folhas ? 277 : Math.min(277, 190 * w / h), mh = folhas ? 190 * folhas : mw * h / w;
       return '<?xml version="1.0" encoding="UTF-8"?>\n' +
-        '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="' + w + '" height="' + h + '" viewBox="0 0 ' + w + ' ' + h + '"' +
+        '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="' + num(mw) + 'mm" height="' + num(mh) + 'mm" viewBox="0 0 ' + w + ' ' + h + '"' +
         ' font-family="' + esc(SANS) + '" role="img" aria-label="' + esc(NOME + ': ' + cena.titulo) + '">' +
         '<title>' + esc(NOME + ' · ' + cena.titulo) + '</title>';
     }
@@ -277,7 +281,7 @@
     }
     var F = folhas(cena, k), FL = FOLHA, n = F.lista.length;
     var H = Math.round(n * F.h * 10) / 10;
-    var s = inicio(F.w, H) + '<rect width="100%" height="100%" fill="' + esc(p.fundo) + '"/>' +
+    var s = inicio(F.w, H, n) + '<rect width="100%" height="100%" fill="' + esc(p.fundo) + '"/>' +
       '<defs>' + defs + '<g id="corpo">' + corpo + '</g></defs>';
     F.lista.forEach(function (r, i) {
       var y = i * F.h, m = FL.margem;
@@ -321,7 +325,9 @@
         } catch (e) { falha(e); }
       };
       img.onerror = function () { falha(new Error('imagem')); };
-      img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(fig.svg);
+      // Drawn at the canvas's own size in pixels, not the file's printed size in millimetres.
+      img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(fig.svg.replace(/ width="[\d.]+mm" height="[\d.]+mm"/,
+        ' width="' + cw + '" height="' + ch + '" preserveAspectRatio="none"'));
     });
   }
 
