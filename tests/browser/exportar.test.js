@@ -72,3 +72,44 @@ test('the print theme is dark on white in either page theme; the page theme keep
     assert.strictEqual(got.probe, 0, 'nothing left in the page');
   }
 });
+
+// A picture of several sheets printed from a browser: one A4 landscape page per sheet, each page
+// holding its own sheet's number and no other (the sheets stay in step with the pages to the last).
+test('printed from the browser, a picture of many sheets puts one sheet on each A4 landscape page', async () => {
+  const { execFileSync } = require('child_process');
+  const fs = require('fs');
+  const os = require('os');
+  const path = require('path');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-folhas-'));
+  try {
+    const page = await open('light');
+    const flow = await page.evaluate(() => Exportar.completa(FX.folha.cena(), 'impressao').then((f) => f.svg));
+    await page.context().addInitScript(() => { localStorage.setItem('fx.guia.genealogia', '1'); });
+    await page.goto(site.url + 'genealogia.html');
+    await page.waitForFunction(() => window.Exportar && document.querySelector('#expBtn svg'));
+    await page.click('#expBtn');
+    await page.waitForFunction(() => !document.querySelector('dialog.exp [data-fmt="svg"]').disabled);
+    const [dl] = await Promise.all([page.waitForEvent('download'), page.click('dialog.exp [data-fmt="svg"]')]);
+    const gen = path.join(dir, 'genealogia.svg');
+    await dl.saveAs(gen);
+    fs.writeFileSync(path.join(dir, 'fluxo.svg'), flow);
+    for (const name of ['fluxo.svg', 'genealogia.svg']) {
+      const file = path.join(dir, name);
+      const sheets = (fs.readFileSync(file, 'utf8').match(/<g class="folha"/g) || []).length;
+      assert.ok(sheets > 1, `${name}: mais de uma folha`);
+      const pr = await site.page();
+      await pr.goto('file://' + file);
+      const pdf = path.join(dir, name + '.pdf');
+      fs.writeFileSync(pdf, await pr.pdf({ preferCSSPageSize: true }));
+      const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
+      assert.strictEqual(+/Pages:\s+(\d+)/.exec(info)[1], sheets, `${name}: uma página por folha`);
+      assert.match(info, /Page size:\s+841\.\d+ x 595|Page size:\s+841\.\d+ x 594\.\d+/, `${name}: A4 deitada`);
+      for (let i = 1; i <= sheets; i++) {
+        const text = execFileSync('pdftotext', ['-f', String(i), '-l', String(i), pdf, '-'], { encoding: 'utf8' });
+        assert.deepStrictEqual(text.match(/folha \d+ de \d+/g), [`folha ${i} de ${sheets}`], `${name}, página ${i}`);
+      }
+    }
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});

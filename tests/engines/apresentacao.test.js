@@ -224,6 +224,35 @@ E.test('genealogy: the line of Matthew from Adão to Jesus, or of Luke from a pe
   const at = await p.eval((id) => GEN.LINES.lc.indexOf(id) + 1, lc);
   assert.strictEqual(s.count, `${at} de 75`);
   assert.match(await p.eval(() => document.getElementById('apr').getAttribute('aria-label')), /Lucas/);
+  assert.strictEqual(s.hash, `#p/${lc}&apresentar&linha=lucas`);
+  // Back on Luke's line to Davi, whom both lines share: a reload stays on Luke's line at that step.
+  const davi = await p.eval(() => GEN.LINES.lc.indexOf('davi') + 1);
+  await p.type(String(davi));
+  await p.press('Enter');
+  assert.deepStrictEqual([(await state(p)).title, (await state(p)).hash], ['Davi', '#p/davi&apresentar&linha=lucas']);
+  await p.reload();
+  await p.waitFor(() => !!document.getElementById('apr'));
+  const r = await state(p);
+  assert.deepStrictEqual([r.count, r.title, r.hash], [`${davi} de 75`, 'Davi', '#p/davi&apresentar&linha=lucas']);
+  assert.match(await p.eval(() => document.getElementById('apr').getAttribute('aria-label')), /Lucas/);
+  // "Continue where you stopped" keeps the person, not the mode.
+  await p.waitFor(() => { try { return JSON.parse(localStorage.getItem('fx.last')).href === 'genealogia.html#p/davi'; } catch (e) { return false; } });
+  await p.press('End');
+  assert.strictEqual((await state(p)).count, '75 de 75');
+  await p.press('Escape');
+  await closed(p);
+  assert.strictEqual(await p.eval(() => location.hash), '#p/davi');
+  // Matthew's line keeps the address it had: at the same person it is the default.
+  await p.press('p');
+  await fullNow(p);
+  const m = await state(p);
+  assert.deepStrictEqual([m.count, m.hash], [`${await p.eval(() => GEN.LINES.mt.indexOf('davi') + 1)} de 60`, '#p/davi&apresentar']);
+});
+
+E.test('an address with the mark and parts it does not know is left to the page', async (p) => {
+  await open(p, PAGES[1], '#p/davi&apresentar&linha=lucas&x');
+  assert.strictEqual((await state(p)).on, false);
+  assert.strictEqual(await p.eval(() => location.hash), '#p/davi&apresentar&linha=lucas&x');
 });
 
 E.test('look: the title is at least 48 px at 1366 × 768, in high contrast in both themes', async (p) => {

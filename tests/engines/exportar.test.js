@@ -47,7 +47,8 @@ const parseSvg = (p, text) => p.eval((t) => {
   const svg = doc.documentElement;
   return {
     error: !!doc.querySelector('parsererror') || svg.localName !== 'svg',
-    w: +svg.getAttribute('width'), h: +svg.getAttribute('height'),
+    // The drawing's own size (the file's width and height are its printed size, in millimetres).
+    w: svg.viewBox.baseVal.width, h: svg.viewBox.baseVal.height, mm: [svg.getAttribute('width'), svg.getAttribute('height')],
     texts: Array.from(doc.querySelectorAll('text')).map((x) =>
       (x.querySelector('tspan[x]') ? Array.from(x.querySelectorAll('tspan[x]'), (s) => s.textContent).join(' ') : x.textContent)),
     title: (doc.querySelector('title') || {}).textContent,
@@ -106,8 +107,13 @@ E.test('diagram export: the dialog saves the SVG and a PNG at twice the density,
   assert.deepStrictEqual(faces, ['Inter 400', 'Inter 500', 'Inter 600', 'Inter 700', 'JetBrains Mono 400', 'JetBrains Mono 500']);
   // Another program opens it on its own (librsvg, the renderer of the desktop's image viewers).
   const out = svg.path + '.png';
-  execFileSync('rsvg-convert', [svg.path, '-o', out]);
-  assert.deepStrictEqual(Object.values(pngSize(out)).slice(0, 2), [s.w, s.h]);
+  execFileSync('rsvg-convert', ['-w', String(s.w), svg.path, '-o', out]);
+  // (A picture of several sheets may be a fraction of a pixel tall: librsvg rounds it.)
+  assert.ok(Math.abs(pngSize(out).h - s.h) <= 1, `${pngSize(out).h} × ${s.h}`);
+  // Its printed size: A4 landscape's printable width, a 190 mm page height per sheet.
+  const sheets = (text.match(/<g class="folha"/g) || []).length;
+  assert.ok(sheets > 1);
+  assert.deepStrictEqual(s.mm, ['277mm', `${190 * sheets}mm`]);
   await p.waitFor(() => !document.querySelector('dialog.exp').open);
 
   await p.click('#expBtn');
@@ -173,4 +179,74 @@ E.test('prophecy export: the whole bridge, every chapter and theme; the PNG at t
   const size = pngSize(png.path), k = await p.eval(() => Exportar.densidade());
   assert.deepStrictEqual([size.w, size.h], [Math.round(s.w * k), Math.round(s.h * k)]);
   assert.deepStrictEqual(await p.errors(), []);
+}, { page: { downloads: true } });
+
+// The printed size, in points, of a picture's smallest title and smallest date or reference on A4
+// landscape: each sheet (or the single picture) fitted to the printable area, 277 × 190 mm. Also
+// the texts each kind holds, so that a title left unmarked cannot escape the measure.
+const A4 = { w: 785, h: 538.6 };
+const printed = (p, text) => p.eval(([t, a4]) => {
+  const doc = new DOMParser().parseFromString(t, 'image/svg+xml');
+  const sheet = doc.querySelector('.folha-fundo');
+  const box = sheet ? { width: +sheet.getAttribute('width'), height: +sheet.getAttribute('height') } : doc.documentElement.viewBox.baseVal;
+  const k = Math.min(a4.w / box.width, a4.h / box.height);
+  const of = (sel) => Array.from(doc.querySelectorAll(sel));
+  const min = (els) => Math.min(...els.map((x) => +x.getAttribute('font-size'))) * k;
+  const read = (x) => (x.querySelector('tspan[x]') ? Array.from(x.querySelectorAll('tspan[x]'), (s) => s.textContent).join(' ') : x.textContent);
+  return { sheets: of('.folha').length || 1, title: min(of('text.t')), date: min(of('text.d, text.r')),
+    titles: of('text.t').map(read), dates: of('text.d, text.r').map(read) };
+}, [text, A4]);
+
+E.test('printed on A4 landscape, titles stay at 8 pt or more and dates and references at 7 pt or more, in every picture', async (p) => {
+  const FLOOR = { title: 8, date: 7 };
+  const seen = [];
+  const check = (name, s, want) => {
+    seen.push(`${name}: ${s.sheets} folha(s), títulos ${s.title.toFixed(2)} pt, datas e referências ${s.date.toFixed(2)} pt`);
+    assert.ok(s.title >= FLOOR.title - 1e-9, `${name}: títulos a ${s.title} pt`);
+    assert.ok(s.date >= FLOOR.date - 1e-9, `${name}: datas e referências a ${s.date} pt`);
+    for (const t of want.titles) assert.ok(s.titles.includes(t), `${name}: "${t}" medido como título`);
+    for (const d of want.dates) assert.ok(s.dates.some((x) => x.includes(d)), `${name}: "${d}" medido como data ou referência`);
+  };
+  // Every flow of the diagram, and one after a run (its computed years are dates too).
+  await open(p, '#/panorama');
+  const flows = await p.eval(() => FLOWS.map((f) => f.id));
+  for (const [id, run] of flows.map((f) => [f, false]).concat([['2300', true]])) {
+    const got = await p.eval(([f, r]) => {
+      FX.openFlow(f);
+      if (r) FX.execute();
+      return { svg: Exportar.svg(FX.folha.cena(), 'impressao').svg, titles: FX.nodes.map((n) => n.t),
+        dates: FX.nodes.map((n) => n.sub).filter(Boolean).concat(r ? ['1844 d.C.'] : []) };
+    }, [id, run]);
+    check(id + (run ? ' executado' : ''), await printed(p, got.svg), got);
+  }
+  // The genealogy as it opens and with every branch open (543 people), and the prophecy bridge,
+  // through the dialog as the reader saves them.
+  const pages = [
+    ['genealogia', 'genealogia.html', null],
+    ['genealogia, todos os galhos', 'genealogia.html', '.cb[data-all="open"]'],
+    ['profecias', 'profecias.html', null],
+  ];
+  for (const [name, page, before] of pages) {
+    await openPage(p, page);
+    if (before) {
+      await p.click(before);
+      await p.waitFor(() => Object.keys(GenPagina.arvore().L.abs).length === 543);
+    }
+    const want = await p.eval((g) => (g ? {
+      titles: Object.keys(GenPagina.arvore().L.abs).map((id) => GEN.P[id].n),
+      dates: GenPagina.modelo.order.map((id) => GenPagina.textos(id).anos).filter(Boolean),
+    } : { titles: DANAP.DN.concat(DANAP.AP).map((r) => r[1]), dates: DANAP.DN.map((r) => 'Dn ' + r[0]).concat(DANAP.AP.map((r) => 'Ap ' + r[0])) }),
+    page === 'genealogia.html');
+    const svg = await save(p, 'svg');
+    const s = await printed(p, fs.readFileSync(svg.path, 'utf8'));
+    check(name, s, want);
+    // The dialog says how many sheets it made.
+    if (s.sheets > 1) {
+      await p.click('#expBtn');
+      await p.waitFor((n) => document.getElementById('expM').textContent === `Pronta para salvar: ${n} folhas A4 deitadas, numeradas.`, s.sheets, 60000);
+      await p.press('Escape');
+      await p.waitFor(() => !document.querySelector('dialog.exp').open);
+    }
+  }
+  console.log(seen.join('\n'));
 }, { page: { downloads: true } });

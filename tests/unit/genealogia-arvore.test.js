@@ -81,6 +81,14 @@ test('with every branch open, all 543 records are placed and no cards overlap', 
   assertNoOverlap(L, sizes);
   // every child sits one row below its parent
   for (const id of Object.keys(L.pos)) if (P[id].kid) assert.strictEqual(L.pos[id].row, L.pos[P[id].kid].row + 1, id);
+  // José's children open below the last generation: their rows go on in the same rhythm, with a
+  // place on the page, and the footer and the last era's band come below them.
+  const deep = Object.keys(L.pos).filter((id) => L.pos[id].row >= M.rows);
+  assert.ok(deep.length > 0 && deep.every((id) => id.startsWith('jose~')), deep.join());
+  for (const [id, a] of Object.entries(L.abs)) assert.ok(Number.isFinite(a.x) && Number.isFinite(a.y), id);
+  const last = Math.max(...deep.map((id) => L.pos[id].row));
+  assert.strictEqual(L.ys[last] - L.ys[last - 1], A.rowHeight(M, sizes));
+  assert.ok(L.panels.foot.y > L.ys[last] && L.eras[L.eras.length - 1].bottom > L.OY + L.ys[last]);
 });
 
 test('initial state: single-child chains open, and the placement stays clear', () => {

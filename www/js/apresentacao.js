@@ -1,18 +1,22 @@
 /* Presentation mode of the canvas pages: the page's reading order shown one step at a time, full
    screen, for teaching with a projector and a clicker. A page registers what it shows:
      Apresentacao.registrar({
-       passos: function () { return { titulo, itens: [{ end, t, data, sub, res, refs, cor }], atual } },
+       passos: function (modo) { return { titulo, itens: [{ end, t, data, sub, res, refs, cor }], atual, modo } },
        pode: function () { return true }        // optional: may the key P open it now
      });
    The page's buttons marked data-apr open it too.
    `end` is the step's address on its page (the fragment without "#"); while presenting, the address
    is that fragment followed by "&apresentar", so that a reload comes back to the same step.
+   `modo` (optional) names what is presented where a page presents more than one order, as
+   { linha: 'lucas' }: its parts follow the mark ("#p/davi&apresentar&linha=lucas"), and passos
+   receives them again after a reload (an empty object otherwise).
    The page's own address code never sees the mark: it is taken off before the page script reads
    the address and put back once the presentation is shown. Publishes Apresentacao. */
 (function () {
   'use strict';
   var W = window, D = document;
   var MARCA = '&apresentar';
+  var PARTE = /^&([a-z]+)=([A-Za-z0-9_-]+)/;
 
   function esc(s) {
     return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
@@ -25,10 +29,19 @@
   (function () {
     var h = W.location.hash || '';
     var i = h.indexOf(MARCA);
-    if (i < 0 || h.slice(i + MARCA.length)) return;
-    pendente = h.slice(0, i);
-    replace(pendente);
+    if (i < 0) return;
+    var resto = h.slice(i + MARCA.length), modo = {}, m;
+    while ((m = PARTE.exec(resto))) { modo[m[1]] = m[2]; resto = resto.slice(m[0].length); }
+    if (resto) return; // not a presentation's address: left to the page
+    pendente = { hash: h.slice(0, i), modo: modo };
+    replace(pendente.hash);
   })();
+
+  // The presentation's own parts of the address, after the mark.
+  function partes(modo) {
+    return Object.keys(modo || {}).filter(function (k) { return /^[a-z]+$/.test(k) && /^[A-Za-z0-9_-]+$/.test(String(modo[k])); })
+      .map(function (k) { return '&' + k + '=' + modo[k]; }).join('');
+  }
 
   function replace(hash) {
     try {
@@ -38,7 +51,7 @@
 
   var S = {
     cfg: null, on: false, itens: [], titulo: '', i: 0, digitos: '', branco: false,
-    volta: null, endAntes: '', telaCheia: false, pedido: false, el: null,
+    modo: null, volta: null, endAntes: '', telaCheia: false, pedido: false, el: null,
   };
 
   /* ---------- full screen (with the older prefixed names of WebKit) ---------- */
@@ -148,7 +161,7 @@
     el.querySelector('.apr-ir').textContent = '';
     S.digitos = '';
     el.querySelector('.apr-voz').textContent = 'Passo ' + cont + ': ' + it.t + (it.data ? ', ' + it.data : '');
-    replace('#' + it.end + MARCA);
+    replace('#' + it.end + MARCA + partes(S.modo));
   }
 
   function ir(i) {
@@ -184,9 +197,10 @@
   function entrar(opts) {
     opts = opts || {};
     if (S.on || !S.cfg) return false;
-    var dados = S.cfg.passos();
+    var dados = S.cfg.passos(opts.modo || {});
     if (!dados || !dados.itens || !dados.itens.length) return false;
     S.itens = dados.itens;
+    S.modo = dados.modo || null;
     S.titulo = dados.titulo || '';
     var i = typeof dados.atual === 'number' && dados.atual >= 0 ? dados.atual : 0;
     if (opts.hash) {
@@ -294,11 +308,11 @@
     S.cfg = cfg;
     botoes(cfg);
     if (pendente != null) {
-      var h = pendente;
+      var h = pendente.hash, modo = pendente.modo;
       pendente = null;
       // Without a gesture of the reader the page may not take the screen: the presentation opens
       // in the window, and the reader's next key asks for full screen.
-      if (entrar({ hash: h, semTelaCheia: true })) {
+      if (entrar({ hash: h, modo: modo, semTelaCheia: true })) {
         var pedir = function () {
           W.removeEventListener('keyup', pedir, true);
           if (S.on && !fsElement()) pedirTelaCheia();

@@ -186,7 +186,7 @@
   function saveLast() {
     var page = location.pathname.split('/').pop() || 'index.html';
     // A presentation's mark (js/apresentacao.js) is no place to come back to: the step is.
-    var hash = location.hash === '#como-usar' ? '' : location.hash.replace(/&apresentar$/, '');
+    var hash = location.hash === '#como-usar' ? '' : location.hash.replace(/&apresentar(&[a-z]+=[\w-]+)*$/, '');
     write('localStorage', 'fx.last', JSON.stringify({ pg: pg, s: current.s, href: page + hash, t: lastTitle(), at: Date.now() }));
   }
   if (pg !== 'inicio' && pg !== 'apoie' && pg !== 'estudos') {

@@ -1,8 +1,10 @@
 /* Pictures of a whole canvas: a page describes what it draws as a scene (shapes and texts in its own
    layout units) and this script turns the scene into a self-contained SVG, draws that SVG onto a
    canvas for a PNG at twice the screen's density, and saves either as a download (inside the
-   application the host's save dialog asks where). It also owns the small "Exportar imagem" dialog.
-   Publishes Exportar. */
+   application the host's save dialog asks where). The picture is made for A4 landscape paper: a
+   drawing whose titles, dates and references would print too small on one sheet becomes a set of
+   numbered sheets in the same file (see "the printed page"). It also owns the small "Exportar
+   imagem" dialog. Publishes Exportar. */
 (function () {
   'use strict';
   var W = window, D = document;
@@ -98,7 +100,7 @@
     }
     if (o.k === 'text') {
       var ls = o.linhas || [o.t], tam = o.tam || 14, lh = o.lh || tam * 1.3;
-      return '<text x="' + num(o.x) + '" y="' + num(o.y) + '" font-size="' + num(tam) + '"' +
+      return '<text' + (PISO[o.papel] ? ' class="' + o.papel + '"' : '') + ' x="' + num(o.x) + '" y="' + num(o.y) + '" font-size="' + num(tam) + '"' +
         (o.peso ? ' font-weight="' + esc(o.peso) + '"' : '') +
         (o.mono ? ' font-family="' + esc(MONO) + '"' : '') +
         ' text-anchor="' + esc(o.ancora || 'middle') + '" fill="' + esc(cor(o.cor || 'var(--tx)')) + '"' +
@@ -154,8 +156,89 @@
     return fontes;
   }
 
-  // scene: { titulo, caixa: { x, y, w, h }, els: [shapes] } -> { svg, w, h }; css: @font-face rules
-  // to embed, if any.
+  /* ---------- the printed page ---------- */
+  // Titles, dates and references stay legible on A4 landscape: a text's `papel` ('t' a title, 'd' a
+  // date or a computed year, 'r' a reference) sets the smallest printed size it may have, in points.
+  // The printable area of an A4 sheet laid down, 277 × 190 mm, in points.
+  var PISO = { t: 8, d: 7, r: 7 };
+  var A4 = { w: 785, h: 538.6 };
+
+  // Points per picture unit at which the smallest marked text meets its floor (0 without any).
+  function escala(els) {
+    var k = 0;
+    (els || []).forEach(function (o) {
+      if (o.k === 'g') k = Math.max(k, escala(o.els));
+      else if (o.k === 'text' && PISO[o.papel]) k = Math.max(k, PISO[o.papel] / (o.tam || 14));
+    });
+    return k;
+  }
+
+  // A rough box of a shape. Paths and shapes marked `fundo` (bands behind a drawing) have none: a
+  // sheet with nothing else on it is left out.
+  function caixaDe(o, dx, dy) {
+    dx = dx || 0; dy = dy || 0;
+    if (o.fundo) return null;
+    if (o.k === 'rect') return [o.x + dx, o.y + dy, o.w, o.h];
+    if (o.k === 'circle') return [o.cx - o.r + dx, o.cy - o.r + dy, 2 * o.r, 2 * o.r];
+    if (o.k === 'icone') return [o.x + dx, o.y + dy, o.tam, o.tam];
+    if (o.k === 'text') {
+      var tam = o.tam || 14, ls = o.linhas || [o.t];
+      var w = tam * 0.6 * Math.max.apply(null, ls.map(function (l) { return String(l).length; }));
+      var x = o.ancora === 'start' ? o.x : o.ancora === 'end' ? o.x - w : o.x - w / 2;
+      return [x + dx, o.y + dy - tam, w, tam + (ls.length - 1) * (o.lh || tam * 1.3)];
+    }
+    return null;
+  }
+  function caixas(els, dx, dy, out) {
+    (els || []).forEach(function (o) {
+      if (o.k === 'g') caixas(o.els, (dx || 0) + o.x, (dy || 0) + o.y, out);
+      else { var b = caixaDe(o, dx, dy); if (b) out.push(b); }
+    });
+    return out;
+  }
+
+  // Where a picture is too large for one sheet at a legible size, the picture is a set of A4
+  // landscape sheets, one under the other, each a piece of the whole at that size with its own
+  // corner and number. The drawing is cut in rows of sheets; each row spans only what it holds
+  // (a tall, narrow tree takes a sheet a row where it is narrow), and neighbouring pieces overlap,
+  // so that what a cut passes through is whole on one side. The sheets touch: the file printed
+  // fitted to the paper's width puts one sheet on each page.
+  var FOLHA = { margem: 16, cabeca: 72, sobra: 96 };
+  function folhas(cena, k) {
+    var c = cena.caixa, F = FOLHA;
+    // A sheet in the printable area's exact proportion (277 × 190 mm), so that printed pages and
+    // sheets stay in step however many there are.
+    var sw = Math.floor(A4.w / k) - 1, sh = sw * 190 / 277;
+    var cw = sw - 2 * F.margem, ch = sh - F.cabeca - F.margem;
+    function cortes(ini, tam, janela) {
+      var n = tam <= janela ? 1 : Math.ceil((tam - F.sobra) / (janela - F.sobra));
+      if (n === 1) return [ini - (janela - tam) / 2];
+      var passo = (tam - janela) / (n - 1), out = [];
+      for (var i = 0; i < n; i++) out.push(ini + i * passo);
+      return out;
+    }
+    // The rows span the scene's box and whatever stands out of it (a long label at its edge).
+    var bs = caixas(cena.els, 0, 0, []), topo = c.y, fim = c.y + c.h;
+    bs.forEach(function (q) { topo = Math.min(topo, q[1]); fim = Math.max(fim, q[1] + q[3]); });
+    var ys = cortes(topo, fim - topo, ch), out = [], varias = false;
+    ys.forEach(function (y, li) {
+      var a = Infinity, b = -Infinity;
+      bs.forEach(function (q) {
+        if (q[1] < y + ch && q[1] + q[3] > y) { a = Math.min(a, q[0]); b = Math.max(b, q[0] + q[2]); }
+      });
+      if (a > b) return;
+      var xs = cortes(a, b - a, cw);
+      if (xs.length > 1) varias = true;
+      xs.forEach(function (x, co) {
+        var r = { x: x, y: y, linha: li + 1, coluna: co + 1 };
+        if (bs.some(function (q) { return q[0] < x + cw && q[0] + q[2] > x && q[1] < y + ch && q[1] + q[3] > y; })) out.push(r);
+      });
+    });
+    return { w: sw, h: sh, cw: cw, ch: ch, varias: varias, lista: out };
+  }
+
+  // scene: { titulo, caixa: { x, y, w, h }, els: [shapes] } -> { svg, w, h, folhas }; css: @font-face
+  // rules to embed, if any.
   function svg(cena, tema, css) {
     var p = paleta(tema);
     try { return figura(cena, p, css); } finally { p.fim(); }
@@ -167,28 +250,59 @@
   function figura(cena, p, css) {
     var cor = p.cor, c = cena.caixa;
     var w = Math.ceil(c.w + 2 * MARGEM), h = Math.ceil(c.h + 2 * MARGEM + CABECA);
-    var ox = MARGEM - c.x, oy = MARGEM + CABECA - c.y;
+    var k = escala(cena.els);
     var corpo = (cena.els || []).map(function (o) { return forma(o, cor, p.fundo); }).join('');
-    var s = '<?xml version="1.0" encoding="UTF-8"?>\n' +
-      '<svg xmlns="http://www.w3.org/2000/svg" width="' + w + '" height="' + h + '" viewBox="0 0 ' + w + ' ' + h + '"' +
-      ' font-family="' + esc(SANS) + '" role="img" aria-label="' + esc(NOME + ': ' + cena.titulo) + '">' +
-      '<title>' + esc(NOME + ' · ' + cena.titulo) + '</title>' +
-      '<defs>' + (css ? '<style>' + css + '</style>' : '') + '<marker id="seta" viewBox="0 0 10 10" refX="7" refY="5" markerWidth="7" markerHeight="7" orient="auto">' +
-      '<path d="M1 1L8 5L1 9z" fill="' + esc(cor('var(--edge)')) + '"/></marker></defs>' +
-      '<rect width="100%" height="100%" fill="' + esc(p.fundo) + '"/>' +
-      // The corner mark: the project's name and the picture's title.
-      '<text x="' + MARGEM + '" y="' + (MARGEM + 6) + '" font-size="30" font-weight="700" fill="' + esc(cor('var(--acc)')) + '">' +
-      esc(NOME) + '<tspan font-weight="600" fill="' + esc(cor('var(--tx)')) + '"> · ' + esc(cena.titulo) + '</tspan></text>' +
-      (cena.sub ? '<text x="' + MARGEM + '" y="' + (MARGEM + 36) + '" font-size="17" fill="' + esc(cor('var(--tx-2)')) + '">' +
-        esc(cena.sub) + '</text>' : '') +
-      '<g transform="translate(' + num(ox) + ' ' + num(oy) + ')">' + corpo + '</g></svg>';
-    return { svg: s, w: w, h: h };
+    // Printed from a browser, the file asks for A4 landscape pages (one a sheet: see below).
+    var defs = '<style>@page{size:297mm 210mm;margin:10mm}' + (css || '') + '</style><marker id="seta" viewBox="0 0 10 10" refX="7" refY="5" markerWidth="7" markerHeight="7" orient="auto">' +
+      '<path d="M1 1L8 5L1 9z" fill="' + esc(cor('var(--edge)')) + '"/></marker>';
+    // The corner mark: the project's name and the picture's title.
+    function canto(x, y, tam) {
+      return '<text x="' + x + '" y="' + y + '" font-size="' + tam + '" font-weight="700" xml:space="preserve" fill="' + esc(cor('var(--acc)')) + '">' +
+        esc(NOME) + '<tspan font-weight="600" fill="' + esc(cor('var(--tx)')) + '"> · ' + esc(cena.titulo) + '</tspan></text>';
+    }
+    function sub(x, y, tam) {
+      return cena.sub ? '<text x="' + x + '" y="' + y + '" font-size="' + tam + '" fill="' + esc(cor('var(--tx-2)')) + '">' + esc(cena.sub) + '</text>' : '';
+    }
+    // The file's size is given in millimetres, the printable area's: a browser then prints it at
+    // that size (it would otherwise shrink a wide picture only so far, and cut it); the drawing
+    // keeps its own units in the viewBox.
+    function inicio(w, h, folhas) {
+      var mw = folhas ? 277 : Math.min(277, 190 * w / h), mh = folhas ? 190 * folhas : mw * h / w;
+      return '<?xml version="1.0" encoding="UTF-8"?>\n' +
+        '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="' + num(mw) + 'mm" height="' + num(mh) + 'mm" viewBox="0 0 ' + w + ' ' + h + '"' +
+        ' font-family="' + esc(SANS) + '" role="img" aria-label="' + esc(NOME + ': ' + cena.titulo) + '">' +
+        '<title>' + esc(NOME + ' · ' + cena.titulo) + '</title>';
+    }
+    // The whole picture on one sheet when, fitted to the page, its smallest text stays legible.
+    if (!k || Math.min(A4.w / w, A4.h / h) >= k) {
+      return { w: w, h: h, folhas: 1, svg: inicio(w, h) + '<defs>' + defs + '</defs>' +
+        '<rect width="100%" height="100%" fill="' + esc(p.fundo) + '"/>' + canto(MARGEM, MARGEM + 6, 30) + sub(MARGEM, MARGEM + 36, 17) +
+        '<g transform="translate(' + num(MARGEM - c.x) + ' ' + num(MARGEM + CABECA - c.y) + ')">' + corpo + '</g></svg>' };
+    }
+    var F = folhas(cena, k), FL = FOLHA, n = F.lista.length;
+    var H = Math.round(n * F.h * 10) / 10;
+    var s = inicio(F.w, H, n) + '<rect width="100%" height="100%" fill="' + esc(p.fundo) + '"/>' +
+      '<defs>' + defs + '<g id="corpo">' + corpo + '</g></defs>';
+    F.lista.forEach(function (r, i) {
+      var y = i * F.h, m = FL.margem;
+      // The sheet's number, and where it lies in the drawing, for putting the sheets together.
+      var onde = n < 2 ? '' : 'folha ' + (i + 1) + ' de ' + n + (F.varias ? ' · linha ' + r.linha + ', coluna ' + r.coluna : '');
+      s += '<g class="folha" transform="translate(0 ' + num(y) + ')">' +
+        '<rect class="folha-fundo" width="' + F.w + '" height="' + num(F.h) + '" fill="' + esc(p.fundo) + '"/>' +
+        canto(m, m + 24, 24) + sub(m, m + 46, 15) +
+        (onde ? '<text x="' + (F.w - m) + '" y="' + (m + 24) + '" font-size="17" font-weight="600" text-anchor="end" fill="' +
+          esc(cor('var(--tx-2)')) + '">' + esc(onde) + '</text>' : '') +
+        '<svg x="' + m + '" y="' + FL.cabeca + '" width="' + F.cw + '" height="' + num(F.ch) + '" viewBox="' + num(r.x) + ' ' + num(r.y) + ' ' + F.cw + ' ' + num(F.ch) + '">' +
+        '<use href="#corpo" xlink:href="#corpo"/></svg></g>';
+    });
+    return { w: F.w, h: H, folhas: n, svg: s + '</svg>' };
   }
 
   /* ---------- SVG to PNG ---------- */
   function densidade() { return 2 * Math.max(1, W.devicePixelRatio || 1); }
   // The largest canvas drawn: about 160 MB of pixels, within what the application's web process
-  // may take; a taller picture (the whole genealogy) is drawn as large as that allows.
+  // may take; a taller picture (the genealogy's many sheets) is drawn as large as that allows, at a
+  // lower density (the SVG keeps every detail at any size).
   var AREA_MAX = 40e6;
 
   function png(fig) {
@@ -211,7 +325,9 @@
         } catch (e) { falha(e); }
       };
       img.onerror = function () { falha(new Error('imagem')); };
-      img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(fig.svg);
+      // Drawn at the canvas's own size in pixels, not the file's printed size in millimetres.
+      img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(fig.svg.replace(/ width="[\d.]+mm" height="[\d.]+mm"/,
+        ' width="' + cw + '" height="' + ch + '" preserveAspectRatio="none"'));
     });
   }
 
@@ -295,7 +411,8 @@
         if (g !== geracao) return;
         pronto.png = b;
         botao('png').disabled = false;
-        m.textContent = 'Pronta para salvar.';
+        m.textContent = fig.folhas > 1 ? 'Pronta para salvar: ' + fig.folhas + ' folhas A4 deitadas, numeradas.'
+          : 'Pronta para salvar.';
       }, function () {
         if (g === geracao) m.textContent = 'Não foi possível gerar o PNG aqui. Salve em SVG, que abre em qualquer navegador.';
       });
@@ -323,5 +440,5 @@
     preparar();
   }
 
-  W.Exportar = { AREA_MAX: AREA_MAX, icone: icone, svg: svg, completa: completa, png: png, salvar: salvar, linhas: linhas, abrir: abrir, densidade: densidade };
+  W.Exportar = { AREA_MAX: AREA_MAX, PISO: PISO, A4: A4, icone: icone, svg: svg, completa: completa, png: png, salvar: salvar, linhas: linhas, abrir: abrir, densidade: densidade };
 })();

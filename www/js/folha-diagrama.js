@@ -9,9 +9,10 @@
   var core = FX.core, esc = L.esc;
 
   /* ---------- the picture ---------- */
-  // Type sizes of the labels (layout units): symbols stand closer together, so theirs are smaller.
+  // Type sizes of the labels (layout units): symbols stand closer together, so theirs are smaller;
+  // the smallest of them sets how large a printed sheet shows the flow (see Exportar).
   var T0 = { titulo: 20, data: 16, refs: 14, w: 210 };
-  var TS = { titulo: 14.5, data: 12.5, refs: 11, w: 116 };
+  var TS = { titulo: 15, data: 13, refs: 12.5, w: 116 };
 
   // A node's face in its own shape: a rounded square, the start's face rounded on its left, or a circle.
   function face(n, els) {
@@ -61,16 +62,16 @@
       if (res) els.push({ k: 'circle', cx: n.cx + r - 2, cy: n.cy - r, r: 11, fill: res.status === 'warn' ? 'var(--warn)' : 'var(--ok)' });
       var T = n.type === 'symbol' ? TS : T0, w = T.w, y = n.cy + r + 10 + T.titulo;
       var tl = E.linhas(n.t, w, T.titulo, 600);
-      els.push({ k: 'text', x: n.cx, y: y, linhas: tl, tam: T.titulo, peso: 600, halo: true });
+      els.push({ k: 'text', x: n.cx, y: y, linhas: tl, tam: T.titulo, peso: 600, halo: true, papel: 't' });
       y += (tl.length - 1) * T.titulo * 1.3;
       if (n.sub) {
         var sl = E.linhas(n.sub, w, T.data);
-        els.push({ k: 'text', x: n.cx, y: y + T.data * 1.4, linhas: sl, tam: T.data, cor: 'var(--tx-2)', halo: true });
+        els.push({ k: 'text', x: n.cx, y: y + T.data * 1.4, linhas: sl, tam: T.data, cor: 'var(--tx-2)', halo: true, papel: 'd' });
         y += T.data * 1.4 + (sl.length - 1) * T.data * 1.3;
       }
       if (n.refs && n.refs.length) {
         var rl = E.linhas(n.refs, w, T.refs, 400, 2);
-        els.push({ k: 'text', x: n.cx, y: y + T.refs * 1.5, linhas: rl, tam: T.refs, mono: true, cor: 'var(--tx-3)', halo: true });
+        els.push({ k: 'text', x: n.cx, y: y + T.refs * 1.5, linhas: rl, tam: T.refs, mono: true, cor: 'var(--tx-3)', halo: true, papel: 'r' });
         y += T.refs * 1.5 + (rl.length - 1) * T.refs * 1.3;
       }
       fundo = Math.max(fundo, y + 12);
@@ -85,7 +86,7 @@
       var w = String(t).length * 7.6 + 22, warn = run.es[i] === 'warn';
       els.push({ k: 'rect', x: e.g.mx - w / 2, y: e.g.my - 12, w: w, h: 24, rx: 12,
         fill: warn ? 'var(--warn-bg)' : 'var(--ok-bg)', stroke: warn ? 'var(--warn-bd)' : 'var(--ok-bd)', sw: 1 });
-      els.push({ k: 'text', x: e.g.mx, y: e.g.my + 4.5, t: t, tam: 12.5, mono: true, peso: 500, cor: warn ? 'var(--warn)' : 'var(--ok-tx)' });
+      els.push({ k: 'text', x: e.g.mx, y: e.g.my + 4.5, t: t, tam: 12.5, mono: true, peso: 500, cor: warn ? 'var(--warn)' : 'var(--ok-tx)', papel: 'd' });
     });
     return {
       titulo: flow.t,

@@ -23,12 +23,17 @@
       b = Math.min(b, p.y - s.h / 2); d = Math.max(d, p.y + s.h / 2);
     });
     a -= 40; c += 40;
-    // Era bands behind the tree, each with its name at the left.
+    // Era bands behind the tree, each with its name over the leftmost card of the band (not at the
+    // band's far edge: a printed sheet then shows the name with the people it names).
     Lt.eras.forEach(function (e) {
-      var top = Math.max(e.top, b - 60), bot = e.bottom;
-      if (e.band) els.push({ k: 'rect', x: a, y: top, w: c - a, h: bot - top, fill: 'var(--k-' + e.c + ')', op: 0.07 });
+      var top = Math.max(e.top, b - 60), bot = e.bottom, esq = Infinity;
+      ids.forEach(function (id) {
+        var q = Lt.abs[id], s = sizes[id] || { w: 290, h: 64 };
+        if (q.y >= top && q.y < bot) esq = Math.min(esq, q.x - s.w / 2);
+      });
+      if (e.band) els.push({ k: 'rect', x: a, y: top, w: c - a, h: bot - top, fill: 'var(--k-' + e.c + ')', op: 0.07, fundo: true });
       var er = ERA[e.id];
-      els.push({ k: 'text', x: a + 16, y: top + 28, t: er.t + ' · ' + er.r, tam: 17, peso: 700, cor: 'var(--k-' + e.c + ')', ancora: 'start' });
+      els.push({ k: 'text', x: (esq < Infinity ? esq : a + 16), y: top + 28, t: er.t + ' · ' + er.r, tam: 18, peso: 700, cor: 'var(--k-' + e.c + ')', ancora: 'start', papel: 't' });
       b = Math.min(b, top);
     });
     t.edges.branch.forEach(function (e) { els.push({ k: 'path', d: e[2], stroke: 'var(--line-3)', sw: 1.5 }); });
@@ -38,10 +43,13 @@
       els.push({ k: 'rect', x: at.x - s.w / 2, y: at.y - s.h / 2, w: s.w, h: s.h, rx: 12, fill: 'var(--panel)',
         stroke: cor(id), sw: p.kid ? 1.2 : 2.4 });
       var sub = p.kid ? (p.refs && p.refs[0]) || '' : [tx.anos, tx.vida].filter(Boolean).join(' · ');
-      var nome = E.linhas(p.n, s.w - 20, 17, 700, 2);
-      var y0 = at.y - (sub ? 6 : -5) - (nome.length - 1) * 10;
-      els.push({ k: 'text', x: at.x, y: y0, linhas: nome, tam: 17, peso: 700, lh: 20 });
-      if (sub) els.push({ k: 'text', x: at.x, y: y0 + (nome.length - 1) * 20 + 20, t: sub, tam: 13.5, cor: 'var(--tx-2)' });
+      // Sizes for the printed sheet (see Exportar): a name at 18 and its years or reference at 15;
+      // years and life too long for the card's width go on two lines.
+      var subs = !sub ? [] : E.linhas(sub, s.w - 16, 15).length > 1 && !p.kid && tx.anos && tx.vida ? [tx.anos, tx.vida] : [sub];
+      var nome = E.linhas(p.n, s.w - 20, 18, 700, 2);
+      var y0 = at.y - (subs.length ? 6 : -5) - (nome.length - 1) * 10 - (subs.length - 1) * 9;
+      els.push({ k: 'text', x: at.x, y: y0, linhas: nome, tam: 18, peso: 700, lh: 20, papel: 't' });
+      if (subs.length) els.push({ k: 'text', x: at.x, y: y0 + (nome.length - 1) * 20 + 20, linhas: subs, tam: 15, lh: 17, cor: 'var(--tx-2)', papel: p.kid ? 'r' : 'd' });
     });
     var kids = Object.keys(Lt.abs).filter(function (id) { return P[id].kid; }).length;
     return {

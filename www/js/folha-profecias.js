@@ -23,16 +23,16 @@
       centro[r[0]] = cy;
       els.push({ k: 'rect', x: x, y: cy - h / 2, w: COL, h: h, rx: 10, fill: 'var(--panel)', stroke: 'var(--line-3)', sw: 1.2 });
       var ls = E.linhas(r[1], COL - 84, 16, 600, 2);
-      els.push({ k: 'text', x: x + 14, y: cy + 5, t: livro + ' ' + r[0], tam: 14, mono: true, peso: 600, cor: 'var(--acc)', ancora: 'start' });
-      els.push({ k: 'text', x: x + 72, y: cy + 5.5 - (ls.length - 1) * 10, linhas: ls, tam: 16, peso: 600, lh: 20, ancora: 'start' });
+      els.push({ k: 'text', x: x + 14, y: cy + 5, t: livro + ' ' + r[0], tam: 14, mono: true, peso: 600, cor: 'var(--acc)', ancora: 'start', papel: 'r' });
+      els.push({ k: 'text', x: x + 72, y: cy + 5.5 - (ls.length - 1) * 10, linhas: ls, tam: 16, peso: 600, lh: 20, ancora: 'start', papel: 't' });
     });
     return centro;
   }
 
   function cena() {
     var altura = D.AP.length * LIN, els = [];
-    els.push({ k: 'text', x: COL / 2, y: -22, t: 'Daniel', tam: 20, peso: 700 });
-    els.push({ k: 'text', x: COL + MEIO + COL / 2, y: -22, t: 'Apocalipse', tam: 20, peso: 700 });
+    els.push({ k: 'text', x: COL / 2, y: -22, t: 'Daniel', tam: 20, peso: 700, papel: 't' });
+    els.push({ k: 'text', x: COL + MEIO + COL / 2, y: -22, t: 'Apocalipse', tam: 20, peso: 700, papel: 't' });
     var yDn = coluna(els, D.DN, 0, 'Dn', altura);
     var yAp = coluna(els, D.AP, COL + MEIO, 'Ap', altura);
     var linhas = G.linhas(ORDER, yDn, yAp, MEIO - 24);

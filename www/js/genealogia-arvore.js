@@ -186,7 +186,9 @@
       .map(function (e) { return e.pn; });
     var pillOff = (ROW - 40) / 2 + 69;
     var band = (ROW - 40) / 2;
-    var lastY = ys[M.rows - 1];
+    // Children opened below the last generation (José's) take rows past it, in the same rhythm.
+    Object.keys(pos).forEach(function (id) { while (ys.length <= pos[id].row) ys.push(ys[ys.length - 1] + ROW); });
+    var lastY = ys[ys.length - 1];
     var box = {};
     seq.forEach(function (pn) {
       var w = pn.w, h = pn.h, bx;

@@ -812,16 +812,19 @@
 
   /* ---------- presentation (js/apresentacao.js) ---------- */
   // The line of the promise from Adão to Jesus, one person a step: Matthew's line, or Luke's when
-  // the open person stands only on Luke's side.
-  function presentationSteps() {
-    var line = openId && P[openId] && P[openId].line === 'lc' ? 'lc' : 'mt';
+  // the open person stands only on Luke's side. Luke's line is named in the address, so that a
+  // reload at a person both lines share (Davi, Abraão) stays on it.
+  function presentationSteps(modo) {
+    var line = modo && modo.linha === 'lucas' ? 'lc' : modo && modo.linha === 'mateus' ? 'mt'
+      : openId && P[openId] && P[openId].line === 'lc' ? 'lc' : 'mt';
     var ids = GEN.LINES[line];
     var itens = ids.map(function (id) {
       var p = P[id];
       return { end: 'p/' + id, t: p.n, data: years(p), sub: [p.s, genText(rel(id, line))].filter(Boolean).join(' · '),
         res: span(p), refs: (p.refs || []).slice(0, 1), cor: col(id) };
     });
-    return { titulo: 'De Adão a Jesus: a linha de ' + lineName(line), itens: itens, atual: ids.indexOf(openId) };
+    return { titulo: 'De Adão a Jesus: a linha de ' + lineName(line), itens: itens, atual: ids.indexOf(openId),
+      modo: line === 'lc' ? { linha: 'lucas' } : null };
   }
   if (W.Apresentacao) {
     W.Apresentacao.registrar({
