@@ -22,9 +22,9 @@ step() {  # step TEXT COMMAND...: runs one step, its output into the log
   exit 1
 }
 
-# Build: compiler, CMake, GTK 3 + WebKitGTK 4.1, Brotli, curl, JSON, sodium, zip, Node.js.
+# Build: compiler, CMake, GTK 3 + WebKitGTK 4.1, Brotli, curl, JSON, sodium, Node.js.
 BUILD_PKGS=(build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
-  libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev libzip-dev nodejs npm
+  libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev nodejs npm
   librsvg2-bin icnsutils icoutils)
 # Tests: GoogleTest, Benchmark, clang's libFuzzer, Xvfb, WebKitWebDriver, Chromium, PHP, minisign,
 # sqlite3 (reads the web view's storage database), poppler-utils (reads printed PDFs),

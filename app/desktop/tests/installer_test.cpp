@@ -1,5 +1,4 @@
-// Recognition of downloaded installers, the Windows installer arguments, and the AppImage
-// replacement on Linux.
+// Recognition of downloaded installers, and the AppImage replacement on Linux.
 #include <gtest/gtest.h>
 #include <sys/time.h>
 
@@ -16,17 +15,6 @@ namespace {
 using namespace alv::testing;
 using alv::InstallerKind;
 
-// Zip archives made by Python's zipfile, entries in the order given.
-std::string make_zip(const std::string& dir, const std::vector<std::pair<std::string, std::string>>& entries) {
-  std::string script = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n";
-  for (const auto& [name, data] : entries)
-    script += "z.writestr(" + quote(name) + "," + quote(data) + ")\n";
-  script += "z.close()\n";
-  write_file(dir + "/mkzip.py", script);
-  run("python3 " + quote(dir + "/mkzip.py") + " " + quote(dir + "/a.zip"));
-  return read_file(dir + "/a.zip");
-}
-
 // A Debian package made by dpkg-deb.
 std::string make_deb(const std::string& dir) {
   run("mkdir -p " + quote(dir + "/pkg/DEBIAN") + " && printf 'Package: alvorim\\nVersion: 1.0.3\\n"
@@ -42,20 +30,14 @@ TEST(Installer, RecognisesFilesByTheirFirstBytes) {
   const std::string cfb("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1rest", 12);
   struct Case { std::string name; std::string data; std::optional<InstallerKind> kind; std::string bytes; std::string ext; };
   const std::vector<Case> cases = {
-      {"nsis", "MZ\x90\x00payload", InstallerKind::Nsis, "MZ\x90\x00payload", ".exe"},
-      {"msi", cfb, InstallerKind::Msi, cfb, ".msi"},
+      {"a Windows installer", "MZ\x90\x00payload", std::nullopt, "", ""},
+      {"a Windows Installer package", cfb, std::nullopt, "", ""},
       {"appimage", fake_appimage("p"), InstallerKind::AppImage, fake_appimage("p"), ".AppImage"},
       {"debian package", deb, InstallerKind::Deb, deb, ".deb"},
       {"ar archive of another kind", std::string("!<arch>\nlibfoo.o/       0           0     0     644     4         `\nabcd"),
        std::nullopt, "", ""},
       {"ar magic alone", "!<arch>\n", std::nullopt, "", ""},
-      {"zip with exe after a text", make_zip(dir, {{"LEIA.txt", "x"}, {"Alvorim_1.0.3_x64-setup.exe", "MZsetup"}}),
-       InstallerKind::Nsis, "MZsetup", ".exe"},
-      {"zip with msi first", make_zip(dir, {{"Alvorim.msi", "msi-bytes"}, {"b.exe", "MZ"}}),
-       InstallerKind::Msi, "msi-bytes", ".msi"},
-      {"zip with upper-case EXE", make_zip(dir, {{"SETUP.EXE", "MZ!"}}), InstallerKind::Nsis, "MZ!", ".exe"},
-      {"zip without installer", make_zip(dir, {{"a.txt", "x"}, {"exe", "y"}}), std::nullopt, "", ""},
-      {"PK but not a zip", "PK\x03\x04garbage", std::nullopt, "", ""},
+      {"a zip archive", "PK\x03\x04garbage", std::nullopt, "", ""},
       {"plain ELF", std::string("\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00", 11), std::nullopt, "", ""},
       {"text", "#!/bin/sh\nrm -rf /\n", std::nullopt, "", ""},
       {"one byte", "M", std::nullopt, "", ""},
@@ -73,37 +55,8 @@ TEST(Installer, RecognisesFilesByTheirFirstBytes) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(Installer, NsisGetsPassiveUpdateRestartAndTheRunningArguments) {
-  using V = std::vector<std::string>;
-  EXPECT_EQ(alv::nsis_arguments({}), (V{"/P", "/UPDATE", "/R", "/ARGS"}));
-  EXPECT_EQ(alv::nsis_arguments({"--x", "a b"}), (V{"/P", "/UPDATE", "/R", "/ARGS", "--x", "a b"}));
-  EXPECT_EQ(alv::installer_file_name("Alvorim", "1.0.3", ".exe"), "Alvorim-1.0.3-installer.exe");
-}
-
-TEST(Installer, MsiexecFollowsSystemRootAndCarriesTheArguments) {
-  using V = std::vector<std::string>;
-  auto c = alv::msiexec_command(std::string("C:\\Windows"), "C:\\Temp\\a\\Alvorim-1.0.3-installer.msi", {});
-  EXPECT_EQ(c.program, "C:\\Windows\\System32\\msiexec.exe");
-  EXPECT_EQ(c.args, (V{"/i", "C:\\Temp\\a\\Alvorim-1.0.3-installer.msi", "/passive", "/promptrestart",
-                       "AUTOLAUNCHAPP=True", "LAUNCHAPPARGS=\"\""}));
-  EXPECT_EQ(alv::msiexec_command(std::nullopt, "p.msi", {}).program, "msiexec.exe");
-  EXPECT_EQ(alv::msiexec_command(std::string(""), "p.msi", {}).program, "msiexec.exe");
-  auto with = alv::msiexec_command(std::nullopt, "p.msi", {"--a", "b c"});
-  EXPECT_EQ(with.args.back(), "LAUNCHAPPARGS=\"--a \"\"b c\"\"\"");
-}
-
-TEST(Installer, WindowsCommandLineQuotesAsCommandLineToArgvReadsIt) {
-  struct Case { std::vector<std::string> args; const char* line; };
-  const Case cases[] = {
-      {{"a", "b"}, "a b"},
-      {{"a b"}, "\"a b\""},
-      {{""}, "\"\""},
-      {{"say \"hi\""}, "\"say \\\"hi\\\"\""},
-      {{"C:\\dir\\"}, "C:\\dir\\"},
-      {{"C:\\my dir\\"}, "\"C:\\my dir\\\\\""},
-      {{"a\\\"b"}, "\"a\\\\\\\"b\""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(alv::windows_command_line(c.args), c.line);
+TEST(Installer, FileNameCarriesProductVersionAndExtension) {
+  EXPECT_EQ(alv::installer_file_name("Alvorim", "1.0.3", ".deb"), "Alvorim-1.0.3-installer.deb");
 }
 
 // $APPIMAGE names the file to replace only for a process that the AppImage runtime started
@@ -215,10 +168,10 @@ TEST(AppImageInstall, ReplacesTheRunningAppImageAtomicallyAndLeavesNoCopy) {
     ::chmod(target.c_str(), 0644);
   }
 
-  // A Windows installer is not installed here, and nothing is written for it.
+  // Only an AppImage replaces the running AppImage, and nothing is written for another kind.
   std::string error;
-  alv::Installer nsis{InstallerKind::Nsis, bytes_of("MZ"), ".exe"};
-  EXPECT_FALSE(alv::install_appimage(nsis, target, "Alvorim", error));
+  alv::Installer deb{InstallerKind::Deb, bytes_of("!<arch>\n"), ".deb"};
+  EXPECT_FALSE(alv::install_appimage(deb, target, "Alvorim", error));
   EXPECT_EQ(error, "invalid updater binary");
   EXPECT_TRUE(std::filesystem::is_empty(tmp));
 

@@ -5,7 +5,8 @@
 namespace {
 
 const auto kLinux = alv::platform_keys_linux();
-const auto kWindows = alv::platform_keys_windows();
+// A build looked up under two keys, in order.
+const std::vector<std::string> kTwoKeys = {"windows-x86_64", "windows-x86_64-nsis"};
 
 TEST(Manifest, ReadsBothForms) {
   auto flat = alv::parse_manifest(
@@ -27,7 +28,7 @@ TEST(Manifest, ReadsBothForms) {
   EXPECT_EQ(l.manifest->url, "https://h/l");
   EXPECT_FALSE(l.manifest->notes);
   EXPECT_FALSE(l.manifest->pub_date);
-  auto w = alv::parse_manifest(platforms, kWindows);  // found under the second Windows key
+  auto w = alv::parse_manifest(platforms, kTwoKeys);  // found under the second key
   ASSERT_TRUE(w.manifest) << w.error;
   EXPECT_EQ(w.manifest->url, "https://h/w");
 }
@@ -66,7 +67,7 @@ TEST(Manifest, EveryErrorHasItsText) {
     EXPECT_FALSE(r.manifest) << c.json;
     EXPECT_EQ(r.error, c.error) << c.json;
   }
-  auto w = alv::parse_manifest(R"({"version":"1.0.3","platforms":{}})", kWindows);
+  auto w = alv::parse_manifest(R"({"version":"1.0.3","platforms":{}})", kTwoKeys);
   EXPECT_EQ(w.error,
             "the platform `windows-x86_64` or `windows-x86_64-nsis` was not found in the response "
             "`platforms` object");

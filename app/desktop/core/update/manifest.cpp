@@ -9,7 +9,6 @@ using nlohmann::json;
 
 std::vector<std::string> platform_keys_linux() { return {"linux-x86_64"}; }
 std::vector<std::string> platform_keys_linux_deb() { return {"linux-x86_64-deb"}; }
-std::vector<std::string> platform_keys_windows() { return {"windows-x86_64", "windows-x86_64-nsis"}; }
 
 std::string_view bare_version(std::string_view v) {
   return !v.empty() && v[0] == 'v' ? v.substr(1) : v;

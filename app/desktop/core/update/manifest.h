@@ -26,7 +26,6 @@ struct ManifestResult {
 // The keys under which this build is looked up in `platforms`, in order.
 std::vector<std::string> platform_keys_linux();    // {"linux-x86_64"}: an AppImage
 std::vector<std::string> platform_keys_linux_deb();  // {"linux-x86_64-deb"}: a Debian package
-std::vector<std::string> platform_keys_windows();  // {"windows-x86_64", "windows-x86_64-nsis"}
 
 // The deepest nesting of objects and arrays a manifest may have.
 inline constexpr int kMaxManifestDepthLevels = 32;
