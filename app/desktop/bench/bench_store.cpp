@@ -114,9 +114,8 @@ void BM_Memcpy(benchmark::State& state, std::string kind) {
   const Kind& k = kinds()[kind];
   std::vector<std::string> raw;
   for (auto* e : k.entries) {
-    std::string b, err;
-    k.store->decompress(*e, b, err);
-    raw.push_back(std::move(b));
+    auto b = k.store->decompress(*e);
+    raw.push_back(b ? std::move(*b) : std::string());
   }
   std::string out;
   for (auto _ : state)

@@ -52,14 +52,13 @@ std::optional<std::string> env_copy(const char* name) {
 
 int run_app(Platform& platform, const Config& cfg, const Store& store, const Launch& launch,
             std::ostream& err) {
-  std::string error;
   auto fatal = [&](const std::string& why) {
     err << "não foi possível abrir o Alvorim: " << why << std::endl;
     return 1;
   };
   try {
     if (cfg.identifier.empty()) return fatal("a configuração não tem um identificador válido");
-    if (!platform.init(error)) return fatal(error);
+    if (auto up = platform.init(); !up) return fatal(up.error());
 
     // The bridge: this launch's key, then its services in order (outside addresses, updates,
     // restart). They live until the event loop ends; the updater's workers are joined first.
@@ -95,7 +94,7 @@ int run_app(Platform& platform, const Config& cfg, const Store& store, const Lau
     spec.on_message = [&bridge](const std::string& label, const std::string& json, Reply reply) {
       bridge.handle(label, json, reply);
     };
-    if (!platform.create_window(spec, error)) return fatal(error);
+    if (auto window = platform.create_window(spec); !window) return fatal(window.error());
 
     platform.navigate(launch.dev_server ? join_url(cfg.dev_url, cfg.window.start_page)
                                         : join_url(kOrigin, cfg.window.start_page));

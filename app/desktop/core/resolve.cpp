@@ -128,20 +128,20 @@ Answer resolve(const Store& store, std::string_view url, std::string_view window
   // The welcome page itself missing is the store's fault, not the request's.
   const bool missing_file = !e && names_a_file(path) && path != "index.html";
   if (!e && !missing_file) e = store.find("/index.html");
-  auto fail = [&](int status, std::string text) {
+  auto refuse = [&](int status, std::string text) {
     a = Answer{};
     a.status = status;
     a.content_type = "text/plain";
     a.body = std::move(text);
   };
-  std::string error;
   if (missing_file) {
-    fail(404, "arquivo não encontrado no aplicativo");
+    refuse(404, "arquivo não encontrado no aplicativo");
   } else if (!e) {
-    fail(500, "index.html não está no armazenamento do aplicativo");
-  } else if (!store.decompress(*e, a.body, error)) {
-    fail(500, error);
+    refuse(500, "index.html não está no armazenamento do aplicativo");
+  } else if (auto body = store.decompress(*e); !body) {
+    refuse(500, body.error());
   } else {
+    a.body = std::move(*body);
     a.key.assign(e->key, e->key_len);
     std::string_view type = ends_with(path, ".svg") ? std::string_view{} : sniff_type(a.body);
     a.content_type = type.empty() ? std::string(type_from_extension(path)) : std::string(type);

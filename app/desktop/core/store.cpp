@@ -50,18 +50,16 @@ bool copy_stored(const std::uint8_t* p, std::size_t n, std::uint32_t raw_size, s
 
 }  // namespace
 
-bool Store::decompress(const StoreEntry& e, std::string& out, std::string& error) const {
-  if (copy_stored(d_.blob + e.offset, e.size, e.raw_size, out)) return true;
+Result<std::string> Store::decompress(const StoreEntry& e) const {
+  std::string out;
+  if (copy_stored(d_.blob + e.offset, e.size, e.raw_size, out)) return out;
   out.resize(e.raw_size);
   std::size_t out_size = e.raw_size;
   auto r = BrotliDecoderDecompress(e.size, d_.blob + e.offset, &out_size,
                                    reinterpret_cast<std::uint8_t*>(out.data()));
-  if (r != BROTLI_DECODER_RESULT_SUCCESS || out_size != e.raw_size) {
-    error = "entrada corrompida no armazenamento: " + std::string(e.key, e.key_len);
-    out.clear();
-    return false;
-  }
-  return true;
+  if (r != BROTLI_DECODER_RESULT_SUCCESS || out_size != e.raw_size)
+    return fail("entrada corrompida no armazenamento: " + std::string(e.key, e.key_len));
+  return out;
 }
 
 void reuse_large_buffers() {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "result.h"
+
 namespace alv {
 
 struct StoreEntry {
@@ -64,7 +66,7 @@ class Store {
   }
 
   // Decompresses one entry into a new buffer; an error text on a corrupt stream.
-  bool decompress(const StoreEntry& e, std::string& out, std::string& error) const;
+  Result<std::string> decompress(const StoreEntry& e) const;
 
   std::size_t size() const { return d_.count; }
   std::string_view content_policy() const { return d_.content_policy ? d_.content_policy : ""; }

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::vector<std::string> two_keys = {"linux-x86_64-deb", "linux-x86_64"};
   auto a = alv::parse_manifest(text, linux_keys);
   auto b = alv::parse_manifest(text, two_keys);
-  if (a.manifest == std::nullopt && a.error.empty()) __builtin_trap();
-  if (b.manifest) (void)alv::parse_semver(alv::bare_version(b.manifest->version));
+  if (!a && a.error().empty()) __builtin_trap();
+  if (b) (void)alv::parse_semver(alv::bare_version(b->version));
   (void)alv::is_rfc3339(text);
   return 0;
 }

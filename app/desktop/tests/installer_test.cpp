@@ -44,10 +44,9 @@ TEST(Installer, RecognisesFilesByTheirFirstBytes) {
       {"empty", "", std::nullopt, "", ""},
   };
   for (const auto& c : cases) {
-    std::string error;
-    auto got = alv::recognise_installer(bytes_of(c.data), error);
-    ASSERT_EQ(got.has_value(), c.kind.has_value()) << c.name << ": " << error;
-    if (!got) { EXPECT_EQ(error, "invalid updater binary") << c.name; continue; }
+    auto got = alv::recognise_installer(bytes_of(c.data));
+    ASSERT_EQ(got.ok(), c.kind.has_value()) << c.name << ": " << got.error();
+    if (!got) { EXPECT_EQ(got.error(), "invalid updater binary") << c.name; continue; }
     EXPECT_EQ(got->kind, *c.kind) << c.name;
     EXPECT_EQ(std::string(got->bytes.begin(), got->bytes.end()), c.bytes) << c.name;
     EXPECT_EQ(got->extension, c.ext) << c.name;
@@ -98,11 +97,10 @@ TEST(AppImageInstall, TrustsAppImageOnlyFromInsideAppDir) {
       {"APPIMAGE missing", dir + "/apps/nada.AppImage", dir + "/mnt", exe, not_appimage, false},
   };
   for (const auto& c : cases) {
-    std::string error;
-    auto got = alv::running_appimage(alv::AppImageLaunch{c.appimage, c.appdir, c.self, mounts}, error);
-    ASSERT_EQ(got.has_value(), c.ok) << c.name << ": " << error;
+    auto got = alv::running_appimage(alv::AppImageLaunch{c.appimage, c.appdir, c.self, mounts});
+    ASSERT_EQ(got.ok(), c.ok) << c.name << ": " << got.error();
     if (c.ok) EXPECT_EQ(*got, std::filesystem::canonical(c.result_or_error).string()) << c.name;
-    else EXPECT_NE(error.find(c.result_or_error), std::string::npos) << c.name << ": " << error;
+    else EXPECT_NE(got.error().find(c.result_or_error), std::string::npos) << c.name << ": " << got.error();
   }
 
   // $APPDIR must be the AppImage's own mount: whatever else the mounts show, nothing is trusted.
@@ -126,10 +124,9 @@ TEST(AppImageInstall, TrustsAppImageOnlyFromInsideAppDir) {
   };
   for (const auto& c : mount_cases) {
     write_file(mounts, c.mounts);
-    std::string error;
-    auto got = alv::running_appimage(alv::AppImageLaunch{c.appimage, dir + "/mnt", exe, mounts}, error);
-    EXPECT_EQ(got.has_value(), c.ok) << c.name << ": " << error;
-    if (!c.ok) EXPECT_NE(error.find(not_mounted), std::string::npos) << c.name << ": " << error;
+    auto got = alv::running_appimage(alv::AppImageLaunch{c.appimage, dir + "/mnt", exe, mounts});
+    EXPECT_EQ(got.ok(), c.ok) << c.name << ": " << got.error();
+    if (!c.ok) EXPECT_NE(got.error().find(not_mounted), std::string::npos) << c.name << ": " << got.error();
   }
   // A mount point whose name holds a space is written with an octal escape.
   std::filesystem::create_directories(dir + "/com espaço/usr/bin");
@@ -138,8 +135,8 @@ TEST(AppImageInstall, TrustsAppImageOnlyFromInsideAppDir) {
   std::string escaped = spaced;
   escaped.replace(escaped.find(' '), 1, "\\040");
   write_file(mounts, mount_line(escaped, "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid()));
-  std::string error;
-  EXPECT_TRUE(alv::running_appimage(alv::AppImageLaunch{app, spaced, spaced + "/usr/bin/alvorim", mounts}, error)) << error;
+  auto spaced_run = alv::running_appimage(alv::AppImageLaunch{app, spaced, spaced + "/usr/bin/alvorim", mounts});
+  EXPECT_TRUE(spaced_run) << spaced_run.error();
   std::filesystem::remove_all(dir);
 }
 
@@ -156,8 +153,8 @@ TEST(AppImageInstall, ReplacesTheRunningAppImageAtomicallyAndLeavesNoCopy) {
   for (Mode m : {Mode{0750, 0750}, Mode{0755, 0755}, Mode{04777, 0755}, Mode{0666, 0744}, Mode{0500, 0500}}) {
     write_file(target, "old");
     ASSERT_EQ(::chmod(target.c_str(), m.before), 0);
-    std::string error;
-    ASSERT_TRUE(alv::install_appimage(inst, target, "Alvorim", error)) << error;
+    auto installed = alv::install_appimage(inst, target, "Alvorim");
+    ASSERT_TRUE(installed) << installed.error();
     EXPECT_EQ(read_file(target), fake_appimage("new"));
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
@@ -169,17 +166,18 @@ TEST(AppImageInstall, ReplacesTheRunningAppImageAtomicallyAndLeavesNoCopy) {
   }
 
   // Only an AppImage replaces the running AppImage, and nothing is written for another kind.
-  std::string error;
   alv::Installer deb{InstallerKind::Deb, bytes_of("!<arch>\n"), ".deb"};
-  EXPECT_FALSE(alv::install_appimage(deb, target, "Alvorim", error));
-  EXPECT_EQ(error, "invalid updater binary");
+  auto refused = alv::install_appimage(deb, target, "Alvorim");
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.error(), "invalid updater binary");
   EXPECT_TRUE(std::filesystem::is_empty(tmp));
 
   // A replacement that fails leaves the target as it was and no folder in the temporary
   // directory: here the folder beside the target has gone.
   std::string gone = dir + "/gone/Alvorim.AppImage";
-  EXPECT_FALSE(alv::install_appimage(inst, gone, "Alvorim", error));
-  EXPECT_EQ(error.rfind("could not write beside " + gone, 0), 0u) << error;
+  auto failed = alv::install_appimage(inst, gone, "Alvorim");
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(failed.error().rfind("could not write beside " + gone, 0), 0u) << failed.error();
   EXPECT_TRUE(std::filesystem::is_empty(tmp));
   EXPECT_EQ(read_file(target), fake_appimage("new"));
   std::filesystem::remove_all(dir);
@@ -222,9 +220,8 @@ TEST(Installer, OldUpdateFoldersAreRemovedAtStartUp) {
 TEST(Installer, APackageIsWrittenIntoItsOwnFolderAndNamedForTheSystemsInstaller) {
   std::string dir = make_temp_dir("alv-package");
   alv::Installer deb{InstallerKind::Deb, {'!', '<', 'a', 'r', 'c', 'h', '>'}, ".deb"};
-  std::string error;
-  auto path = alv::write_package(deb, dir, "Alvorim", "1.0.3", error);
-  ASSERT_TRUE(path) << error;
+  auto path = alv::write_package(deb, dir, "Alvorim", "1.0.3");
+  ASSERT_TRUE(path) << path.error();
   EXPECT_EQ(read_file(*path), "!<arch>");
   EXPECT_EQ(path->substr(path->rfind('/')), "/Alvorim-1.0.3-installer.deb");
   EXPECT_EQ(path->rfind(dir + "/alvorim-update-", 0), 0u) << *path;
@@ -236,10 +233,12 @@ TEST(Installer, APackageIsWrittenIntoItsOwnFolderAndNamedForTheSystemsInstaller)
 
   // Only a package is written; a folder that cannot be written gives the reason and leaves nothing.
   alv::Installer appimage{InstallerKind::AppImage, {1, 2}, ".AppImage"};
-  EXPECT_FALSE(alv::write_package(appimage, dir, "Alvorim", "1.0.3", error));
-  EXPECT_EQ(error, "invalid updater binary");
-  EXPECT_FALSE(alv::write_package(deb, dir + "/no/such/folder", "Alvorim", "1.0.3", error));
-  EXPECT_NE(error.find("could not create a temporary folder"), std::string::npos) << error;
+  auto not_deb = alv::write_package(appimage, dir, "Alvorim", "1.0.3");
+  EXPECT_FALSE(not_deb);
+  EXPECT_EQ(not_deb.error(), "invalid updater binary");
+  auto no_folder = alv::write_package(deb, dir + "/no/such/folder", "Alvorim", "1.0.3");
+  EXPECT_FALSE(no_folder);
+  EXPECT_NE(no_folder.error().find("could not create a temporary folder"), std::string::npos) << no_folder.error();
   EXPECT_TRUE(std::filesystem::is_empty(dir));
 
   EXPECT_EQ(alv::file_uri("/tmp/a b/Alvorim-1.0.3-installer.deb"), "file:///tmp/a%20b/Alvorim-1.0.3-installer.deb");

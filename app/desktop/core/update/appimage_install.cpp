@@ -108,48 +108,38 @@ int remove_old_update_folders(const std::string& temp_dir, const std::vector<std
   return removed;
 }
 
-std::optional<std::string> running_appimage(const AppImageLaunch& launch, std::string& error) {
+Result<std::string> running_appimage(const AppImageLaunch& launch) {
   const std::string not_started =
       "this copy of the application was not started from an AppImage, so it cannot replace "
       "itself; download the new version from the site";
   if (!launch.appimage || launch.appimage->empty() || (*launch.appimage)[0] != '/' || !launch.appdir ||
-      launch.appdir->empty()) {
-    error = not_started;
-    return std::nullopt;
-  }
+      launch.appdir->empty())
+    return fail(not_started);
   // The running executable must come from the AppImage's own mounted folder: otherwise
   // $APPIMAGE is just a variable of the environment and may name any file.
   auto appdir = real_path(*launch.appdir);
   auto self = real_path(launch.self_exe);
-  if (!appdir || !self || *appdir == "/" || self->rfind(*appdir + "/", 0) != 0) {
-    error = not_started;
-    return std::nullopt;
-  }
+  if (!appdir || !self || *appdir == "/" || self->rfind(*appdir + "/", 0) != 0) return fail(not_started);
   auto file = real_path(*launch.appimage);
   struct stat st {};
-  if (!file || ::stat(file->c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !is_appimage_file(*file)) {
-    error = "the file named by APPIMAGE is not an AppImage, so it is not replaced; download the new "
-            "version from the site";
-    return std::nullopt;
-  }
+  if (!file || ::stat(file->c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !is_appimage_file(*file))
+    return fail("the file named by APPIMAGE is not an AppImage, so it is not replaced; download the new "
+                "version from the site");
   // ... and from that AppImage's own mount, not from a folder that merely looks like one.
-  if (!mounted_appimage(launch.mountinfo, *appdir, {base_name(*launch.appimage), base_name(*file)})) {
-    error = "APPDIR is not the mounted AppImage that APPIMAGE names, so nothing is replaced; download "
-            "the new version from the site";
-    return std::nullopt;
-  }
-  return file;
+  if (!mounted_appimage(launch.mountinfo, *appdir, {base_name(*launch.appimage), base_name(*file)}))
+    return fail("APPDIR is not the mounted AppImage that APPIMAGE names, so nothing is replaced; download "
+                "the new version from the site");
+  return std::move(*file);
 }
 
-bool install_appimage(const Installer& installer, const std::string& target, const std::string& product,
-                      std::string& error) {
-  if (installer.kind != InstallerKind::AppImage) { error = kInvalidUpdater; return false; }
+Result<void> install_appimage(const Installer& installer, const std::string& target, const std::string& product) {
+  if (installer.kind != InstallerKind::AppImage) return fail(kInvalidUpdater);
   // The copy beside the target lies on the same file system, so the rename is atomic.
   std::string next_tmpl = dir_of(target) + "/." + product + "-next-XXXXXX";
   std::vector<char> nbuf(next_tmpl.begin(), next_tmpl.end());
   nbuf.push_back('\0');
   Fd next(::mkostemp(nbuf.data(), O_CLOEXEC));
-  if (next.fd < 0) { error = sys_error("could not write beside " + target); return false; }
+  if (next.fd < 0) return fail(sys_error("could not write beside " + target));
   std::string next_path(nbuf.data());
   struct stat st {};
   // The target's permissions, owner-executable, never more than 0755 (no set-id bits, no
@@ -157,13 +147,13 @@ bool install_appimage(const Installer& installer, const std::string& target, con
   mode_t mode = ::stat(target.c_str(), &st) == 0 ? ((st.st_mode & 0755) | 0100) : 0755;
   if (!write_all(next.fd, installer.bytes) || ::fchmod(next.fd, mode) != 0 || ::fsync(next.fd) != 0 ||
       ::rename(next_path.c_str(), target.c_str()) != 0) {
-    error = sys_error("could not replace " + target);
+    Failure failure{sys_error("could not replace " + target)};  // errno before unlink changes it
     ::unlink(next_path.c_str());
-    return false;
+    return failure;
   }
   Fd dir(::open(dir_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.fd >= 0) ::fsync(dir.fd);
-  return true;
+  return {};
 }
 
 }  // namespace alv

@@ -12,9 +12,8 @@ bool starts(std::span<const std::uint8_t> d, std::initializer_list<std::uint8_t>
 
 }  // namespace
 
-std::optional<Installer> recognise_installer(std::span<const std::uint8_t> data, std::string& error) {
-  auto whole = [&](InstallerKind k, const char* ext) {
-    error.clear();
+Result<Installer> recognise_installer(std::span<const std::uint8_t> data) {
+  auto whole = [&](InstallerKind k, const char* ext) -> Result<Installer> {
     return Installer{k, std::vector<std::uint8_t>(data.begin(), data.end()), ext};
   };
   if (starts(data, {0x7F, 'E', 'L', 'F'}) && data.size() > 10 && data[8] == 'A' && data[9] == 'I' &&
@@ -26,8 +25,7 @@ std::optional<Installer> recognise_installer(std::span<const std::uint8_t> data,
   if (data.size() >= 8 + 16 && std::equal(kDebHead, kDebHead + 21, data.begin()) &&
       (data[21] == ' ' || data[21] == '/'))
     return whole(InstallerKind::Deb, ".deb");
-  error = kInvalidUpdater;
-  return std::nullopt;
+  return fail(kInvalidUpdater);
 }
 
 std::string installer_file_name(const std::string& product, const std::string& version,

@@ -1,10 +1,11 @@
 // What a downloaded update is, recognised by its first bytes.
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "../result.h"
 
 namespace alv {
 
@@ -20,8 +21,8 @@ inline constexpr const char* kInvalidUpdater = "invalid updater binary";
 
 // An ELF file with the AppImage type-2 mark ("AI" 02 at offset 8): AppImage; an ar archive whose
 // first member is "debian-binary": a Debian package. Anything else (a Windows installer too, until
-// a Windows host exists): nullopt with kInvalidUpdater.
-std::optional<Installer> recognise_installer(std::span<const std::uint8_t> data, std::string& error);
+// a Windows host exists): kInvalidUpdater.
+Result<Installer> recognise_installer(std::span<const std::uint8_t> data);
 
 // "<product>-<version>-installer<extension>"
 std::string installer_file_name(const std::string& product, const std::string& version,

@@ -16,8 +16,6 @@ std::string_view bare_version(std::string_view v) {
 
 namespace {
 
-ManifestResult fail(std::string why) { return ManifestResult{std::nullopt, std::move(why)}; }
-
 // A text field that may be absent or null; false when it holds anything but a string.
 bool optional_text(const json& obj, const char* name, std::optional<std::string>& out) {
   auto it = obj.find(name);
@@ -59,7 +57,7 @@ bool deeper_than(std::string_view text, int limit) {
   return false;
 }
 
-ManifestResult parse_manifest(std::string_view body, const std::vector<std::string>& platform_keys) {
+Result<Manifest> parse_manifest(std::string_view body, const std::vector<std::string>& platform_keys) {
   // Checked on the text, before anything is built from it: every later copy of the document
   // (the record's rawJson) is then bounded too.
   if (deeper_than(body, kMaxManifestDepthLevels))
@@ -94,7 +92,7 @@ ManifestResult parse_manifest(std::string_view body, const std::vector<std::stri
     if (!required_text(doc, "signature", m.signature)) return fail(not_set("signature"));
   }
   m.raw = std::move(doc);
-  return ManifestResult{std::move(m), {}};
+  return m;
 }
 
 }  // namespace alv

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "../result.h"
+
 namespace alv {
 
 struct Manifest {
@@ -16,11 +18,6 @@ struct Manifest {
   std::string url;                      // the file to install
   std::string signature;                // base64 of the whole minisign signature file
   nlohmann::json raw;                   // the manifest as received
-};
-
-struct ManifestResult {
-  std::optional<Manifest> manifest;
-  std::string error;  // set when manifest is empty
 };
 
 // The keys under which this build is looked up in `platforms`, in order.
@@ -33,7 +30,7 @@ inline constexpr int kMaxManifestDepthLevels = 32;
 // Whether the JSON text nests objects and arrays more than `limit` levels deep.
 bool deeper_than(std::string_view text, int limit);
 
-ManifestResult parse_manifest(std::string_view body, const std::vector<std::string>& platform_keys);
+Result<Manifest> parse_manifest(std::string_view body, const std::vector<std::string>& platform_keys);
 
 // The announced version without a leading "v", as it is compared.
 std::string_view bare_version(std::string_view v);

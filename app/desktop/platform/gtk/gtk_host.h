@@ -47,19 +47,19 @@ class GtkPlatform final : public Platform {
  public:
   GtkPlatform(int* argc, char*** argv) : argc_(argc), argv_(argv) {}
 
-  bool init(std::string& error) override;
-  bool create_window(const WindowSpec& spec, std::string& error) override;
+  Result<void> init() override;
+  Result<void> create_window(const WindowSpec& spec) override;
   void navigate(const std::string& url) override;
   int run() override;
   void post(std::function<void()> task) override;
-  bool open_with_default_handler(const std::string& address, std::string& error) override;
+  Result<void> open_with_default_handler(const std::string& address) override;
   bool allow_outside_action(bool reader_action) override;
   [[noreturn]] void exit_now(int status) override;
 
  private:
   // gtk_web_view.cpp
-  bool make_context(std::string& error);
-  bool make_view(WebKitUserContentManager* content, const GdkRGBA& background, std::string& error);
+  Result<void> make_context();
+  Result<void> make_view(WebKitUserContentManager* content, const GdkRGBA& background);
   static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self);
   static WebKitWebView* on_create_automation_view(WebKitAutomationSession*, gpointer self);
 
@@ -82,7 +82,7 @@ class GtkPlatform final : public Platform {
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
 
   // gtk_messages.cpp
-  bool add_page_scripts(WebKitUserContentManager* content, std::string& error);
+  Result<void> add_page_scripts(WebKitUserContentManager* content);
   static gboolean on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                                     gpointer self);
 

@@ -7,7 +7,7 @@
 
 namespace alv {
 
-bool GtkPlatform::add_page_scripts(WebKitUserContentManager* content, std::string& error) {
+Result<void> GtkPlatform::add_page_scripts(WebKitUserContentManager* content) {
   // The bridge scripts are injected only into documents of the application's origins.
   std::vector<std::string> allow = script_allow_list(spec_.app_origins);
   std::vector<const char*> allow_list;
@@ -22,14 +22,12 @@ bool GtkPlatform::add_page_scripts(WebKitUserContentManager* content, std::strin
   }
   if (!spec_.message_channel.empty() && spec_.on_message) {
     if (!webkit_user_content_manager_register_script_message_handler_with_reply(
-            content, spec_.message_channel.c_str(), nullptr)) {
-      error = "não foi possível registrar o canal de mensagens das páginas";
-      return false;
-    }
+            content, spec_.message_channel.c_str(), nullptr))
+      return fail("não foi possível registrar o canal de mensagens das páginas");
     std::string signal = "script-message-with-reply-received::" + spec_.message_channel;
     g_signal_connect(content, signal.c_str(), G_CALLBACK(on_script_message), this);
   }
-  return true;
+  return {};
 }
 
 gboolean GtkPlatform::on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,

@@ -16,16 +16,14 @@ GtkTestHooks& test_hooks() {
   return hooks;
 }
 
-bool GtkPlatform::init(std::string& error) {
-  if (!gtk_init_check(argc_, argv_)) {
-    error = "não há uma tela disponível (verifique a variável DISPLAY ou WAYLAND_DISPLAY)";
-    return false;
-  }
+Result<void> GtkPlatform::init() {
+  if (!gtk_init_check(argc_, argv_))
+    return fail("não há uma tela disponível (verifique a variável DISPLAY ou WAYLAND_DISPLAY)");
   start_mark("gtk iniciado");
-  return true;
+  return {};
 }
 
-bool GtkPlatform::create_window(const WindowSpec& spec, std::string& error) {
+Result<void> GtkPlatform::create_window(const WindowSpec& spec) {
   start_mark("janela: início (ponte e atualizações prontas)");
   spec_ = spec;
   const auto& w = spec.record;
@@ -36,17 +34,17 @@ bool GtkPlatform::create_window(const WindowSpec& spec, std::string& error) {
   choose_view_compositing();
   start_mark("janela: composição escolhida");
 
-  if (!make_context(error)) return false;
+  if (auto made = make_context(); !made) return made;
   register_scheme();
   start_mark("janela: contexto web");
 
   GPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
-  if (!add_page_scripts(content.get(), error)) return false;
+  if (auto added = add_page_scripts(content.get()); !added) return added;
 
   GdkRGBA bg{};
   if (!gdk_rgba_parse(&bg, w.background.c_str())) gdk_rgba_parse(&bg, "#141416");
   bg.alpha = 1.0;
-  if (!make_view(content.get(), bg, error)) return false;
+  if (auto made = make_view(content.get(), bg); !made) return made;
   start_mark("janela: visão web criada");
 
   make_window(bg);
@@ -58,7 +56,7 @@ bool GtkPlatform::create_window(const WindowSpec& spec, std::string& error) {
   connect_downloads();
   follow_page_full_screen();
   if (start_trace_on()) trace_first_load();
-  return true;
+  return {};
 }
 
 void GtkPlatform::navigate(const std::string& url) {
@@ -90,14 +88,14 @@ void GtkPlatform::post(std::function<void()> task) {
       boxed, [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
 }
 
-bool GtkPlatform::open_with_default_handler(const std::string& address, std::string& error) {
+Result<void> GtkPlatform::open_with_default_handler(const std::string& address) {
   GError* err = nullptr;
   if (!g_app_info_launch_default_for_uri(address.c_str(), nullptr, &err)) {
-    error = err ? err->message : "falha ao abrir o endereço";
+    Failure failure{err ? err->message : "falha ao abrir o endereço"};
     if (err) g_error_free(err);
-    return false;
+    return failure;
   }
-  return true;
+  return {};
 }
 
 bool GtkPlatform::allow_outside_action(bool reader_action) {

@@ -10,7 +10,7 @@ constexpr guint kMemoryLimitMiB = 300;
 
 }  // namespace
 
-bool GtkPlatform::make_context(std::string& error) {
+Result<void> GtkPlatform::make_context() {
   GPtr<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
       "base-data-directory", spec_.profile_dir.c_str(), "base-cache-directory",
       spec_.cache_dir.c_str(), nullptr));
@@ -26,7 +26,7 @@ bool GtkPlatform::make_context(std::string& error) {
   webkit_memory_pressure_settings_set_poll_interval(pressure.get(), 5);
   context_.reset(WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data.get(),
                                                  "memory-pressure-settings", pressure.get(), nullptr)));
-  if (!context_) { error = "não foi possível criar o contexto do WebKit"; return false; }
+  if (!context_) return fail("não foi possível criar o contexto do WebKit");
   // Every page comes from the embedded store, which answers from memory at once: whole pages
   // kept for Back (the page cache, turned off with the view's settings below) would only hold
   // memory here. The memory cache stays, small: with none (the document-viewer model) a
@@ -36,10 +36,10 @@ bool GtkPlatform::make_context(std::string& error) {
   webkit_web_context_set_automation_allowed(context_.get(), automation_);
   if (automation_)
     g_signal_connect(context_.get(), "automation-started", G_CALLBACK(on_automation_started), this);
-  return true;
+  return {};
 }
 
-bool GtkPlatform::make_view(WebKitUserContentManager* content, const GdkRGBA& background, std::string& error) {
+Result<void> GtkPlatform::make_view(WebKitUserContentManager* content, const GdkRGBA& background) {
   // The view is made with its settings, so that WebKit starts in the chosen drawing mode.
   GPtr<WebKitSettings> view_settings(webkit_settings_new());
   webkit_settings_set_enable_page_cache(view_settings.get(), FALSE);
@@ -47,12 +47,12 @@ bool GtkPlatform::make_view(WebKitUserContentManager* content, const GdkRGBA& ba
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "settings", view_settings.get(), "web-context", context_.get(),
                                        "user-content-manager", content,
                                        "is-controlled-by-automation", automation_, nullptr));
-  if (!view_) { error = "não foi possível criar a visão web"; return false; }
+  if (!view_) return fail("não foi possível criar a visão web");
   auto* settings = webkit_web_view_get_settings(view_);
   webkit_settings_set_enable_developer_extras(settings, automation_);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_web_view_set_background_color(view_, &background);
-  return true;
+  return {};
 }
 
 WebKitWebView* GtkPlatform::on_create_automation_view(WebKitAutomationSession*, gpointer self) {
