@@ -38,7 +38,7 @@ TEST(Installer, RecognisesFilesByTheirFirstBytes) {
        std::nullopt, "", ""},
       {"ar magic alone", "!<arch>\n", std::nullopt, "", ""},
       {"a zip archive", "PK\x03\x04garbage", std::nullopt, "", ""},
-      {"plain ELF", std::string("\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00", 11), std::nullopt, "", ""},
+      {"plain ELF", std::string("\177ELF\x02\x01\x01\x00\x00\x00\x00", 11), std::nullopt, "", ""},
       {"text", "#!/bin/sh\nrm -rf /\n", std::nullopt, "", ""},
       {"one byte", "M", std::nullopt, "", ""},
       {"empty", "", std::nullopt, "", ""},

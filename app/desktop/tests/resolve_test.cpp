@@ -230,7 +230,7 @@ TEST(Resolve, CorruptEntryIsAnErrorAnswer) {
 // or cut short, is still a corrupt entry. The hand-made stream is checked against Brotli's own
 // decoder first.
 TEST(Store, StoredBlocksAreCopiedOrReportedCorrupt) {
-  const std::string stream("\x20\x00\x10" "abc" "\x03", 7);
+  const std::string stream("\040\000\020abc\003", 7);
   std::uint8_t dec[8];
   std::size_t n = sizeof dec;
   ASSERT_EQ(BrotliDecoderDecompress(stream.size(), reinterpret_cast<const std::uint8_t*>(stream.data()), &n, dec),

@@ -38,7 +38,7 @@ bool is_appimage_file(const std::string& path) {
   Fd f(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   unsigned char head[11] = {};
   if (f.fd < 0 || ::read(f.fd, head, sizeof head) != static_cast<ssize_t>(sizeof head)) return false;
-  return std::memcmp(head, "\x7f" "ELF", 4) == 0 && head[8] == 'A' && head[9] == 'I' && head[10] == 2;
+  return std::memcmp(head, "\177ELF", 4) == 0 && head[8] == 'A' && head[9] == 'I' && head[10] == 2;
 }
 
 std::string base_name(const std::string& p) {
