@@ -85,8 +85,7 @@ int run_app(Platform& platform, const Config& cfg, const Store& store, const Lau
     spec.on_request = [&store](const std::string& url) { return resolve(store, url, kOrigin); };
     std::vector<std::string> origins{kOrigin};
     if (launch.dev_server) origins.push_back(origin_of(cfg.dev_url));
-    spec.document_start_scripts = {bridge_script(bridge.key(), kBridgeChannel, origins),
-                                   link_guard_script()};
+    spec.document_start_scripts = {bridge_script(bridge.key(), kBridgeChannel, origins), link_guard_script()};
     spec.app_origins = origins;
     spec.foreign_test_origins = launch.foreign_test_origins;
     spec.development = launch.dev_server;

@@ -23,7 +23,7 @@ struct UpdateSettings {
   std::string pubkey_base64;           // base64 of a minisign public-key file
   bool allow_downgrade = false;
   bool require_signed_version = false;
-  unsigned max_download_mib = 512;     // the largest update file accepted
+  unsigned max_download_mib = 512;  // the largest update file accepted
 };
 
 struct Config {
@@ -31,9 +31,9 @@ struct Config {
   std::string version;
   std::string description;
   std::string package_name;
-  std::string public_origin;   // https origin of the public site
-  std::string identifier;      // reverse-domain identifier, e.g. br.com.alvorim.app
-  std::string dev_url;         // used only by development builds
+  std::string public_origin;  // https origin of the public site
+  std::string identifier;     // reverse-domain identifier, e.g. br.com.alvorim.app
+  std::string dev_url;        // used only by development builds
   WindowRecord window;
   UpdateSettings updater;
   // window label -> granted operations

@@ -18,16 +18,16 @@ using RequestHandler = std::function<Answer(const std::string& url)>;
 using Reply = std::function<void(bool ok, const std::string& payload)>;
 
 // A page's message to the host: the window's label, the message's JSON text, and the reply.
-using MessageHandler = std::function<void(const std::string& window_label,
-                                          const std::string& json, Reply reply)>;
+using MessageHandler =
+    std::function<void(const std::string& window_label, const std::string& json, Reply reply)>;
 
 struct WindowSpec {
   WindowRecord record;
-  std::string scheme;          // the application origin's scheme, e.g. "alvorim"
-  std::string profile_dir;     // local storage and caches
+  std::string scheme;       // the application origin's scheme, e.g. "alvorim"
+  std::string profile_dir;  // local storage and caches
   std::string cache_dir;
   std::vector<std::string> document_start_scripts;  // run at the creation of every document
-  std::string message_channel;  // name of the script-message channel for MessageHandler
+  std::string message_channel;                      // name of the script-message channel for MessageHandler
   RequestHandler on_request;
   MessageHandler on_message;
   std::vector<std::string> icon_files;  // PNG files for the window icon, small to large

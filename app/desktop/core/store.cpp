@@ -20,9 +20,15 @@ bool copy_stored(const std::uint8_t* p, std::size_t n, std::uint32_t raw_size, s
   auto get = [&](int count) {
     std::uint32_t v = 0;
     for (int i = 0; i < count; ++i) {
-      if (pos >= n) { ok = false; return 0u; }
+      if (pos >= n) {
+        ok = false;
+        return 0u;
+      }
       v |= static_cast<std::uint32_t>((p[pos] >> bit) & 1u) << i;
-      if (++bit == 8) { bit = 0; ++pos; }
+      if (++bit == 8) {
+        bit = 0;
+        ++pos;
+      }
     }
     return v;
   };

@@ -12,10 +12,10 @@
 namespace alv {
 
 struct StoreEntry {
-  const char* key;       // "/index.html"
+  const char* key;  // "/index.html"
   std::uint32_t key_len;
-  std::uint64_t offset;  // into the blob
-  std::uint32_t size;    // compressed length
+  std::uint64_t offset;    // into the blob
+  std::uint32_t size;      // compressed length
   std::uint32_t raw_size;  // decompressed length
 };
 
@@ -41,7 +41,10 @@ inline bool server_only_file(std::string_view key) {
 // FNV-1a; the build step and the lookup must agree on it.
 constexpr std::uint32_t store_hash(std::string_view s) {
   std::uint32_t h = 2166136261u;
-  for (unsigned char c : s) { h ^= c; h *= 16777619u; }
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 16777619u;
+  }
   return h;
 }
 

@@ -8,8 +8,7 @@ namespace {
 
 // Constant-time, so that a page cannot find the key a character at a time.
 bool same_key(const std::string& given, std::string_view key) {
-  return !key.empty() && given.size() == key.size() &&
-         sodium_memcmp(given.data(), key.data(), key.size()) == 0;
+  return !key.empty() && given.size() == key.size() && sodium_memcmp(given.data(), key.data(), key.size()) == 0;
 }
 
 }  // namespace
@@ -20,8 +19,7 @@ Result<BridgeCall> check_call(std::string_view text, std::string_view key, const
   auto msg = json::parse(text.begin(), text.end(), nullptr, false);
   if (msg.is_discarded() || !msg.is_object()) return fail(kRefusedMalformed);
   auto k = msg.find("k");
-  if (k == msg.end() || !k->is_string() || !same_key(k->get<std::string>(), key))
-    return fail(kRefusedKey);
+  if (k == msg.end() || !k->is_string() || !same_key(k->get<std::string>(), key)) return fail(kRefusedKey);
   auto op = msg.find("op");
   if (op == msg.end() || !op->is_string()) return fail(kRefusedMalformed);
   BridgeCall call{op->get<std::string>(), json::object()};

@@ -19,6 +19,6 @@ inline constexpr const char* kRefusedMalformed = "Call refused: not a bridge cal
 // Checks, in order: the form of the message, this launch's key, the operation and the window's
 // permission for it. The refusal's text otherwise.
 Result<BridgeCall> check_call(std::string_view json, std::string_view key, const std::string& label,
-                       const PermissionTable& table);
+                              const PermissionTable& table);
 
 }  // namespace alv

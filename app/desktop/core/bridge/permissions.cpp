@@ -23,8 +23,7 @@ constexpr Op kOps[] = {
 
 }  // namespace
 
-Result<void> check_permission(const PermissionTable& table, const std::string& label,
-                              const std::string& op) {
+Result<void> check_permission(const PermissionTable& table, const std::string& label, const std::string& op) {
   if (op == "exit" || op == "quit") return fail("Call refused: a page may not end the application");
   const Op* known = nullptr;
   for (const auto& o : kOps)

@@ -21,7 +21,6 @@ inline constexpr const char* kRelaunch = "relaunch";
 
 // Ok when `label`'s pages may call `op`; otherwise the refusal text. Unknown operations and
 // ending the application are refused whatever the table says.
-Result<void> check_permission(const PermissionTable& table, const std::string& label,
-                             const std::string& op);
+Result<void> check_permission(const PermissionTable& table, const std::string& label, const std::string& op);
 
 }  // namespace alv

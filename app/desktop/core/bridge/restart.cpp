@@ -30,12 +30,13 @@ Result<void> spawn_detached(const std::string& program, const std::vector<std::s
 
 void add_restart(Bridge& bridge, Platform& platform, std::vector<std::string> args,
                  const AppImageLaunch& launch, std::function<void()> before_exit) {
-  bridge.add(ops::kRelaunch, [&platform, args = std::move(args), launch, before_exit](const nlohmann::json&,
-                                                                                      Reply reply) {
-    if (auto started = spawn_detached(relaunch_target(launch), args); !started) return reply(false, started.error());
-    if (before_exit) before_exit();
-    platform.exit_now(0);
-  });
+  bridge.add(ops::kRelaunch,
+             [&platform, args = std::move(args), launch, before_exit](const nlohmann::json&, Reply reply) {
+               if (auto started = spawn_detached(relaunch_target(launch), args); !started)
+                 return reply(false, started.error());
+               if (before_exit) before_exit();
+               platform.exit_now(0);
+             });
 }
 
 }  // namespace alv

@@ -51,8 +51,8 @@ std::string base_name(const std::string& p) {
 std::string unescape_mount_field(const std::string& f) {
   std::string out;
   for (std::size_t i = 0; i < f.size(); ++i) {
-    if (f[i] == '\\' && i + 3 < f.size() && f[i + 1] >= '0' && f[i + 1] <= '3' &&
-        f[i + 2] >= '0' && f[i + 2] <= '7' && f[i + 3] >= '0' && f[i + 3] <= '7') {
+    if (f[i] == '\\' && i + 3 < f.size() && f[i + 1] >= '0' && f[i + 1] <= '3' && f[i + 2] >= '0' &&
+        f[i + 2] <= '7' && f[i + 3] >= '0' && f[i + 3] <= '7') {
       out.push_back(static_cast<char>((f[i + 1] - '0') * 64 + (f[i + 2] - '0') * 8 + (f[i + 3] - '0')));
       i += 3;
     } else {
@@ -65,7 +65,8 @@ std::string unescape_mount_field(const std::string& f) {
 // Whether `mountinfo` shows `appdir` as the mount point of the AppImage `names` (its file name as
 // given and as resolved): a FUSE mount of this user, whose source or subtype is that name. Of
 // mounts stacked on one point the last is the one seen there.
-bool mounted_appimage(const std::string& mountinfo, const std::string& appdir, const std::vector<std::string>& names) {
+bool mounted_appimage(const std::string& mountinfo, const std::string& appdir,
+                      const std::vector<std::string>& names) {
   std::ifstream in(mountinfo);
   const std::string user = "user_id=" + std::to_string(::getuid());
   bool ours = false;
@@ -99,7 +100,8 @@ int remove_old_update_folders(const std::string& temp_dir, const std::vector<std
     bool ours = false;
     for (const auto& p : prefixes) ours = ours || name.rfind(p, 0) == 0;
     struct stat st {};
-    if (!ours || ::lstat(de.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) continue;
+    if (!ours || ::lstat(de.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+      continue;
     const auto changed = std::chrono::system_clock::from_time_t(st.st_mtime);
     if (now - changed < std::chrono::seconds(max_age_seconds)) continue;
     std::error_code ignored;
@@ -132,7 +134,8 @@ Result<std::string> running_appimage(const AppImageLaunch& launch) {
   return std::move(*file);
 }
 
-Result<void> install_appimage(const Installer& installer, const std::string& target, const std::string& product) {
+Result<void> install_appimage(const Installer& installer, const std::string& target,
+                              const std::string& product) {
   if (installer.kind != InstallerKind::AppImage) return fail(kInvalidUpdater);
   // The copy beside the target lies on the same file system, so the rename is atomic.
   std::string next_tmpl = dir_of(target) + "/." + product + "-next-XXXXXX";

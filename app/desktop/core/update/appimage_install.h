@@ -14,7 +14,7 @@ namespace alv {
 struct AppImageLaunch {
   std::optional<std::string> appimage;
   std::optional<std::string> appdir;
-  std::string self_exe = "/proc/self/exe";  // the running executable
+  std::string self_exe = "/proc/self/exe";         // the running executable
   std::string mountinfo = "/proc/self/mountinfo";  // the mounts this process sees
 };
 
@@ -29,7 +29,8 @@ Result<std::string> running_appimage(const AppImageLaunch& launch);
 // ".<product>-next-XXXXXX", on the same file system) and renamed over it; the new file keeps
 // the target's mode, at most 0755. The reason on failure; `target` is then intact and nothing is
 // left.
-Result<void> install_appimage(const Installer& installer, const std::string& target, const std::string& product);
+Result<void> install_appimage(const Installer& installer, const std::string& target,
+                              const std::string& product);
 
 // Removes the update folders of earlier runs from `temp_dir`: this user's folders whose name
 // begins with one of `prefixes` and that were last changed more than `max_age_seconds` ago (a

@@ -86,8 +86,7 @@ Result<HttpsAnswer> https_get(const HttpsRequest& req) {
   std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
   if (!curl) return fail("could not start an HTTPS transfer");
   Transfer t{&req, curl.get()};
-  std::unique_ptr<curl_slist, SlistFree> headers(
-      curl_slist_append(nullptr, ("Accept: " + req.accept).c_str()));
+  std::unique_ptr<curl_slist, SlistFree> headers(curl_slist_append(nullptr, ("Accept: " + req.accept).c_str()));
   char errbuf[CURL_ERROR_SIZE] = "";
   CURL* c = curl.get();
   // The settings that protect and bound the transfer: a libcurl that refuses one fails it (the

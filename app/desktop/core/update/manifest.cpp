@@ -10,9 +10,7 @@ using nlohmann::json;
 std::vector<std::string> platform_keys_linux() { return {"linux-x86_64"}; }
 std::vector<std::string> platform_keys_linux_deb() { return {"linux-x86_64-deb"}; }
 
-std::string_view bare_version(std::string_view v) {
-  return !v.empty() && v[0] == 'v' ? v.substr(1) : v;
-}
+std::string_view bare_version(std::string_view v) { return !v.empty() && v[0] == 'v' ? v.substr(1) : v; }
 
 namespace {
 
@@ -61,7 +59,8 @@ Result<Manifest> parse_manifest(std::string_view body, const std::vector<std::st
   // Checked on the text, before anything is built from it: every later copy of the document
   // (the record's rawJson) is then bounded too.
   if (deeper_than(body, kMaxManifestDepthLevels))
-    return fail("the updater response is nested more than " + std::to_string(kMaxManifestDepthLevels) + " levels deep");
+    return fail("the updater response is nested more than " + std::to_string(kMaxManifestDepthLevels) +
+                " levels deep");
   json doc = json::parse(body.begin(), body.end(), nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) return fail("the updater response is not valid JSON");
   if (!doc.is_object()) return fail("the updater response is not a JSON object");
@@ -79,7 +78,10 @@ Result<Manifest> parse_manifest(std::string_view body, const std::vector<std::st
     if (!p->is_object()) return fail("the `platforms` field of the updater response is not an object");
     const json* entry = nullptr;
     for (const auto& key : platform_keys)
-      if (auto e = p->find(key); e != p->end() && e->is_object()) { entry = &*e; break; }
+      if (auto e = p->find(key); e != p->end() && e->is_object()) {
+        entry = &*e;
+        break;
+      }
     if (!entry) {
       std::string names;
       for (const auto& key : platform_keys) names += (names.empty() ? "`" : "` or `") + key;

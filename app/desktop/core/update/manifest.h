@@ -21,7 +21,7 @@ struct Manifest {
 };
 
 // The keys under which this build is looked up in `platforms`, in order.
-std::vector<std::string> platform_keys_linux();    // {"linux-x86_64"}: an AppImage
+std::vector<std::string> platform_keys_linux();      // {"linux-x86_64"}: an AppImage
 std::vector<std::string> platform_keys_linux_deb();  // {"linux-x86_64-deb"}: a Debian package
 
 // The deepest nesting of objects and arrays a manifest may have.

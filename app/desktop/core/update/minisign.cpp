@@ -24,8 +24,8 @@ std::optional<std::string> base64_decode(std::string_view text) {
   std::string out(text.size() / 4 * 3 + 3, '\0');
   std::size_t len = 0;
   const char* end = nullptr;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(),
-                        text.size(), nullptr, &len, &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
+  if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(),
+                        nullptr, &len, &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
       end != text.data() + text.size())
     return std::nullopt;
   out.resize(len);
@@ -76,8 +76,8 @@ Result<MinisignSignature> parse_minisign_signature(std::string_view base64_file)
     return fail("the update signature is not a minisign signature file");
   auto raw = base64_decode(lines[1]);
   auto global = base64_decode(lines[3]);
-  if (!raw || raw->size() != 74 || (*raw)[0] != 'E' || ((*raw)[1] != 'D' && (*raw)[1] != 'd') ||
-      !global || global->size() != 64)
+  if (!raw || raw->size() != 74 || (*raw)[0] != 'E' || ((*raw)[1] != 'D' && (*raw)[1] != 'd') || !global ||
+      global->size() != 64)
     return fail("the update signature is not a valid minisign Ed25519 signature");
   MinisignSignature s;
   s.prehashed = (*raw)[1] == 'D';
@@ -91,16 +91,14 @@ Result<MinisignSignature> parse_minisign_signature(std::string_view base64_file)
 Result<void> verify_minisign(const MinisignKey& key, const MinisignSignature& sig,
                              std::span<const std::uint8_t> data) {
   init_sodium();
-  if (key.key_id != sig.key_id)
-    return fail("the update was signed with another key than the release key");
+  if (key.key_id != sig.key_id) return fail("the update was signed with another key than the release key");
   int bad;
   if (sig.prehashed) {
     unsigned char hash[crypto_generichash_BYTES_MAX];
     crypto_generichash(hash, sizeof hash, data.data(), data.size(), nullptr, 0);
     bad = crypto_sign_verify_detached(sig.signature.data(), hash, sizeof hash, key.public_key.data());
   } else {
-    bad = crypto_sign_verify_detached(sig.signature.data(), data.data(), data.size(),
-                                      key.public_key.data());
+    bad = crypto_sign_verify_detached(sig.signature.data(), data.data(), data.size(), key.public_key.data());
   }
   if (bad) return fail("the update's signature does not match the downloaded file");
   std::vector<std::uint8_t> global(sig.signature.begin(), sig.signature.end());
@@ -129,7 +127,8 @@ Result<void> check_signed_platform(std::string_view trusted_comment, const std::
     if (*platform == k) return {};
   std::string mine;
   for (const auto& k : keys) mine += (mine.empty() ? "" : ", ") + k;
-  return fail("the update was signed for the platform " + std::string(*platform) + ", not for this build (" + mine + ")");
+  return fail("the update was signed for the platform " + std::string(*platform) + ", not for this build (" +
+              mine + ")");
 }
 
 Result<void> check_signed_version(std::string_view trusted_comment, std::string_view announced) {

@@ -22,7 +22,7 @@ struct MinisignSignature {
   bool prehashed = true;  // "ED": over BLAKE2b-512 of the file; "Ed" (legacy): over the file
   std::array<std::uint8_t, 8> key_id{};
   std::array<std::uint8_t, 64> signature{};
-  std::string trusted_comment;  // without the "trusted comment: " prefix
+  std::string trusted_comment;                      // without the "trusted comment: " prefix
   std::array<std::uint8_t, 64> global_signature{};  // over signature || trusted comment
 };
 

@@ -64,7 +64,8 @@ Result<std::optional<Manifest>> check_for_update(const UpdaterSettings& s, const
 }
 
 Result<std::vector<std::uint8_t>> download_update(const UpdaterSettings& s, const std::string& url,
-                                                  const DownloadEvents& events, const std::atomic<bool>* cancelled) {
+                                                  const DownloadEvents& events,
+                                                  const std::atomic<bool>* cancelled) {
   if (url.rfind("https://", 0) != 0)
     return fail("The update's download address must use a secure protocol like `https`.");
   std::vector<std::uint8_t> bytes;

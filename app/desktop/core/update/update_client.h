@@ -66,7 +66,8 @@ struct DownloadEvents {
 
 // The downloaded file's bytes.
 Result<std::vector<std::uint8_t>> download_update(const UpdaterSettings& s, const std::string& url,
-                                const DownloadEvents& events, const std::atomic<bool>* cancelled);
+                                                  const DownloadEvents& events,
+                                                  const std::atomic<bool>* cancelled);
 
 // The signature (with the release key), the signed version and the kind of installer.
 Result<Installer> verify_update(const UpdaterSettings& s, const std::string& announced_version,

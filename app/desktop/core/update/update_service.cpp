@@ -225,10 +225,10 @@ void UpdateService::install(const json& args, Reply reply) {
 }
 
 void UpdateService::install_worker(State& st_ref, const std::string& version, const std::string& url,
-                                 const std::string& signature,
-                                 const std::function<void(nlohmann::json)>& push,
-                                 const std::function<void(Result<void>)>& finish,
-                                 const std::function<void(std::string)>& hand_over) {
+                                   const std::string& signature,
+                                   const std::function<void(nlohmann::json)>& push,
+                                   const std::function<void(Result<void>)>& finish,
+                                   const std::function<void(std::string)>& hand_over) {
   State* st = &st_ref;
   // Where the new version would go is settled before anything is downloaded.
   std::string target;

@@ -18,12 +18,15 @@ gboolean GtkPlatform::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
   auto* me = static_cast<GtkPlatform*>(self);
   if (!me->closing_) {
     me->closing_ = true;
-    me->close_timeout_ = g_timeout_add(2000, [](gpointer p) -> gboolean {
-      auto* m = static_cast<GtkPlatform*>(p);
-      m->close_timeout_ = 0;
-      m->finish_close();
-      return G_SOURCE_REMOVE;
-    }, me);
+    me->close_timeout_ = g_timeout_add(
+        2000,
+        [](gpointer p) -> gboolean {
+          auto* m = static_cast<GtkPlatform*>(p);
+          m->close_timeout_ = 0;
+          m->finish_close();
+          return G_SOURCE_REMOVE;
+        },
+        me);
     webkit_web_view_try_close(me->view_);
   }
   return TRUE;

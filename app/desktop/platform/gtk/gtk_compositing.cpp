@@ -43,7 +43,8 @@ void GtkPlatform::apply_compositing(WebKitSettings* settings) {
   // own thread there, which repaints them as it goes.
   if (paints_on_cpu(compositing_)) {
     const bool off = disable_feature(settings, "AsyncOverflowScrolling");
-    g_log("alvorim", G_LOG_LEVEL_DEBUG, "rolagem de caixas na linha da página: %s", off ? "sim" : "recurso ausente neste WebKit");
+    g_log("alvorim", G_LOG_LEVEL_DEBUG, "rolagem de caixas na linha da página: %s",
+          off ? "sim" : "recurso ausente neste WebKit");
   }
 }
 
@@ -56,7 +57,8 @@ void GtkPlatform::composite_for(const std::string& url) {
       webkit_web_view_get_settings(view_),
       on ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   const std::string page(page_name(url));
-  g_log("alvorim", G_LOG_LEVEL_DEBUG, "página %s: composição %s", page.empty() ? "inicial" : page.c_str(), on ? "ligada" : "desligada");
+  g_log("alvorim", G_LOG_LEVEL_DEBUG, "página %s: composição %s", page.empty() ? "inicial" : page.c_str(),
+        on ? "ligada" : "desligada");
 }
 
 }  // namespace alv

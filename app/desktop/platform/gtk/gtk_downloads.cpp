@@ -42,9 +42,9 @@ gboolean GtkPlatform::on_decide_destination(WebKitDownload* download, gchar* sug
 // The platform's save dialog, with the suggested name, in the reader's download folder.
 // Empty when the reader cancelled.
 std::string GtkPlatform::ask_save_path(const std::string& suggested) {
-  GtkWidget* dialog = gtk_file_chooser_dialog_new(
-      "Salvar arquivo", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancelar",
-      GTK_RESPONSE_CANCEL, "_Salvar", GTK_RESPONSE_ACCEPT, nullptr);
+  GtkWidget* dialog =
+      gtk_file_chooser_dialog_new("Salvar arquivo", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SAVE,
+                                  "_Cancelar", GTK_RESPONSE_CANCEL, "_Salvar", GTK_RESPONSE_ACCEPT, nullptr);
   auto* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
@@ -53,8 +53,9 @@ std::string GtkPlatform::ask_save_path(const std::string& suggested) {
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
   if (test_hooks().on_save_dialog)
     g_signal_connect(dialog, "map", G_CALLBACK(+[](GtkWidget* d, gpointer) {
-      test_hooks().on_save_dialog(GTK_FILE_CHOOSER(d), GTK_DIALOG(d));
-    }), nullptr);
+                       test_hooks().on_save_dialog(GTK_FILE_CHOOSER(d), GTK_DIALOG(d));
+                     }),
+                     nullptr);
   std::string path;
   if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
     if (char* f = gtk_file_chooser_get_filename(chooser)) {

@@ -16,21 +16,34 @@ void GtkPlatform::build_find_bar() {
   auto* finder = webkit_web_view_get_find_controller(view_);
   g_signal_connect(find_entry_, "search-changed", G_CALLBACK(on_find_changed), this);
   g_signal_connect(find_entry_, "activate", G_CALLBACK(+[](GtkEntry*, gpointer f) {
-    webkit_find_controller_search_next(WEBKIT_FIND_CONTROLLER(f)); }), finder);
+                     webkit_find_controller_search_next(WEBKIT_FIND_CONTROLLER(f));
+                   }),
+                   finder);
   g_signal_connect(find_entry_, "next-match", G_CALLBACK(+[](GtkSearchEntry*, gpointer f) {
-    webkit_find_controller_search_next(WEBKIT_FIND_CONTROLLER(f)); }), finder);
+                     webkit_find_controller_search_next(WEBKIT_FIND_CONTROLLER(f));
+                   }),
+                   finder);
   g_signal_connect(find_entry_, "previous-match", G_CALLBACK(+[](GtkSearchEntry*, gpointer f) {
-    webkit_find_controller_search_previous(WEBKIT_FIND_CONTROLLER(f)); }), finder);
-  g_signal_connect(find_entry_, "key-press-event", G_CALLBACK(+[](GtkWidget*, GdkEventKey* ev, gpointer f) -> gboolean {
-    if ((ev->keyval == GDK_KEY_Return || ev->keyval == GDK_KEY_KP_Enter) && (ev->state & GDK_SHIFT_MASK)) {
-      webkit_find_controller_search_previous(WEBKIT_FIND_CONTROLLER(f));
-      return TRUE;
-    }
-    return FALSE; }), finder);
+                     webkit_find_controller_search_previous(WEBKIT_FIND_CONTROLLER(f));
+                   }),
+                   finder);
+  g_signal_connect(
+      find_entry_, "key-press-event", G_CALLBACK(+[](GtkWidget*, GdkEventKey* ev, gpointer f) -> gboolean {
+        if ((ev->keyval == GDK_KEY_Return || ev->keyval == GDK_KEY_KP_Enter) && (ev->state & GDK_SHIFT_MASK)) {
+          webkit_find_controller_search_previous(WEBKIT_FIND_CONTROLLER(f));
+          return TRUE;
+        }
+        return FALSE;
+      }),
+      finder);
   g_signal_connect(finder, "found-text", G_CALLBACK(+[](WebKitFindController*, guint, gpointer e) {
-    gtk_style_context_remove_class(gtk_widget_get_style_context(GTK_WIDGET(e)), "error"); }), find_entry_);
+                     gtk_style_context_remove_class(gtk_widget_get_style_context(GTK_WIDGET(e)), "error");
+                   }),
+                   find_entry_);
   g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(+[](WebKitFindController*, gpointer e) {
-    gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(e)), "error"); }), find_entry_);
+                     gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(e)), "error");
+                   }),
+                   find_entry_);
   g_signal_connect(find_bar_, "notify::search-mode-enabled", G_CALLBACK(on_find_mode), this);
 }
 
@@ -56,9 +69,8 @@ void GtkPlatform::on_find_changed(GtkSearchEntry* entry, gpointer self) {
     gtk_style_context_remove_class(gtk_widget_get_style_context(GTK_WIDGET(entry)), "error");
     return;
   }
-  webkit_find_controller_search(finder, text,
-                                WEBKIT_FIND_OPTIONS_CASE_INSENSITIVE | WEBKIT_FIND_OPTIONS_WRAP_AROUND,
-                                G_MAXUINT);
+  webkit_find_controller_search(
+      finder, text, WEBKIT_FIND_OPTIONS_CASE_INSENSITIVE | WEBKIT_FIND_OPTIONS_WRAP_AROUND, G_MAXUINT);
 }
 
 void GtkPlatform::on_find_mode(GObject*, GParamSpec*, gpointer self) {

@@ -35,7 +35,9 @@ namespace alv {
 
 // Owning handles for GObject references.
 struct GObjectUnref {
-  void operator()(gpointer p) const { if (p) g_object_unref(p); }
+  void operator()(gpointer p) const {
+    if (p) g_object_unref(p);
+  }
 };
 template <class T>
 using GPtr = std::unique_ptr<T, GObjectUnref>;
@@ -134,15 +136,15 @@ class GtkPlatform final : public Platform {
   bool composited_ = true;           // the view's compositing now
   GPtr<WebKitWebContext> context_;
   GPtr<JSCContext> reply_context_;  // builds the values of the bridge's replies
-  WebKitWebView* view_ = nullptr;  // owned by window_
-  GtkWidget* window_ = nullptr;    // owned by GTK until destroyed
-  GtkWidget* overlay_ = nullptr;   // owned by window_
-  GtkWidget* find_bar_ = nullptr;  // owned by window_, made at the first Ctrl+F
+  WebKitWebView* view_ = nullptr;   // owned by window_
+  GtkWidget* window_ = nullptr;     // owned by GTK until destroyed
+  GtkWidget* overlay_ = nullptr;    // owned by window_
+  GtkWidget* find_bar_ = nullptr;   // owned by window_, made at the first Ctrl+F
   GtkWidget* find_entry_ = nullptr;
-  ActionGate gate_;  // outside launches and downloads: the reader's, a few in a row
-  int downloads_allowed_ = 0;  // downloads decided for and not yet started
+  ActionGate gate_;                         // outside launches and downloads: the reader's, a few in a row
+  int downloads_allowed_ = 0;               // downloads decided for and not yet started
   std::optional<Rect> before_full_screen_;  // where the window was, while laid over its monitor
-  bool closing_ = false;  // the window's close was asked; waiting for the page
+  bool closing_ = false;                    // the window's close was asked; waiting for the page
   bool closed_ = false;
   guint close_timeout_ = 0;
   bool shown_ = false;

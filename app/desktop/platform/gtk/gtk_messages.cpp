@@ -14,9 +14,9 @@ Result<void> GtkPlatform::add_page_scripts(WebKitUserContentManager* content) {
   for (const auto& a : allow) allow_list.push_back(a.c_str());
   allow_list.push_back(nullptr);
   for (const auto& source : spec_.document_start_scripts) {
-    auto* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-                                          allow_list.data(), nullptr);
+    auto* script =
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list.data(), nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
   }
@@ -30,8 +30,8 @@ Result<void> GtkPlatform::add_page_scripts(WebKitUserContentManager* content) {
   return {};
 }
 
-gboolean GtkPlatform::on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
-                                        gpointer self) {
+gboolean GtkPlatform::on_script_message(WebKitUserContentManager*, JSCValue* value,
+                                        WebKitScriptMessageReply* reply, gpointer self) {
   auto* me = static_cast<GtkPlatform*>(self);
   char* json = jsc_value_to_json(value, 0);
   std::string text = json ? json : "null";
@@ -52,9 +52,7 @@ gboolean GtkPlatform::on_script_message(WebKitUserContentManager*, JSCValue* val
   };
   // The reply must be settled exactly once, whatever the handler does.
   auto once = std::make_shared<std::once_flag>();
-  Reply r = [settle, once](bool ok, const std::string& payload) {
-    std::call_once(*once, settle, ok, payload);
-  };
+  Reply r = [settle, once](bool ok, const std::string& payload) { std::call_once(*once, settle, ok, payload); };
   try {
     me->spec_.on_message(me->spec_.record.label, text, r);
   } catch (const std::exception& e) {

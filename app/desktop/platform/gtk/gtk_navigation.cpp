@@ -21,15 +21,16 @@ gboolean GtkPlatform::on_decide_policy(WebKitWebView* view, WebKitPolicyDecision
       type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
     return FALSE;
   auto* me = static_cast<GtkPlatform*>(self);
-  auto* action = webkit_navigation_policy_decision_get_navigation_action(
-      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  auto* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   NavRequest r;
   const char* target = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   const char* document = webkit_web_view_get_uri(view);
   r.target = target ? target : "";
   r.document = document ? document : "";
-  r.reader_click = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
-                   webkit_navigation_action_is_user_gesture(action);
+  r.reader_click =
+      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+      webkit_navigation_action_is_user_gesture(action);
   r.new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
   NavVerdict verdict = decide_navigation(r, me->spec_.app_origins);
   // A test build may show one outside origin, as a document of another origin.

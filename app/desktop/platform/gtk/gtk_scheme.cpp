@@ -7,14 +7,16 @@ namespace alv {
 namespace {
 
 struct GBytesUnref {
-  void operator()(GBytes* b) const { if (b) g_bytes_unref(b); }
+  void operator()(GBytes* b) const {
+    if (b) g_bytes_unref(b);
+  }
 };
 
 }  // namespace
 
 void GtkPlatform::register_scheme() {
-  webkit_web_context_register_uri_scheme(context_.get(), spec_.scheme.c_str(), on_scheme_request,
-                                         this, nullptr);
+  webkit_web_context_register_uri_scheme(context_.get(), spec_.scheme.c_str(), on_scheme_request, this,
+                                         nullptr);
   auto* security = webkit_web_context_get_security_manager(context_.get());
   webkit_security_manager_register_uri_scheme_as_secure(security, spec_.scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, spec_.scheme.c_str());
@@ -34,12 +36,12 @@ void GtkPlatform::on_scheme_request(WebKitURISchemeRequest* request, gpointer se
     a.body = e.what();
   }
   if (me->tracing_requests_)
-    start_mark("pedido %s: %" G_GINT64_FORMAT " µs, %zu bytes", a.key.c_str(), g_get_monotonic_time() - asked, a.body.size());
+    start_mark("pedido %s: %" G_GINT64_FORMAT " µs, %zu bytes", a.key.c_str(), g_get_monotonic_time() - asked,
+               a.body.size());
   // The body moves into the GBytes, which frees it when WebKit is done.
   auto* body = new std::string(std::move(a.body));
-  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
-                                             [](gpointer p) { delete static_cast<std::string*>(p); },
-                                             body);
+  GBytes* bytes = g_bytes_new_with_free_func(
+      body->data(), body->size(), [](gpointer p) { delete static_cast<std::string*>(p); }, body);
   std::unique_ptr<GBytes, GBytesUnref> hold(bytes);
   GPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
   GPtr<WebKitURISchemeResponse> response(

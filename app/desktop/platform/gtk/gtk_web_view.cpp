@@ -11,9 +11,9 @@ constexpr guint kMemoryLimitMiB = 300;
 }  // namespace
 
 Result<void> GtkPlatform::make_context() {
-  GPtr<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
-      "base-data-directory", spec_.profile_dir.c_str(), "base-cache-directory",
-      spec_.cache_dir.c_str(), nullptr));
+  GPtr<WebKitWebsiteDataManager> data(
+      webkit_website_data_manager_new("base-data-directory", spec_.profile_dir.c_str(), "base-cache-directory",
+                                      spec_.cache_dir.c_str(), nullptr));
   // The web process releases its caches and collects garbage once it passes a third of
   // kMemoryLimitMiB, harder past half, checking every few seconds: WebKit's default limit is
   // the machine's memory, so a long session kept growing (measured with
@@ -44,8 +44,8 @@ Result<void> GtkPlatform::make_view(WebKitUserContentManager* content, const Gdk
   GPtr<WebKitSettings> view_settings(webkit_settings_new());
   webkit_settings_set_enable_page_cache(view_settings.get(), FALSE);
   apply_compositing(view_settings.get());
-  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "settings", view_settings.get(), "web-context", context_.get(),
-                                       "user-content-manager", content,
+  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "settings", view_settings.get(), "web-context",
+                                       context_.get(), "user-content-manager", content,
                                        "is-controlled-by-automation", automation_, nullptr));
   if (!view_) return fail("não foi possível criar a visão web");
   auto* settings = webkit_web_view_get_settings(view_);

@@ -84,7 +84,8 @@ void GtkPlatform::place_window(const WindowRecord& w) {
   Rect area{0, 0, w.width, w.height};
   GdkDisplay* display = gdk_display_get_default();
   GdkMonitor* monitor = display ? gdk_display_get_primary_monitor(display) : nullptr;
-  if (!monitor && display && gdk_display_get_n_monitors(display) > 0) monitor = gdk_display_get_monitor(display, 0);
+  if (!monitor && display && gdk_display_get_n_monitors(display) > 0)
+    monitor = gdk_display_get_monitor(display, 0);
   if (monitor) {
     GdkRectangle wa{};
     gdk_monitor_get_workarea(monitor, &wa);
@@ -102,8 +103,7 @@ void GtkPlatform::paint_background(const GdkRGBA& bg) {
   std::string rule = std::string("window { background-color: ") + colour + "; }";
   g_free(colour);
   gtk_css_provider_load_from_data(css.get(), rule.c_str(), -1, nullptr);
-  gtk_style_context_add_provider(gtk_widget_get_style_context(window_),
-                                 GTK_STYLE_PROVIDER(css.get()),
+  gtk_style_context_add_provider(gtk_widget_get_style_context(window_), GTK_STYLE_PROVIDER(css.get()),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
@@ -121,7 +121,8 @@ void GtkPlatform::set_icons(const std::vector<std::string>& files) {
       const bool ok = gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(png.data()),
                                               png.size(), nullptr);
       if (gdk_pixbuf_loader_close(loader.get(), nullptr) && ok)
-        if (auto* pix = gdk_pixbuf_loader_get_pixbuf(loader.get())) list = g_list_append(list, g_object_ref(pix));
+        if (auto* pix = gdk_pixbuf_loader_get_pixbuf(loader.get()))
+          list = g_list_append(list, g_object_ref(pix));
     }
   if (list) gtk_window_set_icon_list(GTK_WINDOW(window_), list);
   g_list_free_full(list, g_object_unref);
@@ -133,13 +134,15 @@ void GtkPlatform::set_icons(const std::vector<std::string>& files) {
 // when the page leaves full screen.
 void GtkPlatform::follow_page_full_screen() {
   g_signal_connect(view_, "enter-fullscreen", G_CALLBACK(+[](WebKitWebView*, gpointer p) -> gboolean {
-    static_cast<GtkPlatform*>(p)->cover_monitor(true);
-    return FALSE;  // WebKit goes on to full screen
-  }), this);
+                     static_cast<GtkPlatform*>(p)->cover_monitor(true);
+                     return FALSE;  // WebKit goes on to full screen
+                   }),
+                   this);
   g_signal_connect(view_, "leave-fullscreen", G_CALLBACK(+[](WebKitWebView*, gpointer p) -> gboolean {
-    static_cast<GtkPlatform*>(p)->cover_monitor(false);
-    return FALSE;
-  }), this);
+                     static_cast<GtkPlatform*>(p)->cover_monitor(false);
+                     return FALSE;
+                   }),
+                   this);
 }
 
 void GtkPlatform::cover_monitor(bool on) {
