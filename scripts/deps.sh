@@ -22,16 +22,17 @@ step() {  # step TEXT COMMAND...: runs one step, its output into the log
   exit 1
 }
 
-# Build: compiler, CMake, GTK 3 + WebKitGTK 4.1, Brotli, curl, JSON, sodium, zip, Node.js.
+# Build: compiler, CMake, GTK 3 + WebKitGTK 4.1, Brotli, curl, JSON, sodium, Node.js.
 BUILD_PKGS=(build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
-  libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev libzip-dev nodejs npm
+  libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev nodejs npm
   librsvg2-bin icnsutils icoutils)
 # Tests: GoogleTest, Benchmark, clang's libFuzzer, Xvfb, WebKitWebDriver, Chromium, PHP, minisign,
 # sqlite3 (reads the web view's storage database), poppler-utils (reads printed PDFs),
 # apache2-bin (serves the published site with its .htaccess rules; no service is started),
-# x11-utils (xprop reads the icons of the host's window).
+# x11-utils (xprop reads the icons of the host's window), clang-format (checks the host's C++ layout).
 TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb
-  webkit2gtk-driver chromium php-cli minisign openssl xauth xdotool sqlite3 poppler-utils apache2-bin x11-utils)
+  webkit2gtk-driver chromium php-cli minisign openssl xauth xdotool sqlite3 poppler-utils apache2-bin x11-utils
+  clang-format)
 
 # Packaging: the package's validators (dpkg-dev brings dpkg-shlibdeps for its dependencies).
 PACKAGE_PKGS=(dpkg-dev desktop-file-utils appstream lintian)

@@ -38,6 +38,10 @@ stage site-unit run_node_tests tests/unit/; count_tap "$LOG/site-unit.log"
 # The contact endpoint on PHP's built-in server, its mail captured.
 stage endpoint run_node_tests tests/endpoint/; count_tap "$LOG/endpoint.log"
 
+# The host's C++ layout, as .clang-format describes it (read only: nothing is rewritten; to apply
+# it, `clang-format -i` the files it names).
+stage cpp-format bash -c "find app/desktop -name '*.cpp' -o -name '*.h' -o -name '*.c' | sort | xargs clang-format --dry-run --Werror"
+
 # 2. The host and its unit tests.
 stage host-configure cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALVORIM_TESTS=ON -DALVORIM_BENCH=ON
 stage host-build cmake --build build -j"$(nproc)"

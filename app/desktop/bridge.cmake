@@ -2,7 +2,6 @@
 # Platform-free: linked into the core, which the host and the unit tests both use.
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
-pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_package(nlohmann_json REQUIRED)
 find_package(Threads REQUIRED)
 
@@ -15,7 +14,7 @@ add_library(alv_update_formats STATIC
   core/update/installer.cpp
 )
 target_include_directories(alv_update_formats PUBLIC core)
-target_link_libraries(alv_update_formats PUBLIC nlohmann_json::nlohmann_json PkgConfig::SODIUM PkgConfig::LIBZIP)
+target_link_libraries(alv_update_formats PUBLIC nlohmann_json::nlohmann_json PkgConfig::SODIUM)
 target_compile_options(alv_update_formats PRIVATE -Wall -Wextra)
 
 add_library(alv_bridge STATIC

@@ -37,9 +37,11 @@ void on_request(WebKitURISchemeRequest* request, gpointer) {
   auto ends = [&](const char* x) {
     return path.size() >= strlen(x) && path.compare(path.size() - strlen(x), strlen(x), x) == 0;
   };
-  const char* type = ends(".css") ? "text/css" : ends(".js") ? "text/javascript" :
-                     ends(".woff2") ? "font/woff2" : ends(".ico") ? "image/vnd.microsoft.icon" :
-                     "text/html";
+  const char* type = ends(".css")     ? "text/css"
+                     : ends(".js")    ? "text/javascript"
+                     : ends(".woff2") ? "font/woff2"
+                     : ends(".ico")   ? "image/vnd.microsoft.icon"
+                                      : "text/html";
   webkit_uri_scheme_request_finish(request, in, static_cast<gint64>(body.size()), type);
   g_object_unref(in);
 }
@@ -53,9 +55,15 @@ void on_automation(WebKitWebContext*, WebKitAutomationSession* session, gpointer
 
 int main(int argc, char** argv) {
   const char* site = std::getenv("ALV_BARE_SITE");
-  if (!site) { g_printerr("bare_webkit: defina ALV_BARE_SITE\n"); return 2; }
+  if (!site) {
+    g_printerr("bare_webkit: defina ALV_BARE_SITE\n");
+    return 2;
+  }
   load_site(site);
-  if (!gtk_init_check(&argc, &argv)) { g_printerr("bare_webkit: sem tela\n"); return 1; }
+  if (!gtk_init_check(&argc, &argv)) {
+    g_printerr("bare_webkit: sem tela\n");
+    return 1;
+  }
   const bool automation = std::getenv("WEBKIT_INSPECTOR_SERVER") != nullptr;
 
   std::string data = std::string(g_get_user_data_dir()) + "/bare-webkit";

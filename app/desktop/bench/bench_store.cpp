@@ -17,7 +17,9 @@
 
 #include "resolve.h"
 
-namespace alv { const StoreData& bench_image_store(); }
+namespace alv {
+const StoreData& bench_image_store();
+}
 
 namespace {
 
@@ -78,9 +80,9 @@ void BM_Lookup(benchmark::State& state) {
   for (auto _ : state)
     for (auto k : keys) benchmark::DoNotOptimize(site().find(k));
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
-  state.counters["ns_por_chave"] = benchmark::Counter(
-      static_cast<double>(keys.size()), benchmark::Counter::kIsIterationInvariantRate |
-                                            benchmark::Counter::kInvert);
+  state.counters["ns_por_chave"] =
+      benchmark::Counter(static_cast<double>(keys.size()),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_Resolve(benchmark::State& state, std::string kind) {
@@ -114,9 +116,8 @@ void BM_Memcpy(benchmark::State& state, std::string kind) {
   const Kind& k = kinds()[kind];
   std::vector<std::string> raw;
   for (auto* e : k.entries) {
-    std::string b, err;
-    k.store->decompress(*e, b, err);
-    raw.push_back(std::move(b));
+    auto b = k.store->decompress(*e);
+    raw.push_back(b ? std::move(*b) : std::string());
   }
   std::string out;
   for (auto _ : state)
@@ -157,9 +158,11 @@ void record_target(const std::string& name, double figure, double floor, const c
     return std::string(b);
   };
   if (std::FILE* f = std::fopen(file, "a")) {
-    std::fprintf(f, "{\"name\":\"%s\",\"figure\":%s,\"floor\":%s,\"unit\":\"%s\",\"ratio\":%s,"
-                 "\"limit\":\"%s\",\"met\":%s}\n", name.c_str(), num(figure).c_str(), num(floor).c_str(), unit,
-                 num(ratio).c_str(), limit, met ? "true" : "false");
+    std::fprintf(f,
+                 "{\"name\":\"%s\",\"figure\":%s,\"floor\":%s,\"unit\":\"%s\",\"ratio\":%s,"
+                 "\"limit\":\"%s\",\"met\":%s}\n",
+                 name.c_str(), num(figure).c_str(), num(floor).c_str(), unit, num(ratio).c_str(), limit,
+                 met ? "true" : "false");
     std::fclose(f);
   }
 }
@@ -186,8 +189,8 @@ int main(int argc, char** argv) {
     record_target("armazenamento: busca por chave", rep.rate["lookup"], NAN, "ns", NAN, "<= 100 ns",
                   rep.rate["lookup"] <= 100);
   }
-  std::printf("  %-16s %8s %9s %12s %12s %12s %12s %12s\n", "tipo", "entradas", "MB",
-              "resolve MB/s", "brotli MB/s", "memcpy MB/s", "tempo/brotli", "veloc./memcpy");
+  std::printf("  %-16s %8s %9s %12s %12s %12s %12s %12s\n", "tipo", "entradas", "MB", "resolve MB/s",
+              "brotli MB/s", "memcpy MB/s", "tempo/brotli", "veloc./memcpy");
   for (const auto& [name, k] : kinds()) {
     double res = rep.rate["resolve/" + name], bro = rep.rate["brotli/" + name],
            mem = rep.rate["memcpy/" + name];
@@ -195,17 +198,17 @@ int main(int argc, char** argv) {
     // Text is held to Brotli's own decode; pictures (the site's own and the generated ones),
     // stored as uncompressed meta-blocks, to memcpy.
     const bool picture = name == "imagens-geradas" || name == "imagens";
-    const char* goal = picture                    ? (res / mem >= 1.0 / 3 ? "ok (>= 0.33x memcpy)" : "FORA (>= 0.33x memcpy)")
-                       : bro / res <= 1.2         ? "ok (<= 1.20x brotli)"
-                                                  : "FORA (<= 1.20x brotli)";
+    const char* goal = picture ? (res / mem >= 1.0 / 3 ? "ok (>= 0.33x memcpy)" : "FORA (>= 0.33x memcpy)")
+                       : bro / res <= 1.2 ? "ok (<= 1.20x brotli)"
+                                          : "FORA (<= 1.20x brotli)";
     std::printf("  %-16s %8zu %9.2f %12.0f %12.0f %12.0f %11.2fx %11.2fx   %s\n", name.c_str(),
                 k.entries.size(), k.raw / 1e6, res / 1e6, bro / 1e6, mem / 1e6, bro / res, res / mem, goal);
     if (name == "imagens-geradas")
-      record_target("armazenamento: " + name + " vs memcpy", res / 1e6, mem / 1e6, "MB/s", res / mem, ">= 0.33x",
-                    res / mem >= 1.0 / 3);
+      record_target("armazenamento: " + name + " vs memcpy", res / 1e6, mem / 1e6, "MB/s", res / mem,
+                    ">= 0.33x", res / mem >= 1.0 / 3);
     else if (name != "imagens")
-      record_target("armazenamento: " + name + " vs brotli", res / 1e6, bro / 1e6, "MB/s", res / bro, ">= 0.83x (tempo <= 1.2x)",
-                    bro / res <= 1.2);
+      record_target("armazenamento: " + name + " vs brotli", res / 1e6, bro / 1e6, "MB/s", res / bro,
+                    ">= 0.83x (tempo <= 1.2x)", bro / res <= 1.2);
   }
   benchmark::Shutdown();
   return 0;

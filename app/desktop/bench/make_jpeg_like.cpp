@@ -19,9 +19,14 @@ int main(int argc, char** argv) {
   std::uint64_t x = 0x9E3779B97F4A7C15ull;
   for (long i = 0; i < count; ++i) {
     std::string b(static_cast<std::size_t>(size), '\0');
-    b[0] = '\xFF'; b[1] = '\xD8'; b[2] = '\xFF'; b[3] = '\xE0';
+    b[0] = '\xFF';
+    b[1] = '\xD8';
+    b[2] = '\xFF';
+    b[3] = '\xE0';
     for (std::size_t j = 4; j < b.size(); ++j) {
-      x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+      x ^= x << 13;
+      x ^= x >> 7;
+      x ^= x << 17;
       b[j] = static_cast<char>(x >> 24);
     }
     const auto p = dir / "img" / ("foto-" + std::to_string(i) + ".jpg");

@@ -52,14 +52,13 @@ std::optional<std::string> env_copy(const char* name) {
 
 int run_app(Platform& platform, const Config& cfg, const Store& store, const Launch& launch,
             std::ostream& err) {
-  std::string error;
   auto fatal = [&](const std::string& why) {
     err << "não foi possível abrir o Alvorim: " << why << std::endl;
     return 1;
   };
   try {
     if (cfg.identifier.empty()) return fatal("a configuração não tem um identificador válido");
-    if (!platform.init(error)) return fatal(error);
+    if (auto up = platform.init(); !up) return fatal(up.error());
 
     // The bridge: this launch's key, then its services in order (outside addresses, updates,
     // restart). They live until the event loop ends; the updater's workers are joined first.
@@ -86,8 +85,7 @@ int run_app(Platform& platform, const Config& cfg, const Store& store, const Lau
     spec.on_request = [&store](const std::string& url) { return resolve(store, url, kOrigin); };
     std::vector<std::string> origins{kOrigin};
     if (launch.dev_server) origins.push_back(origin_of(cfg.dev_url));
-    spec.document_start_scripts = {bridge_script(bridge.key(), kBridgeChannel, origins),
-                                   link_guard_script()};
+    spec.document_start_scripts = {bridge_script(bridge.key(), kBridgeChannel, origins), link_guard_script()};
     spec.app_origins = origins;
     spec.foreign_test_origins = launch.foreign_test_origins;
     spec.development = launch.dev_server;
@@ -95,7 +93,7 @@ int run_app(Platform& platform, const Config& cfg, const Store& store, const Lau
     spec.on_message = [&bridge](const std::string& label, const std::string& json, Reply reply) {
       bridge.handle(label, json, reply);
     };
-    if (!platform.create_window(spec, error)) return fatal(error);
+    if (auto window = platform.create_window(spec); !window) return fatal(window.error());
 
     platform.navigate(launch.dev_server ? join_url(cfg.dev_url, cfg.window.start_page)
                                         : join_url(kOrigin, cfg.window.start_page));

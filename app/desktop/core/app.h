@@ -33,7 +33,6 @@ inline constexpr const char* kOrigin = "alvorim://localhost";
 
 // Builds everything and runs the window; returns the exit status. A fatal start-up failure
 // writes "não foi possível abrir o Alvorim: <reason>" to `err` and returns 1.
-int run_app(Platform& platform, const Config& cfg, const Store& store, const Launch& launch,
-            std::ostream& err);
+int run_app(Platform& platform, const Config& cfg, const Store& store, const Launch& launch, std::ostream& err);
 
 }  // namespace alv

@@ -14,7 +14,6 @@ struct WindowRecord {
   bool center = true;
   bool resizable = true;
   std::string background;  // "#rrggbb"
-  bool zoom_hotkeys = false;
   bool browser_accelerator_keys = true;
   bool drag_drop_to_page = false;  // false: the host takes dropped files
 };
@@ -22,10 +21,9 @@ struct WindowRecord {
 struct UpdateSettings {
   std::vector<std::string> endpoints;  // https addresses, tried in order
   std::string pubkey_base64;           // base64 of a minisign public-key file
-  std::string install_mode;            // "passive"
   bool allow_downgrade = false;
   bool require_signed_version = false;
-  unsigned max_download_mib = 512;     // the largest update file accepted
+  unsigned max_download_mib = 512;  // the largest update file accepted
 };
 
 struct Config {
@@ -33,9 +31,9 @@ struct Config {
   std::string version;
   std::string description;
   std::string package_name;
-  std::string public_origin;   // https origin of the public site
-  std::string identifier;      // reverse-domain identifier, e.g. br.com.alvorim.app
-  std::string dev_url;         // used only by development builds
+  std::string public_origin;  // https origin of the public site
+  std::string identifier;     // reverse-domain identifier, e.g. br.com.alvorim.app
+  std::string dev_url;        // used only by development builds
   WindowRecord window;
   UpdateSettings updater;
   // window label -> granted operations

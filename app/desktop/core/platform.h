@@ -7,6 +7,7 @@
 
 #include "config.h"
 #include "resolve.h"
+#include "result.h"
 
 namespace alv {
 
@@ -17,16 +18,16 @@ using RequestHandler = std::function<Answer(const std::string& url)>;
 using Reply = std::function<void(bool ok, const std::string& payload)>;
 
 // A page's message to the host: the window's label, the message's JSON text, and the reply.
-using MessageHandler = std::function<void(const std::string& window_label,
-                                          const std::string& json, Reply reply)>;
+using MessageHandler =
+    std::function<void(const std::string& window_label, const std::string& json, Reply reply)>;
 
 struct WindowSpec {
   WindowRecord record;
-  std::string scheme;          // the application origin's scheme, e.g. "alvorim"
-  std::string profile_dir;     // local storage and caches
+  std::string scheme;       // the application origin's scheme, e.g. "alvorim"
+  std::string profile_dir;  // local storage and caches
   std::string cache_dir;
   std::vector<std::string> document_start_scripts;  // run at the creation of every document
-  std::string message_channel;  // name of the script-message channel for MessageHandler
+  std::string message_channel;                      // name of the script-message channel for MessageHandler
   RequestHandler on_request;
   MessageHandler on_message;
   std::vector<std::string> icon_files;  // PNG files for the window icon, small to large
@@ -42,16 +43,16 @@ struct WindowSpec {
 class Platform {
  public:
   virtual ~Platform() = default;
-  // Connects to the window system. False with a reason when there is none.
-  virtual bool init(std::string& error) = 0;
-  virtual bool create_window(const WindowSpec& spec, std::string& error) = 0;
+  // Connects to the window system; the reason when there is none.
+  virtual Result<void> init() = 0;
+  virtual Result<void> create_window(const WindowSpec& spec) = 0;
   virtual void navigate(const std::string& url) = 0;
   // Runs the event loop until the window is closed; returns the exit status.
   virtual int run() = 0;
   // Runs a task on the window thread; safe to call from any thread.
   virtual void post(std::function<void()> task) = 0;
-  // Hands an address to the desktop's default handler. False with a reason on failure.
-  virtual bool open_with_default_handler(const std::string& address, std::string& error) = 0;
+  // Hands an address to the desktop's default handler; the reason on failure.
+  virtual Result<void> open_with_default_handler(const std::string& address) = 0;
   // Whether an outside launch may go ahead: `reader_action` says the web engine counted the
   // page's call as the reader's action; only a few go ahead in a row (see ActionGate).
   virtual bool allow_outside_action(bool reader_action) = 0;

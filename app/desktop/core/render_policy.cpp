@@ -26,14 +26,14 @@ CompositingSetting parse_compositing_setting(const char* value, std::string* war
   if (v == "on" || v == "1") return CompositingSetting::On;
   if (v == "off" || v == "0") return CompositingSetting::Off;
   if (warning)
-    *warning = std::string(kCompositingEnv) + "=" + value +
-               " não é on, off nem auto; a escolha fica automática";
+    *warning =
+        std::string(kCompositingEnv) + "=" + value + " não é on, off nem auto; a escolha fica automática";
   return CompositingSetting::Auto;
 }
 
 bool is_software_renderer(std::string_view gl_renderer) {
-  static constexpr std::array<std::string_view, 5> kSoftware{
-      "llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"};
+  static constexpr std::array<std::string_view, 5> kSoftware{"llvmpipe", "softpipe", "swrast",
+                                                             "software rasterizer", "swiftshader"};
   const std::string r = lower_trimmed(gl_renderer);
   return std::any_of(kSoftware.begin(), kSoftware.end(),
                      [&](std::string_view s) { return r.find(s) != std::string::npos; });
@@ -49,7 +49,8 @@ CompositingDecision decide_compositing(CompositingSetting setting, const GlProbe
       break;
   }
   if (!probe.render_node)
-    return {false, "composição acelerada: desligada (sem nó de renderização DRM: o GL seria por software)", true};
+    return {false, "composição acelerada: desligada (sem nó de renderização DRM: o GL seria por software)",
+            true};
   if (!probe.gl_renderer)
     return {false, "composição acelerada: desligada (não foi possível criar um contexto GL)"};
   if (is_software_renderer(*probe.gl_renderer))
@@ -69,7 +70,9 @@ std::string_view page_name(std::string_view url) {
   return last == std::string_view::npos ? url : url.substr(last + 1);
 }
 
-bool paints_on_cpu(const CompositingDecision& decision) { return !decision.accelerated && decision.software_gl; }
+bool paints_on_cpu(const CompositingDecision& decision) {
+  return !decision.accelerated && decision.software_gl;
+}
 
 bool page_takes_compositing(const CompositingDecision& decision, std::string_view url) {
   if (decision.accelerated || !decision.software_gl) return decision.accelerated;

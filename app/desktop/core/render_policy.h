@@ -29,10 +29,10 @@ struct GlProbe {
 bool is_software_renderer(std::string_view gl_renderer);
 
 struct CompositingDecision {
-  bool accelerated = true;  // true: WebKit's default; false: accelerated compositing off
-  std::string reason;       // a short Portuguese sentence, for the host's debug log
-  bool software_gl = false; // off because the machine's GL is software (not forced): the pages of
-                            // page_takes_compositing still take it
+  bool accelerated = true;   // true: WebKit's default; false: accelerated compositing off
+  std::string reason;        // a short Portuguese sentence, for the host's debug log
+  bool software_gl = false;  // off because the machine's GL is software (not forced): the pages of
+                             // page_takes_compositing still take it
 };
 
 // Decides from the setting and, for Auto, the probe. Callers probe only when needed: for On and

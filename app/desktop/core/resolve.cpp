@@ -44,8 +44,7 @@ std::size_t authority_start(std::string_view url) {
   if (!alpha(url[0])) return std::string_view::npos;
   for (std::size_t i = 1; i < p; ++i) {
     char c = url[i];
-    if (!alpha(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.')
-      return std::string_view::npos;
+    if (!alpha(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return std::string_view::npos;
   }
   return p + 3;
 }
@@ -80,15 +79,24 @@ std::string_view type_from_extension(std::string_view path) {
   auto dot = name.rfind('.');
   if (dot == std::string_view::npos) return "text/html";
   auto ext = name.substr(dot + 1);
-  struct Row { std::string_view ext, type; };
+  struct Row {
+    std::string_view ext, type;
+  };
   static constexpr std::array<Row, 15> table{{
-      {"html", "text/html"},        {"css", "text/css"},
-      {"less", "text/css"},         {"sass", "text/css"},
-      {"styl", "text/css"},         {"csv", "text/csv"},
-      {"js", "text/javascript"},    {"mjs", "text/javascript"},
-      {"json", "application/json"}, {"jsonld", "application/ld+json"},
-      {"ico", "image/vnd.microsoft.icon"}, {"svg", "image/svg+xml"},
-      {"txt", "text/plain"},        {"mp4", "video/mp4"},
+      {"html", "text/html"},
+      {"css", "text/css"},
+      {"less", "text/css"},
+      {"sass", "text/css"},
+      {"styl", "text/css"},
+      {"csv", "text/csv"},
+      {"js", "text/javascript"},
+      {"mjs", "text/javascript"},
+      {"json", "application/json"},
+      {"jsonld", "application/ld+json"},
+      {"ico", "image/vnd.microsoft.icon"},
+      {"svg", "image/svg+xml"},
+      {"txt", "text/plain"},
+      {"mp4", "video/mp4"},
       {"rtf", "application/rtf"},
   }};
   for (const auto& r : table)
@@ -128,26 +136,25 @@ Answer resolve(const Store& store, std::string_view url, std::string_view window
   // The welcome page itself missing is the store's fault, not the request's.
   const bool missing_file = !e && names_a_file(path) && path != "index.html";
   if (!e && !missing_file) e = store.find("/index.html");
-  auto fail = [&](int status, std::string text) {
+  auto refuse = [&](int status, std::string text) {
     a = Answer{};
     a.status = status;
     a.content_type = "text/plain";
     a.body = std::move(text);
   };
-  std::string error;
   if (missing_file) {
-    fail(404, "arquivo não encontrado no aplicativo");
+    refuse(404, "arquivo não encontrado no aplicativo");
   } else if (!e) {
-    fail(500, "index.html não está no armazenamento do aplicativo");
-  } else if (!store.decompress(*e, a.body, error)) {
-    fail(500, error);
+    refuse(500, "index.html não está no armazenamento do aplicativo");
+  } else if (auto body = store.decompress(*e); !body) {
+    refuse(500, body.error());
   } else {
+    a.body = std::move(*body);
     a.key.assign(e->key, e->key_len);
     std::string_view type = ends_with(path, ".svg") ? std::string_view{} : sniff_type(a.body);
     a.content_type = type.empty() ? std::string(type_from_extension(path)) : std::string(type);
   }
-  a.headers = {{"Content-Type", a.content_type},
-               {"Access-Control-Allow-Origin", std::string(window_origin)}};
+  a.headers = {{"Content-Type", a.content_type}, {"Access-Control-Allow-Origin", std::string(window_origin)}};
   if (auto policy = store.content_policy(); !policy.empty())
     a.headers.emplace_back("Content-Security-Policy", std::string(policy));
   return a;

@@ -20,9 +20,15 @@ bool copy_stored(const std::uint8_t* p, std::size_t n, std::uint32_t raw_size, s
   auto get = [&](int count) {
     std::uint32_t v = 0;
     for (int i = 0; i < count; ++i) {
-      if (pos >= n) { ok = false; return 0u; }
+      if (pos >= n) {
+        ok = false;
+        return 0u;
+      }
       v |= static_cast<std::uint32_t>((p[pos] >> bit) & 1u) << i;
-      if (++bit == 8) { bit = 0; ++pos; }
+      if (++bit == 8) {
+        bit = 0;
+        ++pos;
+      }
     }
     return v;
   };
@@ -50,18 +56,16 @@ bool copy_stored(const std::uint8_t* p, std::size_t n, std::uint32_t raw_size, s
 
 }  // namespace
 
-bool Store::decompress(const StoreEntry& e, std::string& out, std::string& error) const {
-  if (copy_stored(d_.blob + e.offset, e.size, e.raw_size, out)) return true;
+Result<std::string> Store::decompress(const StoreEntry& e) const {
+  std::string out;
+  if (copy_stored(d_.blob + e.offset, e.size, e.raw_size, out)) return out;
   out.resize(e.raw_size);
   std::size_t out_size = e.raw_size;
   auto r = BrotliDecoderDecompress(e.size, d_.blob + e.offset, &out_size,
                                    reinterpret_cast<std::uint8_t*>(out.data()));
-  if (r != BROTLI_DECODER_RESULT_SUCCESS || out_size != e.raw_size) {
-    error = "entrada corrompida no armazenamento: " + std::string(e.key, e.key_len);
-    out.clear();
-    return false;
-  }
-  return true;
+  if (r != BROTLI_DECODER_RESULT_SUCCESS || out_size != e.raw_size)
+    return fail("entrada corrompida no armazenamento: " + std::string(e.key, e.key_len));
+  return out;
 }
 
 void reuse_large_buffers() {

@@ -7,13 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "result.h"
+
 namespace alv {
 
 struct StoreEntry {
-  const char* key;       // "/index.html"
+  const char* key;  // "/index.html"
   std::uint32_t key_len;
-  std::uint64_t offset;  // into the blob
-  std::uint32_t size;    // compressed length
+  std::uint64_t offset;    // into the blob
+  std::uint32_t size;      // compressed length
   std::uint32_t raw_size;  // decompressed length
 };
 
@@ -39,7 +41,10 @@ inline bool server_only_file(std::string_view key) {
 // FNV-1a; the build step and the lookup must agree on it.
 constexpr std::uint32_t store_hash(std::string_view s) {
   std::uint32_t h = 2166136261u;
-  for (unsigned char c : s) { h ^= c; h *= 16777619u; }
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 16777619u;
+  }
   return h;
 }
 
@@ -64,7 +69,7 @@ class Store {
   }
 
   // Decompresses one entry into a new buffer; an error text on a corrupt stream.
-  bool decompress(const StoreEntry& e, std::string& out, std::string& error) const;
+  Result<std::string> decompress(const StoreEntry& e) const;
 
   std::size_t size() const { return d_.count; }
   std::string_view content_policy() const { return d_.content_policy ? d_.content_policy : ""; }

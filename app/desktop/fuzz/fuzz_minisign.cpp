@@ -8,13 +8,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::string error;
-  auto key = alv::parse_minisign_key(text, error);
-  auto sig = alv::parse_minisign_signature(text, error);
+  auto key = alv::parse_minisign_key(text);
+  auto sig = alv::parse_minisign_signature(text);
   if (sig) {
     alv::MinisignKey k = key ? *key : alv::MinisignKey{};
     k.key_id = sig->key_id;
-    (void)alv::verify_minisign(k, *sig, std::span<const std::uint8_t>(data, size), error);
+    (void)alv::verify_minisign(k, *sig, std::span<const std::uint8_t>(data, size));
     (void)alv::check_signed_version(sig->trusted_comment, "1.0.3");
     (void)alv::check_signed_platform(sig->trusted_comment, {"linux-x86_64"});
   }

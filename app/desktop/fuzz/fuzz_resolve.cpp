@@ -8,7 +8,9 @@
 
 #include "resolve.h"
 
-namespace alv { const StoreData& resolve_fixture_store(); }
+namespace alv {
+const StoreData& resolve_fixture_store();
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const alv::Store store(alv::resolve_fixture_store());

@@ -45,9 +45,15 @@ std::string stored(const std::string& raw) {
   auto put = [&](std::uint64_t v, int n) {
     bits |= v << nbits;
     nbits += n;
-    while (nbits >= 8) { out.push_back(static_cast<char>(bits & 0xFF)); bits >>= 8; nbits -= 8; }
+    while (nbits >= 8) {
+      out.push_back(static_cast<char>(bits & 0xFF));
+      bits >>= 8;
+      nbits -= 8;
+    }
   };
-  auto flush = [&]() { if (nbits) put(0, 8 - nbits); };
+  auto flush = [&]() {
+    if (nbits) put(0, 8 - nbits);
+  };
   // The smallest window that holds the file (16 to 24 bits), so the decoder's ring buffer is no
   // larger than the picture it copies.
   int wbits = 16;
@@ -55,19 +61,22 @@ std::string stored(const std::string& raw) {
   if (wbits == 16) {
     put(0, 1);
   } else if (wbits == 17) {
-    put(1, 1); put(0, 3); put(0, 3);
+    put(1, 1);
+    put(0, 3);
+    put(0, 3);
   } else {
-    put(1, 1); put(static_cast<std::uint64_t>(wbits - 17), 3);
+    put(1, 1);
+    put(static_cast<std::uint64_t>(wbits - 17), 3);
   }
   constexpr std::size_t kBlock = std::size_t{1} << 20;
   for (std::size_t at = 0; at < raw.size(); at += kBlock) {
     const std::size_t len = std::min(kBlock, raw.size() - at);
     const std::uint64_t m = len - 1;
     const int nibbles = m < (1u << 16) ? 4 : m < (1u << 20) ? 5 : 6;  // the fewest that hold MLEN - 1
-    put(0, 1);                 // ISLAST
-    put(nibbles - 4, 2);       // MNIBBLES
-    put(m, nibbles * 4);       // MLEN - 1
-    put(1, 1);                 // ISUNCOMPRESSED
+    put(0, 1);                                                        // ISLAST
+    put(nibbles - 4, 2);                                              // MNIBBLES
+    put(m, nibbles * 4);                                              // MLEN - 1
+    put(1, 1);                                                        // ISUNCOMPRESSED
     flush();
     out.append(raw, at, len);
   }
@@ -101,9 +110,14 @@ std::string read_all(const fs::path& p) {
 std::string c_string(const std::string& s) {
   std::string out = "\"";
   for (unsigned char c : s) {
-    if (c == '"' || c == '\\') { out += '\\'; out += char(c); }
-    else if (c < 0x20 || c >= 0x7f) { char b[8]; std::snprintf(b, sizeof b, "\\%03o", c); out += b; }
-    else out += char(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += char(c);
+    } else if (c < 0x20 || c >= 0x7f) {
+      char b[8];
+      std::snprintf(b, sizeof b, "\\%03o", c);
+      out += b;
+    } else out += char(c);
   }
   return out + "\"";
 }
@@ -153,7 +167,8 @@ int main(int argc, char** argv) try {
     policy = read_all(site / ".content-policy");
     while (!policy.empty() && (policy.back() == '\n' || policy.back() == '\r')) policy.pop_back();
     if (policy.find_first_of("\r\n") != std::string::npos || policy.empty())
-      throw std::runtime_error("a política de conteúdo deve ser uma linha: " + (site / ".content-policy").string());
+      throw std::runtime_error("a política de conteúdo deve ser uma linha: " +
+                               (site / ".content-policy").string());
   } else if (require_policy) {
     throw std::runtime_error("falta a política de conteúdo do site: " + (site / ".content-policy").string());
   }
@@ -166,7 +181,9 @@ int main(int argc, char** argv) try {
     pool.emplace_back([&, w] {
       try {
         for (std::size_t i = w; i < files.size(); i += workers) files[i].packed = compress(files[i].raw);
-      } catch (const std::exception& e) { errors[w] = e.what(); }
+      } catch (const std::exception& e) {
+        errors[w] = e.what();
+      }
     });
   for (auto& t : pool) t.join();
   for (auto& e : errors)
@@ -187,26 +204,26 @@ int main(int argc, char** argv) try {
       << "extern \"C\" const unsigned char " << name << "_blob[];\n\nnamespace {\n"
       << "const alv::StoreEntry kEntries[] = {\n";
   for (const auto& f : files) {
-    cpp << "  {" << c_string(f.key) << ", " << f.key.size() << ", " << blob.size() << "u, "
-        << f.packed.size() << "u, " << f.raw.size() << "u},\n";
+    cpp << "  {" << c_string(f.key) << ", " << f.key.size() << ", " << blob.size() << "u, " << f.packed.size()
+        << "u, " << f.raw.size() << "u},\n";
     blob += f.packed;
   }
   if (files.empty()) cpp << "  {\"\", 0, 0, 0, 0},\n";
   cpp << "};\nconst std::uint32_t kSlots[] = {";
   for (std::size_t i = 0; i < table.size(); ++i) cpp << (i % 16 ? " " : "\n  ") << table[i] << ",";
   cpp << "\n};\n}  // namespace\n\nnamespace alv {\nconst StoreData& " << name << "() {\n"
-      << "  static const StoreData d{kEntries, " << files.size() << ", kSlots, " << slots << ", "
-      << name << "_blob, " << (policy.empty() ? "nullptr" : c_string(policy))
+      << "  static const StoreData d{kEntries, " << files.size() << ", kSlots, " << slots << ", " << name
+      << "_blob, " << (policy.empty() ? "nullptr" : c_string(policy))
       << "};\n  return d;\n}\n}  // namespace alv\n";
 
   if (blob.empty()) blob.push_back('\0');
   const fs::path bin = fs::absolute(out / (name + ".bin"));
   write_if_changed(bin, blob);
   write_if_changed(out / (name + ".cpp"), cpp.str());
-  write_if_changed(out / (name + ".S"),
-                   "  .section .rodata\n  .global " + name + "_blob\n  .type " + name +
-                       "_blob, @object\n  .balign 16\n" + name + "_blob:\n  .incbin " +
-                       c_string(bin.string()) + "\n  .section .note.GNU-stack,\"\",@progbits\n");
+  write_if_changed(out / (name + ".S"), "  .section .rodata\n  .global " + name + "_blob\n  .type " + name +
+                                            "_blob, @object\n  .balign 16\n" + name + "_blob:\n  .incbin " +
+                                            c_string(bin.string()) +
+                                            "\n  .section .note.GNU-stack,\"\",@progbits\n");
   std::cout << "storegen: " << files.size() << " arquivos, " << blob.size() << " bytes comprimidos\n";
   return 0;
 } catch (const std::exception& e) {

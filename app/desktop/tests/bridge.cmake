@@ -4,6 +4,7 @@ add_executable(bridge_tests
   z85_test.cpp
   bridge_permissions_test.cpp
   semver_test.cpp
+  rfc3339_test.cpp
   manifest_test.cpp
   minisign_test.cpp
   installer_test.cpp

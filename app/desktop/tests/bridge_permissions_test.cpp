@@ -34,17 +34,20 @@ TEST(Permissions, GrantsTheTableToMainOnly) {
       {"main", "shell-execute", "Call refused: unknown operation `shell-execute`"},
       {"main", "default", "Call refused: unknown operation `default`"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(alv::check_permission(kTable, c.label, c.op), c.refusal) << c.label << " " << c.op;
+  for (const auto& c : cases) {
+    auto r = alv::check_permission(kTable, c.label, c.op);
+    EXPECT_EQ(r.ok(), c.refusal.empty()) << c.label << " " << c.op;
+    EXPECT_EQ(r.error(), c.refusal) << c.label << " " << c.op;
+  }
 }
 
 TEST(Permissions, EndingTheApplicationIsRefusedEvenWhenATableGrantsIt) {
   PermissionTable t = {{"main", {"exit", "quit", "relaunch"}}};
-  EXPECT_NE(alv::check_permission(t, "main", "exit"), "");
-  EXPECT_NE(alv::check_permission(t, "main", "quit"), "");
-  EXPECT_EQ(alv::check_permission(t, "main", "relaunch"), "");
+  EXPECT_FALSE(alv::check_permission(t, "main", "exit"));
+  EXPECT_FALSE(alv::check_permission(t, "main", "quit"));
+  EXPECT_TRUE(alv::check_permission(t, "main", "relaunch"));
   PermissionTable narrow = {{"main", {"open-external"}}};
-  EXPECT_NE(alv::check_permission(narrow, "main", "update-events"), "");
+  EXPECT_FALSE(alv::check_permission(narrow, "main", "update-events"));
 }
 
 TEST(BridgeCall, ChecksFormKeyOperationAndWindow) {
@@ -68,11 +71,11 @@ TEST(BridgeCall, ChecksFormKeyOperationAndWindow) {
   };
   for (const auto& c : cases) {
     auto r = alv::check_call(c.json, key, c.label, kTable);
-    EXPECT_EQ(r.refusal, c.refusal) << c.json;
-    EXPECT_EQ(r.call.has_value(), c.refusal.empty()) << c.json;
+    EXPECT_EQ(r.error(), c.refusal) << c.json;
+    EXPECT_EQ(r.ok(), c.refusal.empty()) << c.json;
   }
   // A key check against an empty launch key never passes.
-  EXPECT_EQ(alv::check_call(R"({"k":"","op":"relaunch"})", "", "main", kTable).refusal, alv::kRefusedKey);
+  EXPECT_EQ(alv::check_call(R"({"k":"","op":"relaunch"})", "", "main", kTable).error(), alv::kRefusedKey);
 }
 
 TEST(ExternalLinks, AllowsOnlyTheFourPrefixes) {
@@ -95,14 +98,14 @@ class RecordingPlatform final : public alv::Platform {
  public:
   std::vector<std::string> opened;
   bool allow_outside_action(bool reader_action) override { return reader_action; }
-  bool init(std::string&) override { return true; }
-  bool create_window(const alv::WindowSpec&, std::string&) override { return true; }
+  alv::Result<void> init() override { return {}; }
+  alv::Result<void> create_window(const alv::WindowSpec&) override { return {}; }
   void navigate(const std::string&) override {}
   int run() override { return 0; }
   void post(std::function<void()> task) override { task(); }
-  bool open_with_default_handler(const std::string& a, std::string&) override {
+  alv::Result<void> open_with_default_handler(const std::string& a) override {
     opened.push_back(a);
-    return true;
+    return {};
   }
   [[noreturn]] void exit_now(int) override { std::abort(); }
 };

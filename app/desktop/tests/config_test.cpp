@@ -23,7 +23,6 @@ TEST(Config, BuildRecordMatchesTheWindowRecord) {
   EXPECT_EQ(c.window.min_width, 380);
   EXPECT_EQ(c.window.min_height, 560);
   EXPECT_EQ(c.window.background, "#141416");
-  EXPECT_FALSE(c.window.zoom_hotkeys);
   ASSERT_EQ(c.updater.endpoints.size(), 1u);
   EXPECT_EQ(c.updater.endpoints[0].rfind("https://", 0), 0u);
 }

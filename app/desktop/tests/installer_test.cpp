@@ -1,5 +1,4 @@
-// Recognition of downloaded installers, the Windows installer arguments, and the AppImage
-// replacement on Linux.
+// Recognition of downloaded installers, and the AppImage replacement on Linux.
 #include <gtest/gtest.h>
 #include <sys/time.h>
 
@@ -16,17 +15,6 @@ namespace {
 using namespace alv::testing;
 using alv::InstallerKind;
 
-// Zip archives made by Python's zipfile, entries in the order given.
-std::string make_zip(const std::string& dir, const std::vector<std::pair<std::string, std::string>>& entries) {
-  std::string script = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n";
-  for (const auto& [name, data] : entries)
-    script += "z.writestr(" + quote(name) + "," + quote(data) + ")\n";
-  script += "z.close()\n";
-  write_file(dir + "/mkzip.py", script);
-  run("python3 " + quote(dir + "/mkzip.py") + " " + quote(dir + "/a.zip"));
-  return read_file(dir + "/a.zip");
-}
-
 // A Debian package made by dpkg-deb.
 std::string make_deb(const std::string& dir) {
   run("mkdir -p " + quote(dir + "/pkg/DEBIAN") + " && printf 'Package: alvorim\\nVersion: 1.0.3\\n"
@@ -42,30 +30,23 @@ TEST(Installer, RecognisesFilesByTheirFirstBytes) {
   const std::string cfb("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1rest", 12);
   struct Case { std::string name; std::string data; std::optional<InstallerKind> kind; std::string bytes; std::string ext; };
   const std::vector<Case> cases = {
-      {"nsis", "MZ\x90\x00payload", InstallerKind::Nsis, "MZ\x90\x00payload", ".exe"},
-      {"msi", cfb, InstallerKind::Msi, cfb, ".msi"},
+      {"a Windows installer", "MZ\x90\x00payload", std::nullopt, "", ""},
+      {"a Windows Installer package", cfb, std::nullopt, "", ""},
       {"appimage", fake_appimage("p"), InstallerKind::AppImage, fake_appimage("p"), ".AppImage"},
       {"debian package", deb, InstallerKind::Deb, deb, ".deb"},
       {"ar archive of another kind", std::string("!<arch>\nlibfoo.o/       0           0     0     644     4         `\nabcd"),
        std::nullopt, "", ""},
       {"ar magic alone", "!<arch>\n", std::nullopt, "", ""},
-      {"zip with exe after a text", make_zip(dir, {{"LEIA.txt", "x"}, {"Alvorim_1.0.3_x64-setup.exe", "MZsetup"}}),
-       InstallerKind::Nsis, "MZsetup", ".exe"},
-      {"zip with msi first", make_zip(dir, {{"Alvorim.msi", "msi-bytes"}, {"b.exe", "MZ"}}),
-       InstallerKind::Msi, "msi-bytes", ".msi"},
-      {"zip with upper-case EXE", make_zip(dir, {{"SETUP.EXE", "MZ!"}}), InstallerKind::Nsis, "MZ!", ".exe"},
-      {"zip without installer", make_zip(dir, {{"a.txt", "x"}, {"exe", "y"}}), std::nullopt, "", ""},
-      {"PK but not a zip", "PK\x03\x04garbage", std::nullopt, "", ""},
-      {"plain ELF", std::string("\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00", 11), std::nullopt, "", ""},
+      {"a zip archive", "PK\x03\x04garbage", std::nullopt, "", ""},
+      {"plain ELF", std::string("\177ELF\x02\x01\x01\x00\x00\x00\x00", 11), std::nullopt, "", ""},
       {"text", "#!/bin/sh\nrm -rf /\n", std::nullopt, "", ""},
       {"one byte", "M", std::nullopt, "", ""},
       {"empty", "", std::nullopt, "", ""},
   };
   for (const auto& c : cases) {
-    std::string error;
-    auto got = alv::recognise_installer(bytes_of(c.data), error);
-    ASSERT_EQ(got.has_value(), c.kind.has_value()) << c.name << ": " << error;
-    if (!got) { EXPECT_EQ(error, "invalid updater binary") << c.name; continue; }
+    auto got = alv::recognise_installer(bytes_of(c.data));
+    ASSERT_EQ(got.ok(), c.kind.has_value()) << c.name << ": " << got.error();
+    if (!got) { EXPECT_EQ(got.error(), "invalid updater binary") << c.name; continue; }
     EXPECT_EQ(got->kind, *c.kind) << c.name;
     EXPECT_EQ(std::string(got->bytes.begin(), got->bytes.end()), c.bytes) << c.name;
     EXPECT_EQ(got->extension, c.ext) << c.name;
@@ -73,37 +54,8 @@ TEST(Installer, RecognisesFilesByTheirFirstBytes) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(Installer, NsisGetsPassiveUpdateRestartAndTheRunningArguments) {
-  using V = std::vector<std::string>;
-  EXPECT_EQ(alv::nsis_arguments({}), (V{"/P", "/UPDATE", "/R", "/ARGS"}));
-  EXPECT_EQ(alv::nsis_arguments({"--x", "a b"}), (V{"/P", "/UPDATE", "/R", "/ARGS", "--x", "a b"}));
-  EXPECT_EQ(alv::installer_file_name("Alvorim", "1.0.3", ".exe"), "Alvorim-1.0.3-installer.exe");
-}
-
-TEST(Installer, MsiexecFollowsSystemRootAndCarriesTheArguments) {
-  using V = std::vector<std::string>;
-  auto c = alv::msiexec_command(std::string("C:\\Windows"), "C:\\Temp\\a\\Alvorim-1.0.3-installer.msi", {});
-  EXPECT_EQ(c.program, "C:\\Windows\\System32\\msiexec.exe");
-  EXPECT_EQ(c.args, (V{"/i", "C:\\Temp\\a\\Alvorim-1.0.3-installer.msi", "/passive", "/promptrestart",
-                       "AUTOLAUNCHAPP=True", "LAUNCHAPPARGS=\"\""}));
-  EXPECT_EQ(alv::msiexec_command(std::nullopt, "p.msi", {}).program, "msiexec.exe");
-  EXPECT_EQ(alv::msiexec_command(std::string(""), "p.msi", {}).program, "msiexec.exe");
-  auto with = alv::msiexec_command(std::nullopt, "p.msi", {"--a", "b c"});
-  EXPECT_EQ(with.args.back(), "LAUNCHAPPARGS=\"--a \"\"b c\"\"\"");
-}
-
-TEST(Installer, WindowsCommandLineQuotesAsCommandLineToArgvReadsIt) {
-  struct Case { std::vector<std::string> args; const char* line; };
-  const Case cases[] = {
-      {{"a", "b"}, "a b"},
-      {{"a b"}, "\"a b\""},
-      {{""}, "\"\""},
-      {{"say \"hi\""}, "\"say \\\"hi\\\"\""},
-      {{"C:\\dir\\"}, "C:\\dir\\"},
-      {{"C:\\my dir\\"}, "\"C:\\my dir\\\\\""},
-      {{"a\\\"b"}, "\"a\\\\\\\"b\""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(alv::windows_command_line(c.args), c.line);
+TEST(Installer, FileNameCarriesProductVersionAndExtension) {
+  EXPECT_EQ(alv::installer_file_name("Alvorim", "1.0.3", ".deb"), "Alvorim-1.0.3-installer.deb");
 }
 
 // $APPIMAGE names the file to replace only for a process that the AppImage runtime started
@@ -145,11 +97,10 @@ TEST(AppImageInstall, TrustsAppImageOnlyFromInsideAppDir) {
       {"APPIMAGE missing", dir + "/apps/nada.AppImage", dir + "/mnt", exe, not_appimage, false},
   };
   for (const auto& c : cases) {
-    std::string error;
-    auto got = alv::running_appimage(alv::AppImageLaunch{c.appimage, c.appdir, c.self, mounts}, error);
-    ASSERT_EQ(got.has_value(), c.ok) << c.name << ": " << error;
+    auto got = alv::running_appimage(alv::AppImageLaunch{c.appimage, c.appdir, c.self, mounts});
+    ASSERT_EQ(got.ok(), c.ok) << c.name << ": " << got.error();
     if (c.ok) EXPECT_EQ(*got, std::filesystem::canonical(c.result_or_error).string()) << c.name;
-    else EXPECT_NE(error.find(c.result_or_error), std::string::npos) << c.name << ": " << error;
+    else EXPECT_NE(got.error().find(c.result_or_error), std::string::npos) << c.name << ": " << got.error();
   }
 
   // $APPDIR must be the AppImage's own mount: whatever else the mounts show, nothing is trusted.
@@ -173,10 +124,9 @@ TEST(AppImageInstall, TrustsAppImageOnlyFromInsideAppDir) {
   };
   for (const auto& c : mount_cases) {
     write_file(mounts, c.mounts);
-    std::string error;
-    auto got = alv::running_appimage(alv::AppImageLaunch{c.appimage, dir + "/mnt", exe, mounts}, error);
-    EXPECT_EQ(got.has_value(), c.ok) << c.name << ": " << error;
-    if (!c.ok) EXPECT_NE(error.find(not_mounted), std::string::npos) << c.name << ": " << error;
+    auto got = alv::running_appimage(alv::AppImageLaunch{c.appimage, dir + "/mnt", exe, mounts});
+    EXPECT_EQ(got.ok(), c.ok) << c.name << ": " << got.error();
+    if (!c.ok) EXPECT_NE(got.error().find(not_mounted), std::string::npos) << c.name << ": " << got.error();
   }
   // A mount point whose name holds a space is written with an octal escape.
   std::filesystem::create_directories(dir + "/com espaço/usr/bin");
@@ -185,8 +135,8 @@ TEST(AppImageInstall, TrustsAppImageOnlyFromInsideAppDir) {
   std::string escaped = spaced;
   escaped.replace(escaped.find(' '), 1, "\\040");
   write_file(mounts, mount_line(escaped, "fuse.Alvorim.AppImage", "Alvorim.AppImage", ::getuid()));
-  std::string error;
-  EXPECT_TRUE(alv::running_appimage(alv::AppImageLaunch{app, spaced, spaced + "/usr/bin/alvorim", mounts}, error)) << error;
+  auto spaced_run = alv::running_appimage(alv::AppImageLaunch{app, spaced, spaced + "/usr/bin/alvorim", mounts});
+  EXPECT_TRUE(spaced_run) << spaced_run.error();
   std::filesystem::remove_all(dir);
 }
 
@@ -203,8 +153,8 @@ TEST(AppImageInstall, ReplacesTheRunningAppImageAtomicallyAndLeavesNoCopy) {
   for (Mode m : {Mode{0750, 0750}, Mode{0755, 0755}, Mode{04777, 0755}, Mode{0666, 0744}, Mode{0500, 0500}}) {
     write_file(target, "old");
     ASSERT_EQ(::chmod(target.c_str(), m.before), 0);
-    std::string error;
-    ASSERT_TRUE(alv::install_appimage(inst, target, "Alvorim", error)) << error;
+    auto installed = alv::install_appimage(inst, target, "Alvorim");
+    ASSERT_TRUE(installed) << installed.error();
     EXPECT_EQ(read_file(target), fake_appimage("new"));
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
@@ -215,18 +165,19 @@ TEST(AppImageInstall, ReplacesTheRunningAppImageAtomicallyAndLeavesNoCopy) {
     ::chmod(target.c_str(), 0644);
   }
 
-  // A Windows installer is not installed here, and nothing is written for it.
-  std::string error;
-  alv::Installer nsis{InstallerKind::Nsis, bytes_of("MZ"), ".exe"};
-  EXPECT_FALSE(alv::install_appimage(nsis, target, "Alvorim", error));
-  EXPECT_EQ(error, "invalid updater binary");
+  // Only an AppImage replaces the running AppImage, and nothing is written for another kind.
+  alv::Installer deb{InstallerKind::Deb, bytes_of("!<arch>\n"), ".deb"};
+  auto refused = alv::install_appimage(deb, target, "Alvorim");
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.error(), "invalid updater binary");
   EXPECT_TRUE(std::filesystem::is_empty(tmp));
 
   // A replacement that fails leaves the target as it was and no folder in the temporary
   // directory: here the folder beside the target has gone.
   std::string gone = dir + "/gone/Alvorim.AppImage";
-  EXPECT_FALSE(alv::install_appimage(inst, gone, "Alvorim", error));
-  EXPECT_EQ(error.rfind("could not write beside " + gone, 0), 0u) << error;
+  auto failed = alv::install_appimage(inst, gone, "Alvorim");
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(failed.error().rfind("could not write beside " + gone, 0), 0u) << failed.error();
   EXPECT_TRUE(std::filesystem::is_empty(tmp));
   EXPECT_EQ(read_file(target), fake_appimage("new"));
   std::filesystem::remove_all(dir);
@@ -269,9 +220,8 @@ TEST(Installer, OldUpdateFoldersAreRemovedAtStartUp) {
 TEST(Installer, APackageIsWrittenIntoItsOwnFolderAndNamedForTheSystemsInstaller) {
   std::string dir = make_temp_dir("alv-package");
   alv::Installer deb{InstallerKind::Deb, {'!', '<', 'a', 'r', 'c', 'h', '>'}, ".deb"};
-  std::string error;
-  auto path = alv::write_package(deb, dir, "Alvorim", "1.0.3", error);
-  ASSERT_TRUE(path) << error;
+  auto path = alv::write_package(deb, dir, "Alvorim", "1.0.3");
+  ASSERT_TRUE(path) << path.error();
   EXPECT_EQ(read_file(*path), "!<arch>");
   EXPECT_EQ(path->substr(path->rfind('/')), "/Alvorim-1.0.3-installer.deb");
   EXPECT_EQ(path->rfind(dir + "/alvorim-update-", 0), 0u) << *path;
@@ -283,10 +233,12 @@ TEST(Installer, APackageIsWrittenIntoItsOwnFolderAndNamedForTheSystemsInstaller)
 
   // Only a package is written; a folder that cannot be written gives the reason and leaves nothing.
   alv::Installer appimage{InstallerKind::AppImage, {1, 2}, ".AppImage"};
-  EXPECT_FALSE(alv::write_package(appimage, dir, "Alvorim", "1.0.3", error));
-  EXPECT_EQ(error, "invalid updater binary");
-  EXPECT_FALSE(alv::write_package(deb, dir + "/no/such/folder", "Alvorim", "1.0.3", error));
-  EXPECT_NE(error.find("could not create a temporary folder"), std::string::npos) << error;
+  auto not_deb = alv::write_package(appimage, dir, "Alvorim", "1.0.3");
+  EXPECT_FALSE(not_deb);
+  EXPECT_EQ(not_deb.error(), "invalid updater binary");
+  auto no_folder = alv::write_package(deb, dir + "/no/such/folder", "Alvorim", "1.0.3");
+  EXPECT_FALSE(no_folder);
+  EXPECT_NE(no_folder.error().find("could not create a temporary folder"), std::string::npos) << no_folder.error();
   EXPECT_TRUE(std::filesystem::is_empty(dir));
 
   EXPECT_EQ(alv::file_uri("/tmp/a b/Alvorim-1.0.3-installer.deb"), "file:///tmp/a%20b/Alvorim-1.0.3-installer.deb");

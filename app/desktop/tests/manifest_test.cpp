@@ -5,31 +5,32 @@
 namespace {
 
 const auto kLinux = alv::platform_keys_linux();
-const auto kWindows = alv::platform_keys_windows();
+// A build looked up under two keys, in order.
+const std::vector<std::string> kTwoKeys = {"windows-x86_64", "windows-x86_64-nsis"};
 
 TEST(Manifest, ReadsBothForms) {
   auto flat = alv::parse_manifest(
       R"({"version":"1.0.10","notes":"Correções","pub_date":"2024-05-01T12:00:00Z","url":"https://h/a","signature":"c2ln"})",
       kLinux);
-  ASSERT_TRUE(flat.manifest) << flat.error;
-  EXPECT_EQ(flat.manifest->version, "1.0.10");
-  EXPECT_EQ(flat.manifest->notes, "Correções");
-  EXPECT_EQ(flat.manifest->pub_date, "2024-05-01T12:00:00Z");
-  EXPECT_EQ(flat.manifest->url, "https://h/a");
-  EXPECT_EQ(flat.manifest->signature, "c2ln");
-  EXPECT_EQ(flat.manifest->raw["notes"], "Correções");
+  ASSERT_TRUE(flat) << flat.error();
+  EXPECT_EQ(flat->version, "1.0.10");
+  EXPECT_EQ(flat->notes, "Correções");
+  EXPECT_EQ(flat->pub_date, "2024-05-01T12:00:00Z");
+  EXPECT_EQ(flat->url, "https://h/a");
+  EXPECT_EQ(flat->signature, "c2ln");
+  EXPECT_EQ(flat->raw["notes"], "Correções");
 
   const char* platforms =
       R"({"version":"1.0.3","platforms":{"linux-x86_64":{"url":"https://h/l","signature":"bA=="},
           "windows-x86_64-nsis":{"url":"https://h/w","signature":"dw=="}}})";
   auto l = alv::parse_manifest(platforms, kLinux);
-  ASSERT_TRUE(l.manifest) << l.error;
-  EXPECT_EQ(l.manifest->url, "https://h/l");
-  EXPECT_FALSE(l.manifest->notes);
-  EXPECT_FALSE(l.manifest->pub_date);
-  auto w = alv::parse_manifest(platforms, kWindows);  // found under the second Windows key
-  ASSERT_TRUE(w.manifest) << w.error;
-  EXPECT_EQ(w.manifest->url, "https://h/w");
+  ASSERT_TRUE(l) << l.error();
+  EXPECT_EQ(l->url, "https://h/l");
+  EXPECT_FALSE(l->notes);
+  EXPECT_FALSE(l->pub_date);
+  auto w = alv::parse_manifest(platforms, kTwoKeys);  // found under the second key
+  ASSERT_TRUE(w) << w.error();
+  EXPECT_EQ(w->url, "https://h/w");
 }
 
 TEST(Manifest, EveryErrorHasItsText) {
@@ -63,20 +64,20 @@ TEST(Manifest, EveryErrorHasItsText) {
   };
   for (const auto& c : cases) {
     auto r = alv::parse_manifest(c.json, kLinux);
-    EXPECT_FALSE(r.manifest) << c.json;
-    EXPECT_EQ(r.error, c.error) << c.json;
+    EXPECT_FALSE(r) << c.json;
+    EXPECT_EQ(r.error(), c.error) << c.json;
   }
-  auto w = alv::parse_manifest(R"({"version":"1.0.3","platforms":{}})", kWindows);
-  EXPECT_EQ(w.error,
+  auto w = alv::parse_manifest(R"({"version":"1.0.3","platforms":{}})", kTwoKeys);
+  EXPECT_EQ(w.error(),
             "the platform `windows-x86_64` or `windows-x86_64-nsis` was not found in the response "
             "`platforms` object");
 }
 
 TEST(Manifest, NullOptionalFieldsCountAsAbsent) {
   auto r = alv::parse_manifest(R"({"version":"v1.0.3","notes":null,"pub_date":null,"url":"https://h","signature":"x"})", kLinux);
-  ASSERT_TRUE(r.manifest) << r.error;
-  EXPECT_FALSE(r.manifest->notes);
-  EXPECT_EQ(alv::bare_version(r.manifest->version), "1.0.3");
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_FALSE(r->notes);
+  EXPECT_EQ(alv::bare_version(r->version), "1.0.3");
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ class Minisign : public ::testing::Test {
 
   static std::string verify(const std::string& key_b64, const std::string& sig_b64,
                             const std::string& data) {
-    std::string error;
-    auto key = alv::parse_minisign_key(key_b64, error);
-    if (!key) return error;
-    auto sig = alv::parse_minisign_signature(sig_b64, error);
-    if (!sig) return error;
+    auto key = alv::parse_minisign_key(key_b64);
+    if (!key) return key.error();
+    auto sig = alv::parse_minisign_signature(sig_b64);
+    if (!sig) return sig.error();
     auto bytes = bytes_of(data);
-    return alv::verify_minisign(*key, *sig, bytes, error) ? "ok" : error;
+    auto verified = alv::verify_minisign(*key, *sig, bytes);
+    return verified ? "ok" : verified.error();
   }
 
   static inline std::string dir_, file_;
@@ -39,9 +39,8 @@ TEST_F(Minisign, VerifiesPrehashedAndLegacySignatures) {
   const std::string data = read_file(file_);
   for (bool legacy : {false, true}) {
     std::string sig = minisign_sign(release_, file_, "timestamp:1\tfile:Alvorim.AppImage", legacy);
-    std::string error;
-    auto parsed = alv::parse_minisign_signature(sig, error);
-    ASSERT_TRUE(parsed) << error;
+    auto parsed = alv::parse_minisign_signature(sig);
+    ASSERT_TRUE(parsed) << parsed.error();
     EXPECT_EQ(parsed->prehashed, !legacy);
     EXPECT_EQ(parsed->trusted_comment, "timestamp:1\tfile:Alvorim.AppImage");
     EXPECT_EQ(verify(release_.pub_base64, sig, data), "ok") << "legacy " << legacy;
@@ -93,9 +92,9 @@ TEST_F(Minisign, ParsingRefusesMalformedFiles) {
       {base64(read_file(release_.pub_path)), "the update signature is not a minisign signature file"},
   };
   for (const auto& c : sig_cases) {
-    std::string error;
-    EXPECT_FALSE(alv::parse_minisign_signature(c.b64, error));
-    EXPECT_EQ(error, c.error) << c.b64;
+    auto parsed = alv::parse_minisign_signature(c.b64);
+    EXPECT_FALSE(parsed);
+    EXPECT_EQ(parsed.error(), c.error) << c.b64;
   }
   const Case key_cases[] = {
       {"%%%", "the release public key is not valid base64"},
@@ -104,13 +103,12 @@ TEST_F(Minisign, ParsingRefusesMalformedFiles) {
       {base64("RWQ=\n"), "the release public key is not a minisign public-key file"},
   };
   for (const auto& c : key_cases) {
-    std::string error;
-    EXPECT_FALSE(alv::parse_minisign_key(c.b64, error));
-    EXPECT_EQ(error, c.error) << c.b64;
+    auto parsed = alv::parse_minisign_key(c.b64);
+    EXPECT_FALSE(parsed);
+    EXPECT_EQ(parsed.error(), c.error) << c.b64;
   }
-  std::string error;
-  auto key = alv::parse_minisign_key(release_.pub_base64, error);
-  ASSERT_TRUE(key) << error;
+  auto key = alv::parse_minisign_key(release_.pub_base64);
+  ASSERT_TRUE(key) << key.error();
   EXPECT_EQ(release_.pub_base64.size(), 152u);  // the size of a release key in the configuration
 }
 
@@ -134,20 +132,23 @@ TEST(SignedVersion, MustNameTheAnnouncedVersionWhenPresent) {
        "The update was signed for version  but the update endpoint announced version 1.0.3" + tail},
       {"file:version:1.0.4", "1.0.3", ""},  // only a field that begins with it counts
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(alv::check_signed_version(c.comment, c.announced), c.error) << c.comment;
+  for (const auto& c : cases) {
+    auto r = alv::check_signed_version(c.comment, c.announced);
+    EXPECT_EQ(r.ok(), c.error.empty()) << c.comment;
+    EXPECT_EQ(r.error(), c.error) << c.comment;
+  }
 }
 
 TEST_F(Minisign, VerifyUpdateChecksSignatureThenVersionThenFormat) {
   alv::UpdaterSettings s;
   s.pubkey_base64 = release_.pub_base64;
   const std::string data = read_file(file_);
-  std::string error;
-  auto ok = alv::verify_update(s, "1.0.3", minisign_sign(release_, file_, "version:1.0.3"), bytes_of(data), error);
-  ASSERT_TRUE(ok) << error;
+  auto ok = alv::verify_update(s, "1.0.3", minisign_sign(release_, file_, "version:1.0.3"), bytes_of(data));
+  ASSERT_TRUE(ok) << ok.error();
   EXPECT_EQ(ok->kind, alv::InstallerKind::AppImage);
-  EXPECT_FALSE(alv::verify_update(s, "1.0.4", minisign_sign(release_, file_, "version:1.0.3"), bytes_of(data), error));
-  EXPECT_EQ(error.rfind("The update was signed for version 1.0.3", 0), 0u) << error;
+  auto other = alv::verify_update(s, "1.0.4", minisign_sign(release_, file_, "version:1.0.3"), bytes_of(data));
+  EXPECT_FALSE(other);
+  EXPECT_EQ(other.error().rfind("The update was signed for version 1.0.3", 0), 0u) << other.error();
   s.require_signed_version = true;
   s.platform_keys = alv::platform_keys_linux();
   struct Case { const char* comment; const char* error; };
@@ -161,19 +162,20 @@ TEST_F(Minisign, VerifyUpdateChecksSignatureThenVersionThenFormat) {
            {"version:1.0.3\tfile:platform:linux-x86_64", "the update's signature does not name the platform it was built for"},
            {"file:a\tversion:1.0.3\tplatform:linux-x86_64", ""},
        }) {
-    auto got = alv::verify_update(s, "1.0.3", minisign_sign(release_, file_, c.comment), bytes_of(data), error);
-    EXPECT_EQ(got.has_value(), *c.error == 0) << c.comment;
-    if (*c.error) EXPECT_EQ(error, c.error) << c.comment;
+    auto got = alv::verify_update(s, "1.0.3", minisign_sign(release_, file_, c.comment), bytes_of(data));
+    EXPECT_EQ(got.ok(), *c.error == 0) << c.comment;
+    EXPECT_EQ(got.error(), c.error) << c.comment;
   }
   // Without the requirement a platform field is still checked when there is one.
   s.require_signed_version = false;
-  EXPECT_FALSE(alv::verify_update(s, "1.0.3", minisign_sign(release_, file_, "platform:windows-x86_64"), bytes_of(data), error));
-  EXPECT_TRUE(alv::verify_update(s, "1.0.3", minisign_sign(release_, file_, "version:1.0.3"), bytes_of(data), error));
+  EXPECT_FALSE(alv::verify_update(s, "1.0.3", minisign_sign(release_, file_, "platform:windows-x86_64"), bytes_of(data)));
+  EXPECT_TRUE(alv::verify_update(s, "1.0.3", minisign_sign(release_, file_, "version:1.0.3"), bytes_of(data)));
   std::string text_file = dir_ + "/notes.txt";
   write_file(text_file, "just text");
   s.require_signed_version = false;
-  EXPECT_FALSE(alv::verify_update(s, "1.0.3", minisign_sign(release_, text_file, "t"), bytes_of("just text"), error));
-  EXPECT_EQ(error, "invalid updater binary");
+  auto text = alv::verify_update(s, "1.0.3", minisign_sign(release_, text_file, "t"), bytes_of("just text"));
+  EXPECT_FALSE(text);
+  EXPECT_EQ(text.error(), "invalid updater binary");
 }
 
 }  // namespace

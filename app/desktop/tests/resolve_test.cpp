@@ -230,7 +230,7 @@ TEST(Resolve, CorruptEntryIsAnErrorAnswer) {
 // or cut short, is still a corrupt entry. The hand-made stream is checked against Brotli's own
 // decoder first.
 TEST(Store, StoredBlocksAreCopiedOrReportedCorrupt) {
-  const std::string stream("\x20\x00\x10" "abc" "\x03", 7);
+  const std::string stream("\040\000\020abc\003", 7);
   std::uint8_t dec[8];
   std::size_t n = sizeof dec;
   ASSERT_EQ(BrotliDecoderDecompress(stream.size(), reinterpret_cast<const std::uint8_t*>(stream.data()), &n, dec),
@@ -242,10 +242,10 @@ TEST(Store, StoredBlocksAreCopiedOrReportedCorrupt) {
     const std::uint32_t slots[1] = {1};
     alv::StoreData data{&e, 1, slots, 1, reinterpret_cast<const unsigned char*>(stream.data())};
     alv::Store st(data);
-    std::string body, error;
-    EXPECT_EQ(st.decompress(e, body, error), c.ok) << c.size << " " << c.raw;
-    if (c.ok) EXPECT_EQ(body, "abc");
-    else EXPECT_NE(error.find("/x.jpg"), std::string::npos) << error;
+    auto body = st.decompress(e);
+    EXPECT_EQ(body.ok(), c.ok) << c.size << " " << c.raw;
+    if (c.ok) EXPECT_EQ(*body, "abc");
+    else EXPECT_NE(body.error().find("/x.jpg"), std::string::npos) << body.error();
   }
 }
 
@@ -260,9 +260,9 @@ TEST(Store, EveryFileIsFoundByItsKey) {
     ++files;
     const auto* e = store().find(key);
     ASSERT_NE(e, nullptr) << key;
-    std::string body, error;
-    ASSERT_TRUE(store().decompress(*e, body, error)) << error;
-    EXPECT_EQ(body, fixture(key.substr(1))) << key;
+    auto body = store().decompress(*e);
+    ASSERT_TRUE(body) << body.error();
+    EXPECT_EQ(*body, fixture(key.substr(1))) << key;
     // A prefix, an extension or a different case is another key.
     EXPECT_EQ(store().find(key.substr(0, key.size() - 1)), nullptr) << key;
     EXPECT_EQ(store().find(key + "x"), nullptr) << key;

@@ -75,7 +75,7 @@ inline std::string minisign_sign(const MinisignKeyPair& k, const std::string& fi
 
 // An AppImage as far as recognition goes: an ELF header with the type-2 AppImage mark.
 inline std::string fake_appimage(const std::string& payload) {
-  return std::string("\x7f" "ELF\x02\x01\x01\x00" "AI\x02", 11) + std::string(5, '\0') + payload;
+  return std::string("\177ELF\x02\x01\x01\000AI\x02", 11) + std::string(5, '\0') + payload;
 }
 
 }  // namespace alv::testing

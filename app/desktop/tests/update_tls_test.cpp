@@ -70,8 +70,8 @@ void stop_server(Server& s) {
 // Stands in for the window thread: posted tasks queue up and the test runs them.
 class QueuePlatform final : public alv::Platform {
  public:
-  bool init(std::string&) override { return true; }
-  bool create_window(const alv::WindowSpec&, std::string&) override { return true; }
+  alv::Result<void> init() override { return {}; }
+  alv::Result<void> create_window(const alv::WindowSpec&) override { return {}; }
   void navigate(const std::string&) override {}
   int run() override { return 0; }
   void post(std::function<void()> task) override {
@@ -79,7 +79,7 @@ class QueuePlatform final : public alv::Platform {
     q_.push_back(std::move(task));
     cv_.notify_one();
   }
-  bool open_with_default_handler(const std::string&, std::string&) override { return false; }
+  alv::Result<void> open_with_default_handler(const std::string&) override { return alv::fail("no desktop here"); }
   bool allow_outside_action(bool) override { return false; }
   [[noreturn]] void exit_now(int) override { std::abort(); }
   // Runs posted tasks until `done` holds (or 20 s pass).
@@ -234,14 +234,15 @@ TEST_F(UpdateTls, CheckAnswersEveryCaseOfTheEndpoint) {
   };
   for (const auto& c : cases) {
     auto out = alv::check_for_update(settings(c.endpoints));
-    EXPECT_EQ(out.error, c.error) << c.name;
-    EXPECT_EQ(out.update.has_value(), c.version != nullptr) << c.name;
-    if (out.update && c.version) EXPECT_EQ(out.update->version, c.version) << c.name;
+    EXPECT_EQ(out.error(), c.error) << c.name;
+    EXPECT_EQ(out.ok(), c.error.empty()) << c.name;
+    EXPECT_EQ(out && out->has_value(), c.version != nullptr) << c.name;
+    if (out && *out && c.version) EXPECT_EQ((*out)->version, c.version) << c.name;
   }
   // Without the test CA only the system's store is trusted, and it does not know the test CA.
   auto system_only = settings({url(good_, "/m.json")});
   system_only.ca_file.clear();
-  EXPECT_EQ(alv::check_for_update(system_only).error, alv::kNoValidRelease);
+  EXPECT_EQ(alv::check_for_update(system_only).error(), alv::kNoValidRelease);
 
   std::string log = read_file(log_);
   EXPECT_NE(log.find(R"("path":"/m.json","accept":"application/json","userAgent":"Alvorim-Updater/1.0.2")"),
@@ -272,10 +273,10 @@ TEST_F(UpdateTls, ACallbackThatThrowsEndsTheTransferWithItsText) {
       if (++chunks == 2) c.fail();
       return true;
     };
-    alv::HttpsResult r;
-    ASSERT_NO_THROW(r = alv::https_get(req)) << c.name;
-    EXPECT_FALSE(r.transferred) << c.name;
-    EXPECT_EQ(r.error, c.error) << c.name;
+    std::optional<alv::Result<alv::HttpsAnswer>> r;
+    ASSERT_NO_THROW(r.emplace(alv::https_get(req))) << c.name;
+    EXPECT_FALSE(r->ok()) << c.name;
+    EXPECT_EQ(r->error(), c.error) << c.name;
   }
 }
 
@@ -602,12 +603,13 @@ TEST_F(UpdateTls, AStalledOrEndlessDownloadEndsByItsLimits) {
 TEST(CurlOptions, ARefusedSecuritySettingFailsWithItsText) {
   CURL* c = curl_easy_init();
   ASSERT_NE(c, nullptr);
-  std::string error;
-  EXPECT_TRUE(alv::set_secure(c, CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", "https", error));
-  EXPECT_EQ(error, "");
-  EXPECT_FALSE(alv::set_secure(c, CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", "nenhum", error));
-  EXPECT_EQ(error, std::string("libcurl refused the setting CURLOPT_PROTOCOLS_STR: ") +
-                       curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL));
+  auto ok = alv::set_secure(c, CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", "https");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(ok.error(), "");
+  auto refused = alv::set_secure(c, CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", "nenhum");
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.error(), std::string("libcurl refused the setting CURLOPT_PROTOCOLS_STR: ") +
+                                 curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL));
   curl_easy_cleanup(c);
 }
 

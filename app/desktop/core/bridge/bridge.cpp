@@ -8,12 +8,12 @@
 namespace alv {
 
 void Bridge::handle(const std::string& window_label, const std::string& json, const Reply& reply) const {
-  CheckedCall checked = check_call(json, key_, window_label, table_);
-  if (!checked.call) return reply(false, checked.refusal);
-  auto it = handlers_.find(checked.call->op);
-  if (it == handlers_.end()) return reply(false, "Call refused: unknown operation `" + checked.call->op + "`");
+  auto call = check_call(json, key_, window_label, table_);
+  if (!call) return reply(false, call.error());
+  auto it = handlers_.find(call->op);
+  if (it == handlers_.end()) return reply(false, "Call refused: unknown operation `" + call->op + "`");
   try {
-    it->second(checked.call->args, reply);
+    it->second(call->args, reply);
   } catch (const std::exception& e) {
     reply(false, e.what());
   }
@@ -27,8 +27,7 @@ void add_outside_addresses(Bridge& bridge, Platform& platform) {
     auto reader = args.find("reader");
     if (!platform.allow_outside_action(reader != args.end() && *reader == true))
       return reply(false, not_allowed_text(address) + ": no action of the reader asked for it");
-    std::string error;
-    if (!platform.open_with_default_handler(address, error)) return reply(false, error);
+    if (auto opened = platform.open_with_default_handler(address); !opened) return reply(false, opened.error());
     reply(true, "null");
   });
 }

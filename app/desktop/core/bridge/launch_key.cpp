@@ -18,8 +18,7 @@ std::string make_launch_key() {
     ssize_t n = getrandom(raw + got, sizeof raw - got, 0);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw std::runtime_error(std::string("a fonte de números aleatórios falhou: ") +
-                               std::strerror(errno));
+      throw std::runtime_error(std::string("a fonte de números aleatórios falhou: ") + std::strerror(errno));
     }
     got += static_cast<std::size_t>(n);
   }

@@ -23,18 +23,17 @@ constexpr Op kOps[] = {
 
 }  // namespace
 
-std::string check_permission(const PermissionTable& table, const std::string& label,
-                             const std::string& op) {
-  if (op == "exit" || op == "quit") return "Call refused: a page may not end the application";
+Result<void> check_permission(const PermissionTable& table, const std::string& label, const std::string& op) {
+  if (op == "exit" || op == "quit") return fail("Call refused: a page may not end the application");
   const Op* known = nullptr;
   for (const auto& o : kOps)
     if (o.name == op) known = &o;
-  if (!known) return "Call refused: unknown operation `" + op + "`";
+  if (!known) return fail("Call refused: unknown operation `" + op + "`");
   for (const auto& [window, granted] : table) {
     if (window != label) continue;
     if (std::find(granted.begin(), granted.end(), known->permission) != granted.end()) return {};
   }
-  return "Call refused: the window `" + label + "` may not call `" + op + "`";
+  return fail("Call refused: the window `" + label + "` may not call `" + op + "`");
 }
 
 }  // namespace alv

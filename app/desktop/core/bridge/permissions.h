@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "../result.h"
+
 namespace alv {
 
 using PermissionTable = std::vector<std::pair<std::string, std::vector<std::string>>>;
@@ -17,9 +19,8 @@ inline constexpr const char* kUpdateEvents = "update-events";  // progress of an
 inline constexpr const char* kRelaunch = "relaunch";
 }  // namespace ops
 
-// Empty when `label`'s pages may call `op`; otherwise the refusal text. Unknown operations and
+// Ok when `label`'s pages may call `op`; otherwise the refusal text. Unknown operations and
 // ending the application are refused whatever the table says.
-std::string check_permission(const PermissionTable& table, const std::string& label,
-                             const std::string& op);
+Result<void> check_permission(const PermissionTable& table, const std::string& label, const std::string& op);
 
 }  // namespace alv

@@ -13,34 +13,30 @@ extern char** environ;
 namespace alv {
 
 std::string relaunch_target(const AppImageLaunch& launch) {
-  std::string ignored;
-  if (auto a = running_appimage(launch, ignored)) return *a;
+  if (auto a = running_appimage(launch)) return *a;
   return "/proc/self/exe";
 }
 
-bool spawn_detached(const std::string& program, const std::vector<std::string>& args, std::string& error) {
+Result<void> spawn_detached(const std::string& program, const std::vector<std::string>& args) {
   std::vector<char*> argv;
   std::vector<std::string> copy = args.empty() ? std::vector<std::string>{program} : args;
   for (auto& a : copy) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid;
   int rc = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) {
-    error = "could not start " + program + ": " + std::strerror(rc);
-    return false;
-  }
-  return true;
+  if (rc != 0) return fail("could not start " + program + ": " + std::strerror(rc));
+  return {};
 }
 
 void add_restart(Bridge& bridge, Platform& platform, std::vector<std::string> args,
                  const AppImageLaunch& launch, std::function<void()> before_exit) {
-  bridge.add(ops::kRelaunch, [&platform, args = std::move(args), launch, before_exit](const nlohmann::json&,
-                                                                                      Reply reply) {
-    std::string error;
-    if (!spawn_detached(relaunch_target(launch), args, error)) return reply(false, error);
-    if (before_exit) before_exit();
-    platform.exit_now(0);
-  });
+  bridge.add(ops::kRelaunch,
+             [&platform, args = std::move(args), launch, before_exit](const nlohmann::json&, Reply reply) {
+               if (auto started = spawn_detached(relaunch_target(launch), args); !started)
+                 return reply(false, started.error());
+               if (before_exit) before_exit();
+               platform.exit_now(0);
+             });
 }
 
 }  // namespace alv

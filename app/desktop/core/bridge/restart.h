@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../result.h"
 #include "bridge.h"
 
 namespace alv {
@@ -15,7 +16,7 @@ struct AppImageLaunch;
 std::string relaunch_target(const AppImageLaunch& launch);
 
 // Starts `program` with `args` (argv[0] first) and the current environment, without a shell.
-bool spawn_detached(const std::string& program, const std::vector<std::string>& args, std::string& error);
+Result<void> spawn_detached(const std::string& program, const std::vector<std::string>& args);
 
 // "relaunch": starts the application again (relaunch_target of `launch`, the AppImage launch as
 // the updater sees it), runs `before_exit` (which stops the workers) and ends the process with

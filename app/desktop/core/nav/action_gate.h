@@ -11,7 +11,7 @@ namespace alv {
 class ActionGate {
  public:
   using Clock = std::chrono::steady_clock;
-  static constexpr std::size_t kBurst = 5;        // at most this many ...
+  static constexpr std::size_t kBurst = 5;            // at most this many ...
   static constexpr std::chrono::seconds kPeriod{10};  // ... in any such period
 
   // Whether one may go ahead now; `reader_action`: the engine reports an action of the reader.

@@ -32,8 +32,8 @@ bool data_document(std::string_view url) {
   type.erase(0, type.find_first_not_of(" \t"));
   type.erase(type.find_last_not_of(" \t") + 1);
   // An address without a type is text/plain; these are the types the view renders as a page.
-  return type == "text/html" || type == "application/xhtml+xml" || type == "image/svg+xml" || type == "text/xml" ||
-         type == "application/xml";
+  return type == "text/html" || type == "application/xhtml+xml" || type == "image/svg+xml" ||
+         type == "text/xml" || type == "application/xml";
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ NavVerdict decide_navigation(const NavRequest& request, const std::vector<std::s
 
 // Only downloads started while the view shows one of the application's pages, of the
 // application's own addresses (blob: ones included) or data: addresses, are saved.
-bool download_allowed(std::string_view url, std::string_view document,
-                      const std::vector<std::string>& origins);
+bool download_allowed(std::string_view url, std::string_view document, const std::vector<std::string>& origins);
 
 // The user-script allow list that limits the bridge to the application's documents:
 // "alvorim://localhost/*". WebKit's patterns carry no port, so a development server's origin

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../result.h"
 #include "installer.h"
 
 namespace alv {
@@ -13,7 +14,7 @@ namespace alv {
 struct AppImageLaunch {
   std::optional<std::string> appimage;
   std::optional<std::string> appdir;
-  std::string self_exe = "/proc/self/exe";  // the running executable
+  std::string self_exe = "/proc/self/exe";         // the running executable
   std::string mountinfo = "/proc/self/mountinfo";  // the mounts this process sees
 };
 
@@ -21,15 +22,15 @@ struct AppImageLaunch {
 // $APPDIR, $APPDIR is the mount point of that AppImage (a FUSE file system of this user whose
 // source or type names the AppImage's file, as the AppImage runtime mounts it) and $APPIMAGE
 // names (through any symlinks) a regular file that is an AppImage. Returns that file's real
-// path, or nullopt with the reason. The environment alone never decides which file is replaced.
-std::optional<std::string> running_appimage(const AppImageLaunch& launch, std::string& error);
+// path, or the reason. The environment alone never decides which file is replaced.
+Result<std::string> running_appimage(const AppImageLaunch& launch);
 
 // Atomically replaces `target` with the installer: one copy, written beside `target` (as
 // ".<product>-next-XXXXXX", on the same file system) and renamed over it; the new file keeps
-// the target's mode, at most 0755. False with the reason on failure; `target` is then intact
-// and nothing is left.
-bool install_appimage(const Installer& installer, const std::string& target, const std::string& product,
-                      std::string& error);
+// the target's mode, at most 0755. The reason on failure; `target` is then intact and nothing is
+// left.
+Result<void> install_appimage(const Installer& installer, const std::string& target,
+                              const std::string& product);
 
 // Removes the update folders of earlier runs from `temp_dir`: this user's folders whose name
 // begins with one of `prefixes` and that were last changed more than `max_age_seconds` ago (a

@@ -5,14 +5,15 @@
 
 #include <string>
 
+#include "../result.h"
+
 namespace alv {
 
 template <class T>
-bool set_secure(CURL* curl, CURLoption option, const char* name, T value, std::string& error) {
+Result<void> set_secure(CURL* curl, CURLoption option, const char* name, T value) {
   CURLcode rc = curl_easy_setopt(curl, option, value);
-  if (rc == CURLE_OK) return true;
-  error = std::string("libcurl refused the setting ") + name + ": " + curl_easy_strerror(rc);
-  return false;
+  if (rc == CURLE_OK) return {};
+  return fail(std::string("libcurl refused the setting ") + name + ": " + curl_easy_strerror(rc));
 }
 
 }  // namespace alv

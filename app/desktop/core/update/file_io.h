@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "../result.h"
+
 namespace alv {
 
 struct Fd {
@@ -19,7 +21,9 @@ struct Fd {
   explicit Fd(int f) : fd(f) {}
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
-  ~Fd() { if (fd >= 0) ::close(fd); }
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
 };
 
 inline std::string sys_error(const std::string& what) { return what + ": " + std::strerror(errno); }
@@ -37,16 +41,12 @@ inline bool write_all(int fd, const std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
-// A new folder "<temp_dir>/<prefix>XXXXXX", or nullopt with the reason.
-inline std::optional<std::string> make_temp_folder(const std::string& temp_dir, const std::string& prefix,
-                                                   std::string& error) {
+// A new folder "<temp_dir>/<prefix>XXXXXX", or the reason.
+inline Result<std::string> make_temp_folder(const std::string& temp_dir, const std::string& prefix) {
   std::string tmpl = temp_dir + "/" + prefix + "XXXXXX";
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back('\0');
-  if (!::mkdtemp(buf.data())) {
-    error = sys_error("could not create a temporary folder in " + temp_dir);
-    return std::nullopt;
-  }
+  if (!::mkdtemp(buf.data())) return fail(sys_error("could not create a temporary folder in " + temp_dir));
   return std::string(buf.data());
 }
 

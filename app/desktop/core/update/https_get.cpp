@@ -82,34 +82,34 @@ void https_global_init() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-HttpsResult https_get(const HttpsRequest& req) {
-  HttpsResult res;
+Result<HttpsAnswer> https_get(const HttpsRequest& req) {
   std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
-  if (!curl) { res.error = "could not start an HTTPS transfer"; return res; }
+  if (!curl) return fail("could not start an HTTPS transfer");
   Transfer t{&req, curl.get()};
-  std::unique_ptr<curl_slist, SlistFree> headers(
-      curl_slist_append(nullptr, ("Accept: " + req.accept).c_str()));
+  std::unique_ptr<curl_slist, SlistFree> headers(curl_slist_append(nullptr, ("Accept: " + req.accept).c_str()));
   char errbuf[CURL_ERROR_SIZE] = "";
   CURL* c = curl.get();
-  // The settings that protect the transfer: a libcurl that refuses one fails it.
-  bool secure =
-      set_secure(c, CURLOPT_URL, "CURLOPT_URL", req.url.c_str(), res.error) &&
-      set_secure(c, CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", "https", res.error) &&
-      set_secure(c, CURLOPT_REDIR_PROTOCOLS_STR, "CURLOPT_REDIR_PROTOCOLS_STR", "https", res.error) &&
-      set_secure(c, CURLOPT_FOLLOWLOCATION, "CURLOPT_FOLLOWLOCATION", 1L, res.error) &&
-      set_secure(c, CURLOPT_MAXREDIRS, "CURLOPT_MAXREDIRS", 10L, res.error) &&
-      set_secure(c, CURLOPT_SSL_VERIFYPEER, "CURLOPT_SSL_VERIFYPEER", 1L, res.error) &&
-      set_secure(c, CURLOPT_SSL_VERIFYHOST, "CURLOPT_SSL_VERIFYHOST", 2L, res.error) &&
-      (req.ca_file.empty() || set_secure(c, CURLOPT_CAINFO, "CURLOPT_CAINFO", req.ca_file.c_str(), res.error)) &&
-      (!req.max_bytes || set_secure(c, CURLOPT_MAXFILESIZE_LARGE, "CURLOPT_MAXFILESIZE_LARGE",
-                                    static_cast<curl_off_t>(req.max_bytes), res.error));
-  if (!secure) return res;
-  const bool bounded =
-      set_secure(c, CURLOPT_CONNECTTIMEOUT, "CURLOPT_CONNECTTIMEOUT", req.connect_seconds, res.error) &&
-      set_secure(c, CURLOPT_TIMEOUT, "CURLOPT_TIMEOUT", req.total_seconds, res.error) &&
-      set_secure(c, CURLOPT_LOW_SPEED_LIMIT, "CURLOPT_LOW_SPEED_LIMIT", req.low_speed_bytes, res.error) &&
-      set_secure(c, CURLOPT_LOW_SPEED_TIME, "CURLOPT_LOW_SPEED_TIME", req.low_speed_seconds, res.error);
-  if (!bounded) return res;
+  // The settings that protect and bound the transfer: a libcurl that refuses one fails it (the
+  // first refusal stops the settings).
+  Result<void> set;
+  auto require = [&](CURLoption option, const char* name, auto value) {
+    if (set) set = set_secure(c, option, name, value);
+  };
+  require(CURLOPT_URL, "CURLOPT_URL", req.url.c_str());
+  require(CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", "https");
+  require(CURLOPT_REDIR_PROTOCOLS_STR, "CURLOPT_REDIR_PROTOCOLS_STR", "https");
+  require(CURLOPT_FOLLOWLOCATION, "CURLOPT_FOLLOWLOCATION", 1L);
+  require(CURLOPT_MAXREDIRS, "CURLOPT_MAXREDIRS", 10L);
+  require(CURLOPT_SSL_VERIFYPEER, "CURLOPT_SSL_VERIFYPEER", 1L);
+  require(CURLOPT_SSL_VERIFYHOST, "CURLOPT_SSL_VERIFYHOST", 2L);
+  if (!req.ca_file.empty()) require(CURLOPT_CAINFO, "CURLOPT_CAINFO", req.ca_file.c_str());
+  if (req.max_bytes)
+    require(CURLOPT_MAXFILESIZE_LARGE, "CURLOPT_MAXFILESIZE_LARGE", static_cast<curl_off_t>(req.max_bytes));
+  require(CURLOPT_CONNECTTIMEOUT, "CURLOPT_CONNECTTIMEOUT", req.connect_seconds);
+  require(CURLOPT_TIMEOUT, "CURLOPT_TIMEOUT", req.total_seconds);
+  require(CURLOPT_LOW_SPEED_LIMIT, "CURLOPT_LOW_SPEED_LIMIT", req.low_speed_bytes);
+  require(CURLOPT_LOW_SPEED_TIME, "CURLOPT_LOW_SPEED_TIME", req.low_speed_seconds);
+  if (!set) return fail(set.error());
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(c, CURLOPT_USERAGENT, req.user_agent.c_str());
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -120,28 +120,20 @@ HttpsResult https_get(const HttpsRequest& req) {
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, on_progress);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
   CURLcode rc = curl_easy_perform(c);
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &res.status);
-  if (!t.callback_error.empty()) {
-    res.error = t.callback_error;
-    return res;
-  }
+  HttpsAnswer answer;
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer.status);
+  if (!t.callback_error.empty()) return fail(t.callback_error);
   // Refused by its Content-Length before the body was read, or stopped as it grew past the limit.
-  if (t.too_large || rc == CURLE_FILESIZE_EXCEEDED) {
-    res.error = req.too_large.empty() ? "the answer is larger than allowed" : req.too_large;
-    return res;
-  }
-  if (t.refused_status || (rc == CURLE_OK && (res.status < 200 || res.status > 299))) {
-    res.transferred = true;  // the answer arrived; its status says no
-    return res;
-  }
+  if (t.too_large || rc == CURLE_FILESIZE_EXCEEDED)
+    return fail(req.too_large.empty() ? "the answer is larger than allowed" : req.too_large);
+  if (t.refused_status || (rc == CURLE_OK && (answer.status < 200 || answer.status > 299)))
+    return answer;  // the answer arrived; its status says no
   if (rc != CURLE_OK) {
-    res.error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
-    if (req.cancelled && req.cancelled->load()) res.error = "the transfer was abandoned";
-    return res;
+    if (req.cancelled && req.cancelled->load()) return fail("the transfer was abandoned");
+    return fail(errbuf[0] ? errbuf : curl_easy_strerror(rc));
   }
   start_once(t);  // an empty body still starts (and ends)
-  res.transferred = true;
-  return res;
+  return answer;
 }
 
 }  // namespace alv

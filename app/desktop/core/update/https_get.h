@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "../result.h"
+
 namespace alv {
 
 struct HttpsRequest {
@@ -31,14 +33,14 @@ struct HttpsRequest {
   std::function<bool(const char* data, std::size_t size)> on_chunk;
 };
 
-struct HttpsResult {
-  bool transferred = false;  // false: network, TLS or protocol error (see error)
+// An answer that arrived, whatever its status (a refusal's body is not read).
+struct HttpsAnswer {
   long status = 0;
-  std::string error;
 };
 
-// Blocks until done; run it on a worker thread.
-HttpsResult https_get(const HttpsRequest& req);
+// Blocks until done; run it on a worker thread. The error: a network, TLS or protocol error, a
+// body past max_bytes (too_large), a callback that threw (its text), or the transfer abandoned.
+Result<HttpsAnswer> https_get(const HttpsRequest& req);
 
 // Must be called once before any worker thread uses https_get.
 void https_global_init();

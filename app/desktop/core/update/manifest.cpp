@@ -9,15 +9,10 @@ using nlohmann::json;
 
 std::vector<std::string> platform_keys_linux() { return {"linux-x86_64"}; }
 std::vector<std::string> platform_keys_linux_deb() { return {"linux-x86_64-deb"}; }
-std::vector<std::string> platform_keys_windows() { return {"windows-x86_64", "windows-x86_64-nsis"}; }
 
-std::string_view bare_version(std::string_view v) {
-  return !v.empty() && v[0] == 'v' ? v.substr(1) : v;
-}
+std::string_view bare_version(std::string_view v) { return !v.empty() && v[0] == 'v' ? v.substr(1) : v; }
 
 namespace {
-
-ManifestResult fail(std::string why) { return ManifestResult{std::nullopt, std::move(why)}; }
 
 // A text field that may be absent or null; false when it holds anything but a string.
 bool optional_text(const json& obj, const char* name, std::optional<std::string>& out) {
@@ -60,11 +55,12 @@ bool deeper_than(std::string_view text, int limit) {
   return false;
 }
 
-ManifestResult parse_manifest(std::string_view body, const std::vector<std::string>& platform_keys) {
+Result<Manifest> parse_manifest(std::string_view body, const std::vector<std::string>& platform_keys) {
   // Checked on the text, before anything is built from it: every later copy of the document
   // (the record's rawJson) is then bounded too.
   if (deeper_than(body, kMaxManifestDepthLevels))
-    return fail("the updater response is nested more than " + std::to_string(kMaxManifestDepthLevels) + " levels deep");
+    return fail("the updater response is nested more than " + std::to_string(kMaxManifestDepthLevels) +
+                " levels deep");
   json doc = json::parse(body.begin(), body.end(), nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) return fail("the updater response is not valid JSON");
   if (!doc.is_object()) return fail("the updater response is not a JSON object");
@@ -82,7 +78,10 @@ ManifestResult parse_manifest(std::string_view body, const std::vector<std::stri
     if (!p->is_object()) return fail("the `platforms` field of the updater response is not an object");
     const json* entry = nullptr;
     for (const auto& key : platform_keys)
-      if (auto e = p->find(key); e != p->end() && e->is_object()) { entry = &*e; break; }
+      if (auto e = p->find(key); e != p->end() && e->is_object()) {
+        entry = &*e;
+        break;
+      }
     if (!entry) {
       std::string names;
       for (const auto& key : platform_keys) names += (names.empty() ? "`" : "` or `") + key;
@@ -95,7 +94,7 @@ ManifestResult parse_manifest(std::string_view body, const std::vector<std::stri
     if (!required_text(doc, "signature", m.signature)) return fail(not_set("signature"));
   }
   m.raw = std::move(doc);
-  return ManifestResult{std::move(m), {}};
+  return m;
 }
 
 }  // namespace alv

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "../result.h"
+
 namespace alv {
 
 struct Manifest {
@@ -18,15 +20,9 @@ struct Manifest {
   nlohmann::json raw;                   // the manifest as received
 };
 
-struct ManifestResult {
-  std::optional<Manifest> manifest;
-  std::string error;  // set when manifest is empty
-};
-
 // The keys under which this build is looked up in `platforms`, in order.
-std::vector<std::string> platform_keys_linux();    // {"linux-x86_64"}: an AppImage
+std::vector<std::string> platform_keys_linux();      // {"linux-x86_64"}: an AppImage
 std::vector<std::string> platform_keys_linux_deb();  // {"linux-x86_64-deb"}: a Debian package
-std::vector<std::string> platform_keys_windows();  // {"windows-x86_64", "windows-x86_64-nsis"}
 
 // The deepest nesting of objects and arrays a manifest may have.
 inline constexpr int kMaxManifestDepthLevels = 32;
@@ -34,7 +30,7 @@ inline constexpr int kMaxManifestDepthLevels = 32;
 // Whether the JSON text nests objects and arrays more than `limit` levels deep.
 bool deeper_than(std::string_view text, int limit);
 
-ManifestResult parse_manifest(std::string_view body, const std::vector<std::string>& platform_keys);
+Result<Manifest> parse_manifest(std::string_view body, const std::vector<std::string>& platform_keys);
 
 // The announced version without a leading "v", as it is compared.
 std::string_view bare_version(std::string_view v);

@@ -24,8 +24,8 @@ std::optional<std::string> base64_decode(std::string_view text) {
   std::string out(text.size() / 4 * 3 + 3, '\0');
   std::size_t len = 0;
   const char* end = nullptr;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(),
-                        text.size(), nullptr, &len, &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
+  if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(),
+                        nullptr, &len, &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
       end != text.data() + text.size())
     return std::nullopt;
   out.resize(len);
@@ -53,41 +53,32 @@ constexpr std::string_view kTrusted = "trusted comment: ";
 
 }  // namespace
 
-std::optional<MinisignKey> parse_minisign_key(std::string_view base64_file, std::string& error) {
+Result<MinisignKey> parse_minisign_key(std::string_view base64_file) {
   auto text = base64_decode(base64_file);
-  if (!text) { error = "the release public key is not valid base64"; return std::nullopt; }
+  if (!text) return fail("the release public key is not valid base64");
   auto lines = lines_of(*text);
-  if (lines.size() < 2 || !starts_with(lines[0], kUntrusted)) {
-    error = "the release public key is not a minisign public-key file";
-    return std::nullopt;
-  }
+  if (lines.size() < 2 || !starts_with(lines[0], kUntrusted))
+    return fail("the release public key is not a minisign public-key file");
   auto raw = base64_decode(lines[1]);
-  if (!raw || raw->size() != 42 || (*raw)[0] != 'E' || (*raw)[1] != 'd') {
-    error = "the release public key is not a valid minisign Ed25519 key";
-    return std::nullopt;
-  }
+  if (!raw || raw->size() != 42 || (*raw)[0] != 'E' || (*raw)[1] != 'd')
+    return fail("the release public key is not a valid minisign Ed25519 key");
   MinisignKey k;
   std::memcpy(k.key_id.data(), raw->data() + 2, 8);
   std::memcpy(k.public_key.data(), raw->data() + 10, 32);
   return k;
 }
 
-std::optional<MinisignSignature> parse_minisign_signature(std::string_view base64_file,
-                                                          std::string& error) {
+Result<MinisignSignature> parse_minisign_signature(std::string_view base64_file) {
   auto text = base64_decode(base64_file);
-  if (!text) { error = "the update signature is not valid base64"; return std::nullopt; }
+  if (!text) return fail("the update signature is not valid base64");
   auto lines = lines_of(*text);
-  if (lines.size() < 4 || !starts_with(lines[0], kUntrusted) || !starts_with(lines[2], kTrusted)) {
-    error = "the update signature is not a minisign signature file";
-    return std::nullopt;
-  }
+  if (lines.size() < 4 || !starts_with(lines[0], kUntrusted) || !starts_with(lines[2], kTrusted))
+    return fail("the update signature is not a minisign signature file");
   auto raw = base64_decode(lines[1]);
   auto global = base64_decode(lines[3]);
-  if (!raw || raw->size() != 74 || (*raw)[0] != 'E' || ((*raw)[1] != 'D' && (*raw)[1] != 'd') ||
-      !global || global->size() != 64) {
-    error = "the update signature is not a valid minisign Ed25519 signature";
-    return std::nullopt;
-  }
+  if (!raw || raw->size() != 74 || (*raw)[0] != 'E' || ((*raw)[1] != 'D' && (*raw)[1] != 'd') || !global ||
+      global->size() != 64)
+    return fail("the update signature is not a valid minisign Ed25519 signature");
   MinisignSignature s;
   s.prehashed = (*raw)[1] == 'D';
   std::memcpy(s.key_id.data(), raw->data() + 2, 8);
@@ -97,31 +88,25 @@ std::optional<MinisignSignature> parse_minisign_signature(std::string_view base6
   return s;
 }
 
-bool verify_minisign(const MinisignKey& key, const MinisignSignature& sig,
-                     std::span<const std::uint8_t> data, std::string& error) {
+Result<void> verify_minisign(const MinisignKey& key, const MinisignSignature& sig,
+                             std::span<const std::uint8_t> data) {
   init_sodium();
-  if (key.key_id != sig.key_id) {
-    error = "the update was signed with another key than the release key";
-    return false;
-  }
+  if (key.key_id != sig.key_id) return fail("the update was signed with another key than the release key");
   int bad;
   if (sig.prehashed) {
     unsigned char hash[crypto_generichash_BYTES_MAX];
     crypto_generichash(hash, sizeof hash, data.data(), data.size(), nullptr, 0);
     bad = crypto_sign_verify_detached(sig.signature.data(), hash, sizeof hash, key.public_key.data());
   } else {
-    bad = crypto_sign_verify_detached(sig.signature.data(), data.data(), data.size(),
-                                      key.public_key.data());
+    bad = crypto_sign_verify_detached(sig.signature.data(), data.data(), data.size(), key.public_key.data());
   }
-  if (bad) { error = "the update's signature does not match the downloaded file"; return false; }
+  if (bad) return fail("the update's signature does not match the downloaded file");
   std::vector<std::uint8_t> global(sig.signature.begin(), sig.signature.end());
   global.insert(global.end(), sig.trusted_comment.begin(), sig.trusted_comment.end());
   if (crypto_sign_verify_detached(sig.global_signature.data(), global.data(), global.size(),
-                                  key.public_key.data())) {
-    error = "the update signature's trusted comment does not verify";
-    return false;
-  }
-  return true;
+                                  key.public_key.data()))
+    return fail("the update signature's trusted comment does not verify");
+  return {};
 }
 
 std::optional<std::string_view> signed_field(std::string_view trusted_comment, std::string_view name) {
@@ -135,17 +120,18 @@ std::optional<std::string_view> signed_field(std::string_view trusted_comment, s
   }
 }
 
-std::string check_signed_platform(std::string_view trusted_comment, const std::vector<std::string>& keys) {
+Result<void> check_signed_platform(std::string_view trusted_comment, const std::vector<std::string>& keys) {
   auto platform = signed_field(trusted_comment, "platform");
   if (!platform) return {};
   for (const auto& k : keys)
     if (*platform == k) return {};
   std::string mine;
   for (const auto& k : keys) mine += (mine.empty() ? "" : ", ") + k;
-  return "the update was signed for the platform " + std::string(*platform) + ", not for this build (" + mine + ")";
+  return fail("the update was signed for the platform " + std::string(*platform) + ", not for this build (" +
+              mine + ")");
 }
 
-std::string check_signed_version(std::string_view trusted_comment, std::string_view announced) {
+Result<void> check_signed_version(std::string_view trusted_comment, std::string_view announced) {
   constexpr std::string_view kField = "version:";
   std::string_view rest = trusted_comment;
   for (;;) {
@@ -157,10 +143,10 @@ std::string check_signed_version(std::string_view trusted_comment, std::string_v
       auto a = parse_semver(signed_v), b = parse_semver(ann);
       bool same = (a && b) ? compare(*a, *b) == 0 : signed_v == ann;
       if (same) return {};
-      return "The update was signed for version " + std::string(signed_v) +
-             " but the update endpoint announced version " + std::string(announced) +
-             ". The endpoint response may have been tampered with to force installing a different "
-             "release.";
+      return fail("The update was signed for version " + std::string(signed_v) +
+                  " but the update endpoint announced version " + std::string(announced) +
+                  ". The endpoint response may have been tampered with to force installing a "
+                  "different release.");
     }
     if (tab == std::string_view::npos) return {};
     rest.remove_prefix(tab + 1);

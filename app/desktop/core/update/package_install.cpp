@@ -14,27 +14,22 @@
 
 namespace alv {
 
-
-std::optional<std::string> write_package(const Installer& package, const std::string& temp_dir,
-                                         const std::string& product, const std::string& version,
-                                         std::string& error) {
-  if (package.kind != InstallerKind::Deb) {
-    error = kInvalidUpdater;
-    return std::nullopt;
-  }
-  auto folder = make_temp_folder(temp_dir, "alvorim-update-", error);
-  if (!folder) return std::nullopt;
+Result<std::string> write_package(const Installer& package, const std::string& temp_dir,
+                                  const std::string& product, const std::string& version) {
+  if (package.kind != InstallerKind::Deb) return fail(kInvalidUpdater);
+  auto folder = make_temp_folder(temp_dir, "alvorim-update-");
+  if (!folder) return folder;
   std::string path = *folder + "/" + installer_file_name(product, version, package.extension);
-  bool ok = false;
+  std::optional<Failure> failure;
   {
     Fd out(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    ok = out.fd >= 0 && write_all(out.fd, package.bytes) && ::fsync(out.fd) == 0;
-    if (!ok) error = sys_error("could not write " + path);
+    if (out.fd < 0 || !write_all(out.fd, package.bytes) || ::fsync(out.fd) != 0)
+      failure = Failure{sys_error("could not write " + path)};  // errno before the descriptor closes
   }
-  if (!ok) {
+  if (failure) {
     std::error_code ignored;
     std::filesystem::remove_all(*folder, ignored);
-    return std::nullopt;
+    return *failure;
   }
   return path;
 }

@@ -4,15 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "../result.h"
 #include "installer.h"
 
 namespace alv {
 
 // Writes the package into a new folder of `temp_dir` as "<product>-<version>-installer.deb"
-// (mode 0644, flushed to disk). Returns its path, or nullopt with the reason and nothing left.
-std::optional<std::string> write_package(const Installer& package, const std::string& temp_dir,
-                                         const std::string& product, const std::string& version,
-                                         std::string& error);
+// (mode 0644, flushed to disk). Returns its path, or the reason with nothing left.
+Result<std::string> write_package(const Installer& package, const std::string& temp_dir,
+                                  const std::string& product, const std::string& version);
 
 // "file://" and the path, each byte outside the unreserved set and "/" percent-escaped.
 std::string file_uri(const std::string& path);

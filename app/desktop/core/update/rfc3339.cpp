@@ -28,11 +28,9 @@ bool is_rfc3339(std::string_view s) {
       !digits(s, 8, 2, d))
     return false;
   if (s[10] != 'T' && s[10] != 't') return false;
-  if (!digits(s, 11, 2, h) || s[13] != ':' || !digits(s, 14, 2, mi) || s[16] != ':' ||
-      !digits(s, 17, 2, sec))
+  if (!digits(s, 11, 2, h) || s[13] != ':' || !digits(s, 14, 2, mi) || s[16] != ':' || !digits(s, 17, 2, sec))
     return false;
-  if (mo < 1 || mo > 12 || d < 1 || d > days_in_month(y, mo) || h > 23 || mi > 59 || sec > 60)
-    return false;
+  if (mo < 1 || mo > 12 || d < 1 || d > days_in_month(y, mo) || h > 23 || mi > 59 || sec > 60) return false;
   std::size_t i = 19;
   if (s[i] == '.') {
     std::size_t start = ++i;

@@ -39,9 +39,9 @@ HttpsRequest updater_request(const UpdaterSettings& s, const std::string& url, c
 
 }  // namespace
 
-CheckOutcome check_for_update(const UpdaterSettings& s, const std::atomic<bool>* cancelled) {
+Result<std::optional<Manifest>> check_for_update(const UpdaterSettings& s, const std::atomic<bool>* cancelled) {
   for (const auto& endpoint : s.endpoints) {
-    if (endpoint.rfind("https://", 0) != 0) return CheckOutcome{kInsecureEndpoint, std::nullopt};
+    if (endpoint.rfind("https://", 0) != 0) return fail(kInsecureEndpoint);
     std::string body;
     HttpsRequest req = updater_request(s, endpoint, "application/json", s.limits.check_seconds, cancelled);
     req.max_bytes = kMaxManifestBytes;
@@ -50,74 +50,62 @@ CheckOutcome check_for_update(const UpdaterSettings& s, const std::atomic<bool>*
       body.append(d, n);
       return true;
     };
-    HttpsResult r = https_get(req);
-    if (r.error == kManifestTooLarge) return CheckOutcome{r.error, std::nullopt};
-    if (!r.transferred) continue;  // network or certificate error: the next endpoint
-    if (r.status == 204) return CheckOutcome{};
-    if (r.status < 200 || r.status > 299) continue;
-    ManifestResult m = parse_manifest(body, s.platform_keys);
-    if (!m.manifest) return CheckOutcome{m.error, std::nullopt};
-    if (!is_update(m.manifest->version, s.current_version, s.allow_downgrade)) return CheckOutcome{};
-    return CheckOutcome{{}, std::move(m.manifest)};
+    auto r = https_get(req);
+    if (r.error() == kManifestTooLarge) return fail(r.error());
+    if (!r) continue;  // network or certificate error: the next endpoint
+    if (r->status == 204) return std::optional<Manifest>();
+    if (r->status < 200 || r->status > 299) continue;
+    auto m = parse_manifest(body, s.platform_keys);
+    if (!m) return fail(m.error());
+    if (!is_update(m->version, s.current_version, s.allow_downgrade)) return std::optional<Manifest>();
+    return std::optional<Manifest>(std::move(*m));
   }
-  return CheckOutcome{kNoValidRelease, std::nullopt};
+  return fail(kNoValidRelease);
 }
 
-DownloadOutcome download_update(const UpdaterSettings& s, const std::string& url,
-                                const DownloadEvents& events, const std::atomic<bool>* cancelled) {
-  DownloadOutcome out;
-  if (url.rfind("https://", 0) != 0) {
-    out.error = "The update's download address must use a secure protocol like `https`.";
-    return out;
-  }
+Result<std::vector<std::uint8_t>> download_update(const UpdaterSettings& s, const std::string& url,
+                                                  const DownloadEvents& events,
+                                                  const std::atomic<bool>* cancelled) {
+  if (url.rfind("https://", 0) != 0)
+    return fail("The update's download address must use a secure protocol like `https`.");
+  std::vector<std::uint8_t> bytes;
   HttpsRequest req = updater_request(s, url, "application/octet-stream", s.limits.download_seconds, cancelled);
   req.max_bytes = s.max_download_bytes;
   req.too_large = update_too_large_text(s.max_download_bytes);
   req.on_start = [&](std::optional<std::uint64_t> len) {
     // Content-Length was checked against the limit before the body began.
-    if (len) out.bytes.reserve(static_cast<std::size_t>(*len));
+    if (len) bytes.reserve(static_cast<std::size_t>(*len));
     if (events.started) events.started(len);
   };
   req.on_chunk = [&](const char* d, std::size_t n) {
-    out.bytes.insert(out.bytes.end(), reinterpret_cast<const std::uint8_t*>(d),
-                     reinterpret_cast<const std::uint8_t*>(d) + n);
+    bytes.insert(bytes.end(), reinterpret_cast<const std::uint8_t*>(d),
+                 reinterpret_cast<const std::uint8_t*>(d) + n);
     if (events.progress) events.progress(n);
     return true;
   };
-  HttpsResult r = https_get(req);
-  if (!r.transferred) {
-    out.error = r.error;
-  } else if (r.status < 200 || r.status > 299) {
-    out.error = "Download request failed with status: " + std::to_string(r.status);
-  } else if (events.finished) {
-    events.finished();
-  }
-  if (!out.error.empty()) out.bytes.clear();
-  return out;
+  auto r = https_get(req);
+  if (!r) return fail(r.error());
+  if (r->status < 200 || r->status > 299)
+    return fail("Download request failed with status: " + std::to_string(r->status));
+  if (events.finished) events.finished();
+  return bytes;
 }
 
-std::optional<Installer> verify_update(const UpdaterSettings& s, const std::string& announced_version,
-                                       const std::string& signature_base64,
-                                       const std::vector<std::uint8_t>& bytes, std::string& error) {
-  auto key = parse_minisign_key(s.pubkey_base64, error);
-  if (!key) return std::nullopt;
-  auto sig = parse_minisign_signature(signature_base64, error);
-  if (!sig) return std::nullopt;
-  if (!verify_minisign(*key, *sig, bytes, error)) return std::nullopt;
-  if (error = check_signed_version(sig->trusted_comment, announced_version); !error.empty())
-    return std::nullopt;
-  if (error = check_signed_platform(sig->trusted_comment, s.platform_keys); !error.empty())
-    return std::nullopt;
+Result<Installer> verify_update(const UpdaterSettings& s, const std::string& announced_version,
+                                const std::string& signature_base64, const std::vector<std::uint8_t>& bytes) {
+  auto key = parse_minisign_key(s.pubkey_base64);
+  if (!key) return fail(key.error());
+  auto sig = parse_minisign_signature(signature_base64);
+  if (!sig) return fail(sig.error());
+  if (auto v = verify_minisign(*key, *sig, bytes); !v) return fail(v.error());
+  if (auto v = check_signed_version(sig->trusted_comment, announced_version); !v) return fail(v.error());
+  if (auto v = check_signed_platform(sig->trusted_comment, s.platform_keys); !v) return fail(v.error());
   // The release tool names both in every signature it makes.
-  if (s.require_signed_version && !signed_field(sig->trusted_comment, "version")) {
-    error = "the update's signature does not name the release version";
-    return std::nullopt;
-  }
-  if (s.require_signed_version && !signed_field(sig->trusted_comment, "platform")) {
-    error = "the update's signature does not name the platform it was built for";
-    return std::nullopt;
-  }
-  return recognise_installer(bytes, error);
+  if (s.require_signed_version && !signed_field(sig->trusted_comment, "version"))
+    return fail("the update's signature does not name the release version");
+  if (s.require_signed_version && !signed_field(sig->trusted_comment, "platform"))
+    return fail("the update's signature does not name the platform it was built for");
+  return recognise_installer(bytes);
 }
 
 }  // namespace alv

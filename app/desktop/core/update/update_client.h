@@ -51,12 +51,9 @@ inline constexpr const char* kInsecureEndpoint =
     "The configured updater endpoint must use a secure protocol like `https`.";
 inline constexpr const char* kNoValidRelease = "Could not fetch a valid release JSON from the remote";
 
-struct CheckOutcome {
-  std::string error;                // non-empty: the check failed
-  std::optional<Manifest> update;   // empty without error: no newer release
-};
-
-CheckOutcome check_for_update(const UpdaterSettings& s, const std::atomic<bool>* cancelled = nullptr);
+// The newer release's manifest; nothing when there is no newer release.
+Result<std::optional<Manifest>> check_for_update(const UpdaterSettings& s,
+                                                 const std::atomic<bool>* cancelled = nullptr);
 
 // Whether `announced` is an update over `current` under the downgrade rule.
 bool is_update(const std::string& announced, const std::string& current, bool allow_downgrade);
@@ -67,17 +64,13 @@ struct DownloadEvents {
   std::function<void()> finished;
 };
 
-struct DownloadOutcome {
-  std::string error;
-  std::vector<std::uint8_t> bytes;
-};
-
-DownloadOutcome download_update(const UpdaterSettings& s, const std::string& url,
-                                const DownloadEvents& events, const std::atomic<bool>* cancelled);
+// The downloaded file's bytes.
+Result<std::vector<std::uint8_t>> download_update(const UpdaterSettings& s, const std::string& url,
+                                                  const DownloadEvents& events,
+                                                  const std::atomic<bool>* cancelled);
 
 // The signature (with the release key), the signed version and the kind of installer.
-std::optional<Installer> verify_update(const UpdaterSettings& s, const std::string& announced_version,
-                                       const std::string& signature_base64,
-                                       const std::vector<std::uint8_t>& bytes, std::string& error);
+Result<Installer> verify_update(const UpdaterSettings& s, const std::string& announced_version,
+                                const std::string& signature_base64, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace alv

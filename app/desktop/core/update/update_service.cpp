@@ -28,7 +28,7 @@ struct UpdateService::State {
     std::deque<json> events;
     std::optional<Reply> waiting;  // a pending "update-events" call
     bool done = false;
-    std::string error;
+    Result<void> outcome;  // once done
   };
   int next_id = 1;
   // The callers of the check in flight: one check at a time, and every caller meanwhile gets
@@ -47,7 +47,7 @@ struct UpdateService::State {
       out["events"].push_back(std::move(job.events.front()));
       job.events.pop_front();
     }
-    if (job.done && !job.error.empty()) out["error"] = job.error;
+    if (job.done && !job.outcome) out["error"] = job.outcome.error();
     Reply reply = std::move(*job.waiting);
     job.waiting.reset();
     if (job.done) jobs.erase(it);
@@ -131,32 +131,32 @@ void UpdateService::check(Reply reply) {
   auto st = state_;
   Platform* platform = &platform_;
   workers_.spawn([st, platform] {
-    CheckOutcome out;
-    try {
-      out = check_for_update(st->settings, &st->cancelled);
-    } catch (const std::exception& e) {
-      out = CheckOutcome{e.what(), std::nullopt};
-    }
+    auto out = [&]() -> Result<std::optional<Manifest>> {
+      try {
+        return check_for_update(st->settings, &st->cancelled);
+      } catch (const std::exception& e) {
+        return fail(e.what());
+      }
+    }();
     if (st->cancelled) return;
     // The record's text is built here, on the worker: the window thread only adds its id.
     struct Found {
       std::string version, url, signature, text;
     };
     std::optional<Found> found;
-    if (out.error.empty() && out.update) {
-      const Manifest& m = *out.update;
+    if (out && *out) {
+      Manifest& m = **out;
       json rec{{"version", m.version},
                {"currentVersion", st->settings.current_version},
                {"date", m.pub_date ? json(*m.pub_date) : json(nullptr)},
                {"body", m.notes ? json(*m.notes) : json(nullptr)},
-               {"rawJson", std::move(out.update->raw)}};
+               {"rawJson", std::move(m.raw)}};
       found = Found{m.version, m.url, m.signature, rec.dump(-1, ' ', false, json::error_handler_t::replace)};
     }
-    platform->post([st, error = std::move(out.error), found = std::move(found)] {
+    platform->post([st, ok = out.ok(), error = out.error(), found = std::move(found)] {
       if (st->cancelled) return;
       std::vector<Reply> waiting;
       waiting.swap(st->checking);
-      bool ok = error.empty();
       std::string text = ok ? "null" : error;
       if (ok && found) {
         int id = st->next_id++;
@@ -191,14 +191,14 @@ void UpdateService::install(const json& args, Reply reply) {
       st->flush(job_id);
     });
   };
-  auto finish = [st, platform, job_id, rec_id = rec->first](std::string error) {
-    platform->post([st, job_id, rec_id, error = std::move(error)] {
+  auto finish = [st, platform, job_id, rec_id = rec->first](Result<void> outcome) {
+    platform->post([st, job_id, rec_id, outcome = std::move(outcome)] {
       if (st->cancelled) return;
       if (auto r = st->records.find(rec_id); r != st->records.end()) r->second.installing = false;
       auto it = st->jobs.find(job_id);
       if (it == st->jobs.end()) return;
       it->second.done = true;
-      it->second.error = error;
+      it->second.outcome = outcome;
       st->flush(job_id);
     });
   };
@@ -207,10 +207,9 @@ void UpdateService::install(const json& args, Reply reply) {
   auto hand_over = [st, platform, finish](std::string path) {
     platform->post([st, platform, finish, path = std::move(path)] {
       if (st->cancelled) return remove_package_folder(path);
-      std::string error;
-      if (!platform->open_with_default_handler(file_uri(path), error)) {
+      if (auto opened = platform->open_with_default_handler(file_uri(path)); !opened) {
         remove_package_folder(path);
-        return finish("the package installer could not be started: " + error);
+        return finish(fail("the package installer could not be started: " + opened.error()));
       }
       platform->exit_now(0);
     });
@@ -219,24 +218,24 @@ void UpdateService::install(const json& args, Reply reply) {
     try {
       install_worker(*st, what.version, what.url, what.signature, push, finish, hand_over);
     } catch (const std::exception& e) {
-      finish(e.what());
+      finish(fail(e.what()));
     }
   });
   reply(true, json{{"job", job_id}}.dump());
 }
 
 void UpdateService::install_worker(State& st_ref, const std::string& version, const std::string& url,
-                                 const std::string& signature,
-                                 const std::function<void(nlohmann::json)>& push,
-                                 const std::function<void(std::string)>& finish,
-                                 const std::function<void(std::string)>& hand_over) {
+                                   const std::string& signature,
+                                   const std::function<void(nlohmann::json)>& push,
+                                   const std::function<void(Result<void>)>& finish,
+                                   const std::function<void(std::string)>& hand_over) {
   State* st = &st_ref;
   // Where the new version would go is settled before anything is downloaded.
-  std::string error;
-  std::optional<std::string> target;
+  std::string target;
   if (!st->target.package) {
-    target = running_appimage(st->target.launch, error);
-    if (!target) return finish(error);
+    auto running = running_appimage(st->target.launch);
+    if (!running) return finish(fail(running.error()));
+    target = std::move(*running);
   }
   DownloadEvents ev;
   ev.started = [&](std::optional<std::uint64_t> len) {
@@ -244,24 +243,22 @@ void UpdateService::install_worker(State& st_ref, const std::string& version, co
   };
   ev.progress = [&](std::size_t n) { push(json{{"event", "Progress"}, {"chunkLength", n}}); };
   ev.finished = [&] { push(json{{"event", "Finished"}}); };
-  DownloadOutcome dl = download_update(st->settings, url, ev, &st->cancelled);
+  auto dl = download_update(st->settings, url, ev, &st->cancelled);
   if (st->cancelled) return;  // the window closed: abandon, install nothing
-  if (!dl.error.empty()) return finish(dl.error);
-  auto installer = verify_update(st->settings, version, signature, dl.bytes, error);
-  if (!installer) return finish(error);
+  if (!dl) return finish(fail(dl.error()));
+  auto installer = verify_update(st->settings, version, signature, *dl);
+  if (!installer) return finish(fail(installer.error()));
   if (st->target.package) {
-    if (installer->kind != InstallerKind::Deb) return finish(kInvalidUpdater);
+    if (installer->kind != InstallerKind::Deb) return finish(fail(kInvalidUpdater));
     if (st->cancelled) return;
     auto path = write_package(*installer, st->target.temp_dir, st->settings.product,
-                              std::string(bare_version(version)), error);
-    if (!path) return finish(error);
+                              std::string(bare_version(version)));
+    if (!path) return finish(fail(path.error()));
     return hand_over(*path);
   }
-  if (installer->kind != InstallerKind::AppImage) return finish(kInvalidUpdater);
+  if (installer->kind != InstallerKind::AppImage) return finish(fail(kInvalidUpdater));
   if (st->cancelled) return;
-  if (!install_appimage(*installer, *target, st->settings.product, error))
-    return finish(error);
-  finish({});
+  finish(install_appimage(*installer, target, st->settings.product));
 }
 
 void UpdateService::events(const json& args, Reply reply) {

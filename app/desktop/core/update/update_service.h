@@ -67,9 +67,8 @@ class UpdateService {
   void events(const nlohmann::json& args, Reply reply);
   // Download, verification and installation, on a worker thread.
   static void install_worker(State& st, const std::string& version, const std::string& url,
-                             const std::string& signature,
-                             const std::function<void(nlohmann::json)>& push,
-                             const std::function<void(std::string)>& finish,
+                             const std::string& signature, const std::function<void(nlohmann::json)>& push,
+                             const std::function<void(Result<void>)>& finish,
                              const std::function<void(std::string)>& hand_over);
 
   Platform& platform_;

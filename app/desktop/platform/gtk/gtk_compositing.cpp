@@ -1,0 +1,64 @@
+// How the view draws: accelerated compositing only where a GPU serves (or as ALVORIM_COMPOSITING
+// forces), decided once at start (core/render_policy.h); on software GL each navigation may
+// change it for the page it goes to (page_takes_compositing).
+#include "gl_probe.h"
+#include "gtk_host.h"
+
+namespace alv {
+namespace {
+
+// Turns a WebKit feature off by its identifier, when this WebKit has it; false when it has not.
+bool disable_feature(WebKitSettings* settings, const char* id) {
+  WebKitFeatureList* all = webkit_settings_get_all_features();
+  bool found = false;
+  for (gsize i = 0; all && i < webkit_feature_list_get_length(all); ++i) {
+    WebKitFeature* f = webkit_feature_list_get(all, i);
+    if (g_strcmp0(webkit_feature_get_identifier(f), id) != 0) continue;
+    webkit_settings_set_feature_enabled(settings, f, FALSE);
+    found = true;
+    break;
+  }
+  if (all) webkit_feature_list_unref(all);
+  return found;
+}
+
+}  // namespace
+
+// Before the web process starts: it inherits the painting switch from our environment.
+void GtkPlatform::choose_view_compositing() {
+  compositing_ = choose_compositing();
+  composited_ = compositing_.accelerated;
+  if (paints_on_cpu(compositing_) && !g_getenv(kCpuPaintingEnv)) {
+    g_setenv(kCpuPaintingEnv, "1", FALSE);
+    g_log("alvorim", G_LOG_LEVEL_DEBUG, "camadas compostas pintadas na CPU (%s=1)", kCpuPaintingEnv);
+  }
+}
+
+// The view's settings before the view is made, so that WebKit starts in the chosen mode.
+void GtkPlatform::apply_compositing(WebKitSettings* settings) {
+  if (!composited_)
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  // With tiles painted on the CPU, a box scrolled on the scrolling thread (a side panel under
+  // the wheel) moved its scroll bar but kept showing its old tiles: boxes scroll on the page's
+  // own thread there, which repaints them as it goes.
+  if (paints_on_cpu(compositing_)) {
+    const bool off = disable_feature(settings, "AsyncOverflowScrolling");
+    g_log("alvorim", G_LOG_LEVEL_DEBUG, "rolagem de caixas na linha da página: %s",
+          off ? "sim" : "recurso ausente neste WebKit");
+  }
+}
+
+// Switches the view's compositing before it loads `url`, when that page is drawn the other way.
+void GtkPlatform::composite_for(const std::string& url) {
+  const bool on = page_takes_compositing(compositing_, url);
+  if (on == composited_) return;
+  composited_ = on;
+  webkit_settings_set_hardware_acceleration_policy(
+      webkit_web_view_get_settings(view_),
+      on ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  const std::string page(page_name(url));
+  g_log("alvorim", G_LOG_LEVEL_DEBUG, "página %s: composição %s", page.empty() ? "inicial" : page.c_str(),
+        on ? "ligada" : "desligada");
+}
+
+}  // namespace alv
