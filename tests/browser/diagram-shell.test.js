@@ -100,11 +100,11 @@ test('Escape closes palette, about box, the drawer, card in turn, then the selec
   assert.strictEqual((await state(page)).about, false);
 });
 
-test('shortcuts: Ctrl+Enter runs; 1, 0, + and − move the view, not with a card or palette open', async () => {
+test('shortcuts: Ctrl+Enter runs; 1 and 0 fit, + and − zoom, not with a card or palette open', async () => {
   const page = await openDiagram(site, '#/1260', { reducedMotion: 'reduce' });
   const k = () => page.evaluate(() => window.FX.view.k);
   const fitK = await page.evaluate(() => window.FX.vista.fitTarget().k);
-  const cases = [['+', (k0) => k0 * 1.25], ['=', (k0) => k0 * 1.25], ['-', (k0) => k0 * 0.8], ['0', () => 1], ['1', () => fitK]];
+  const cases = [['+', (k0) => k0 * 1.25], ['=', (k0) => k0 * 1.25], ['-', (k0) => k0 * 0.8], ['0', () => fitK], ['+', (k0) => k0 * 1.25], ['1', () => fitK]];
   for (const [key, want] of cases) {
     const k0 = await k();
     await page.keyboard.press(key);

@@ -315,15 +315,16 @@ test('keyboard: node faces are focusable and Enter or Space opens what a tap ope
   near((await view(page)).k, k0 * 1.25, 1e-9, '+');
   await page.keyboard.press('-');
   near((await view(page)).k, k0, 1e-9, '-');
-  await page.keyboard.press('0');
-  await viewStill(page);
-  near((await view(page)).k, 1, 1e-9, '0');
-  await page.keyboard.press('1');
-  await viewStill(page);
   const fitK = await page.evaluate(() => {
     const c = document.getElementById('canvas');
     return window.FX.core.fitView(window.FX.core.bbox(window.FX.nodes, window.FX.flow.notes), c.clientWidth, c.clientHeight).k;
   });
+  await page.keyboard.press('0');
+  await viewStill(page);
+  near((await view(page)).k, fitK, 1e-9, '0 fits');
+  await page.keyboard.press('+');
+  await page.keyboard.press('1');
+  await viewStill(page);
   near((await view(page)).k, fitK, 1e-9, '1 fits');
   assert.ok(await page.getAttribute('#canvas', 'aria-label'));
   assert.strictEqual(await page.getAttribute('.nd[data-id="ev-538"] .box', 'role'), 'button');
