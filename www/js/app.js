@@ -11,12 +11,8 @@
   var Cal = W.Calendario;
 
   function $(id) { return D.getElementById(id); }
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
-  function norm(s) { return String(s || '').normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase(); }
+  var esc = Kit.esc;
+  var norm = Kit.fold;
 
   /* ---------- icons (24-unit outlines) ---------- */
   var IC = {
@@ -55,31 +51,20 @@
     fit: '<path d="M4 9V4h5M15 4h5v5M20 15v5h-5M9 20H4v-5"/>',
     reset: '<path d="M3.5 12a8.5 8.5 0 1 0 2.8-6.3L3.5 8.3"/><path d="M3.5 3.5v4.8h4.8"/>',
     menu: '<path d="M4 6.5h16M4 12h16M4 17.5h16"/>',
-    moon: '<path d="M20 14.5A8.5 8.5 0 1 1 9.5 4a7 7 0 0 0 10.5 10.5z"/>',
     home: '<path d="M3 11l9-7.5 9 7.5"/><path d="M5.5 9.5V20.5h4.5v-6h4v6h4.5V9.5"/>',
     compass: '<circle cx="12" cy="12" r="9"/><path d="M15.8 8.2l-2.2 5.4-5.4 2.2 2.2-5.4z"/>',
     arrow: '<path d="M4 12h16M14 6l6 6-6 6"/>',
   };
-  function svg(k, w) {
-    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="' + (w || 1.7) +
-      '" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' +
-      (IC[k] || IC.book) + '</svg>';
-  }
-  function paintIcons(root) {
-    Array.prototype.forEach.call((root || D).querySelectorAll('[data-i]'), function (el) {
-      el.innerHTML = svg(el.getAttribute('data-i'), 2);
-    });
-  }
+  function svg(k, w) { return Kit.svg(IC[k] || IC.book, w || 1.7); }
+  function paintIcons(root) { Kit.paintIcons(root, IC, 2); }
 
   /* ---------- storage (keys under "fx.") ---------- */
   var store = {
     get: function (k, def) {
-      try {
-        var v = W.localStorage.getItem('fx.' + k);
-        return v == null ? def : JSON.parse(v);
-      } catch (e) { return def; }
+      var v = Kit.read('localStorage', 'fx.' + k);
+      try { return v == null ? def : JSON.parse(v); } catch (e) { return def; }
     },
-    set: function (k, v) { try { W.localStorage.setItem('fx.' + k, JSON.stringify(v)); } catch (e) { /* kept for this page only */ } },
+    set: function (k, v) { Kit.write('localStorage', 'fx.' + k, JSON.stringify(v)); /* refused: kept for this page only */ },
   };
 
   /* ---------- state ---------- */
@@ -656,21 +641,16 @@
   el.run.addEventListener('click', function () { execute(); });
 
   /* ---------- theme ---------- */
-  function setTheme(t) {
-    D.documentElement.setAttribute('data-tema', t);
-    store.set('theme', t);
+  // The header switches the theme and draws its button; the diagram names the button after
+  // the theme it offers.
+  function nameThemeButton(t) {
     Array.prototype.forEach.call(D.querySelectorAll('.js-theme'), function (b) {
       var lbl = t === 'light' ? 'Usar tema escuro' : 'Usar tema claro';
-      var ico = b.querySelector('.ico');
-      if (ico) ico.innerHTML = svg(t === 'light' ? 'moon' : 'sun', 2);
       b.setAttribute('aria-label', lbl);
       b.title = lbl;
     });
-    var m = D.querySelector('meta[name=theme-color]');
-    if (m) m.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
   }
-  // The header switches the theme; the diagram names its button after the theme it offers.
-  W.addEventListener('fx-tema', function (e) { setTheme(e.detail && e.detail.tema === 'light' ? 'light' : 'dark'); });
+  Kit.onTheme(nameThemeButton);
 
   /* ---------- wiring ---------- */
   el.flows.addEventListener('click', function (e) {
@@ -712,8 +692,6 @@
   FX.svg = svg;
   FX.COL = core.COL;
   FX.store = store;
-  FX.esc = esc;
-  FX.norm = norm;
   FX.toast = toast;
   FX.execute = execute;
   FX.order = order;
@@ -788,7 +766,7 @@
   /* ---------- start ---------- */
   paintIcons();
   $('menuBtn').innerHTML = svg('menu', 2);
-  setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark');
+  nameThemeButton(Kit.theme());
   fillList();
   var start = readHash();
   // The home screen exists when the page has its layer (filled by js/home.js).

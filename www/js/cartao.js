@@ -7,7 +7,7 @@
   var W = window, D = document;
   var FX = W.FX;
   if (!FX || !FX.core || !D.getElementById('ndv')) return;
-  var core = FX.core, esc = core.esc, Cal = W.Calendario;
+  var core = FX.core, esc = Kit.esc, Cal = W.Calendario;
   function $(id) { return D.getElementById(id); }
 
   var el = { layer: $('ndv'), box: D.querySelector('#ndv .ndv-in'), tail: $('ndvTail'), head: $('ndvHead'),

@@ -18,6 +18,7 @@
   var FIT_MIN = 0.2, FIT_MAX = 1.1;
   var TOOLBAR = 70;              // bottom margin kept free for the view toolbar
 
+  var esc = root.Kit.esc;
   function cal(c) { return c || root.Calendario; }
   function clamp(v, a, b) { return Math.max(a, Math.min(b, v)); }
   function r2(v) { return Math.round(v * 100) / 100; }
@@ -424,7 +425,7 @@
 
   /* ---------- search palette ---------- */
 
-  function norm(t) { return String(t == null ? '' : t).normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase(); }
+  var norm = root.Kit.fold;
 
   // A name without its leading article ("A volta de Jesus" -> "volta de jesus"), folded.
   function bare(t) { return norm(t).trim().replace(/^(?:a|o|as|os)\s+/, ''); }
@@ -466,11 +467,6 @@
     return scored.slice(0, 30).map(function (x) { return x.e; });
   }
 
-  function esc(t) {
-    return String(t == null ? '' : t).replace(/[&<>"']/g, function (ch) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[ch];
-    });
-  }
 
   var core = {
     COL: COL, CAT_IC: CAT_IC, TYPE_T: TYPE_T, R: R, SR: SR, K_MIN: K_MIN, K_MAX: K_MAX,
@@ -478,7 +474,7 @@
     startView: startView, readScale: readScale, LEGIBLE_PX: LEGIBLE_PX, TITLE_PX: TITLE_PX, snap: snap, ease: ease, posKey: posKey,
     movedNodes: movedNodes, related: related, order: order, inputs: inputs, compute: compute,
     runNotice: runNotice, resultText: resultText, clamp: clamp, r2: r2, fnv: fnv, rng: rng, art: art, picture: picture,
-    alsoIn: alsoIn, cardPlace: cardPlace, norm: norm, searchIndex: searchIndex, search: search, esc: esc,
+    alsoIn: alsoIn, cardPlace: cardPlace, searchIndex: searchIndex, search: search,
   };
   var FX = root.FX || (root.FX = {});
   FX.core = core;
