@@ -4,7 +4,8 @@
 (function () {
   'use strict';
   var W = window, D = document;
-  var FX = W.FX || (W.FX = {});
+  var FX = W.FX;
+  if (!Kit.need({ 'js/fx-geom.js': FX && FX.core })) return;
   var core = FX.core;
   var FLOWS = W.FLOWS || [];
   var HR = W.HR_DATA || {};
@@ -266,6 +267,8 @@
   // The card itself is a separate script that sets FX.card = { open(node), close(), follow(node) };
   // the engine keeps which node's card is open and calls it at these three points.
   function card(name, arg) { var c = FX.card; if (c && typeof c[name] === 'function') c[name](arg); }
+  // The search palette and the about box are drawn by js/paleta.js, loaded after this script.
+  function palette(name) { if (typeof FX[name] === 'function') FX[name](); }
   function openNDV(id) {
     if (!S.nodes[id]) return;
     if (S.sel !== id) select(id, true);
@@ -552,11 +555,11 @@
   D.addEventListener('keydown', function (e) {
     if (e.defaultPrevented) return;
     if ((e.ctrlKey || e.metaKey) && e.key === 'Enter') { e.preventDefault(); execute(); return; }
-    if ((e.ctrlKey || e.metaKey) && (e.key === 'k' || e.key === 'K')) { e.preventDefault(); FX.openPal(); return; }
+    if ((e.ctrlKey || e.metaKey) && (e.key === 'k' || e.key === 'K')) { e.preventDefault(); palette('openPal'); return; }
     if (e.key !== 'Escape') return;
     if (modal()) return; // a dialog of the page (the note) closes itself first
-    if (shown('pal')) FX.closePal();
-    else if (shown('about')) FX.closeAbout();
+    if (shown('pal')) palette('closePal');
+    else if (shown('about')) palette('closeAbout');
     else if (drawer) closeSide(); // the open drawer lies over the card and the selection
     else if (cardOpen() || S.ndv != null) closeNDV();
     else if (S.sel != null) select(null);
@@ -672,7 +675,7 @@
   el.canvas.addEventListener('pointerdown', function (e) { if (!e.target.closest('.ctrl')) hintGone(); });
   el.canvas.addEventListener('wheel', hintGone, { passive: true });
   // The search palette is drawn by a later part of the page; the button already calls it.
-  $('searchBtn').addEventListener('click', function () { FX.openPal(); });
+  $('searchBtn').addEventListener('click', function () { palette('openPal'); });
   el.scrim.addEventListener('click', closeSide);
 
   W.addEventListener('hashchange', function () {
@@ -690,16 +693,11 @@
   /* ---------- interface ---------- */
   function ro(name, get) { Object.defineProperty(FX, name, { get: get, enumerable: true, configurable: true }); }
   FX.svg = svg;
-  FX.COL = core.COL;
   FX.store = store;
-  FX.toast = toast;
   FX.execute = execute;
   FX.order = order;
   FX.openNDV = openNDV;
   FX.closeNDV = closeNDV;
-  FX.openPal = FX.openPal || function () {};
-  FX.closePal = FX.closePal || function () {};
-  FX.closeAbout = FX.closeAbout || function () { var a = $('about'); if (a) a.hidden = true; };
   FX.openSide = openSide;
   FX.inertAround = inertAround;
   FX.focusCanvas = focusCanvas;
@@ -710,22 +708,14 @@
   FX.select = function (id) { select(id); };
   FX.focus = focus;
   FX.node = function (id) { return S.el[id] || null; };
-  FX.render = render;
-  FX.drawEdges = drawEdges;
-  FX.paintEdges = paintEdges;
-  FX.paintRun = paintRun;
-  FX.apply = apply;
-  FX.animateTo = animateTo;
-  FX.zoomAt = zoomAt;
   FX.startView = startView;
-  FX.savePos = savePos;
-  FX.reorganize = reorganize;
+  // Reached by the benchmarks and tests only, not by the page's other scripts.
+  FX.bench = { zoomAt: zoomAt, animateTo: animateTo, reorganize: reorganize };
   ro('flow', function () { return S.flow; });
   ro('running', function () { return S.running; });
   ro('run', function () { return S.run; });
   ro('sel', function () { return S.sel; });
   ro('ndv', function () { return S.ndv; });
-  ro('view', function () { return view.view; });
   FX.vista = view;
   ro('nodes', function () { return S.list; });
   ro('edges', function () { return S.edges.map(function (e, i) { return { a: e.a, b: e.b, sub: e.sub, g: S.geo[i] }; }); });

@@ -45,6 +45,9 @@
      Kit.THEME_KEY                  the stored theme's key, 'fx.theme' (its value: JSON "dark"/"light")
      Kit.theme()                    the theme shown now: 'dark' or 'light'
      Kit.onTheme(fn)                fn(theme) after each switch (the header's `fx-tema` event)
+     Kit.need({ 'js/x.js': value }) true when every value is there; otherwise says which scripts
+                                    are missing, in the console and on the page, and gives false
+                                    (a page script then stops: `if (!Kit.need({…})) return;`)
 */
 (function () {
   'use strict';
@@ -106,9 +109,28 @@
     window.addEventListener('fx-tema', function (e) { fn(e.detail && e.detail.tema === 'light' ? 'light' : 'dark'); });
   }
 
+  // A page whose needed script did not load (a failed download, a broken copy) says so
+  // instead of showing an empty page; optional parts (the guide, the search) are not asked for.
+  function need(scripts) {
+    var absent = Object.keys(scripts).filter(function (f) { return !scripts[f]; });
+    if (!absent.length) return true;
+    var list = absent.length === 1 ? absent[0] : absent.slice(0, -1).join(', ') + ' e ' + absent[absent.length - 1];
+    var text = 'Não foi possível abrir esta página: ' +
+      (absent.length === 1 ? 'falta o arquivo ' : 'faltam os arquivos ') + list + '.';
+    if (typeof console !== 'undefined') console.error('Alvorim: ' + text);
+    if (typeof document !== 'undefined' && document.body) {
+      var box = document.createElement('p');
+      box.className = 'kit-falta';
+      box.setAttribute('role', 'alert');
+      box.textContent = text;
+      document.body.appendChild(box);
+    }
+    return false;
+  }
+
   window.Kit = {
     esc: esc, fold: fold, read: read, write: write, svg: svg, icon: icon, paintIcons: paintIcons,
-    THEME_KEY: THEME_KEY, theme: themeNow, onTheme: onTheme
+    THEME_KEY: THEME_KEY, theme: themeNow, onTheme: onTheme, need: need
   };
   if (typeof document === 'undefined' || !document.documentElement) return;
 

@@ -245,8 +245,6 @@
 
   bar();
   FX.card = { open: open, close: close, follow: follow, place: place, art: art };
-  FX.placeNDV = place;
-  FX.art = art;
   // A card the engine opened before this script ran (an address naming a node).
   if (FX.ndv != null) {
     var n0 = FX.nodes.filter(function (x) { return x.id === FX.ndv; })[0];

@@ -1,6 +1,39 @@
 /* The diagram's pure parts: flow assembly, connection geometry, extent, fit and start view, run order and
    node computation. No DOM and no state: the engine (app.js) and the unit tests call them.
-   Published as FX.core; app.js adds the engine's members to the same FX object. */
+
+   This script creates `FX`, the diagram page's one object, with its pure part FX.core; the page's
+   later scripts add their members, each member set by one file only, once:
+
+     member                              set by             what it is
+     core                                fx-geom.js         the pure parts below
+     svg(name, width)                    app.js             the diagram's icon markup
+     store.get(key, def), store.set      app.js             the page's stored settings (keys "fx.…")
+     execute()                           app.js             runs the open flow; a promise
+     order()                             app.js             node ids in run order
+     openFlow(id, opts)                  app.js             opens a flow (opts.node: its card)
+     openNDV(id), closeNDV()             app.js             opens / closes a node's card
+     select(id), focus(id), fit(anim)    app.js             selection, centring, fit to the canvas
+     node(id)                            app.js             a node's element
+     openSide(opts), closeSide()         app.js             the side list (a drawer on phones)
+     inertAround(els), focusCanvas()     app.js             shielding for overlays, canvas focus
+     setHash(), startView()              app.js             address and first view of the open flow
+     vista                               app.js             the canvas view (js/vista.js instance)
+     flow, run, running, sel, ndv,       app.js             read-only state: open flow, last run,
+       nodes, edges                                          run under way, selection, open card,
+                                                             assembled nodes and edges
+     bench.zoomAt, bench.animateTo,      app.js             entry points of the benchmarks and
+       bench.reorganize                                      tests (zoom about a point, animate
+                                                             the view, restore node positions)
+     card.open/close/follow/place/art    cartao.js          the node card
+     openPal(), closePal(),              paleta.js          the search palette and the about box
+       openAbout(), closeAbout()
+     showHome(), hideHome(),             home.js            the home screen and its guided tour
+       startTour(), endTour(), tourGo(i),                   (tourStep: the step shown, read-only)
+       tourPlace(), tourStep
+     folha.cena(), folha.corpo()         folha-diagrama.js  the flow as a picture and as a list
+
+   A script that calls a member of a later script (the engine calling the palette) checks at
+   the call that the member is there; none sets a stand-in for another's member. */
 (function (root) {
   'use strict';
 
@@ -476,6 +509,5 @@
     runNotice: runNotice, resultText: resultText, clamp: clamp, r2: r2, fnv: fnv, rng: rng, art: art, picture: picture,
     alsoIn: alsoIn, cardPlace: cardPlace, searchIndex: searchIndex, search: search,
   };
-  var FX = root.FX || (root.FX = {});
-  FX.core = core;
+  root.FX = { core: core };
 })(typeof window !== 'undefined' ? window : this);

@@ -5,8 +5,8 @@
 (function () {
   'use strict';
   var D = document, W = window;
-  // GEN is the data script's top-level constant (not a property of window).
-  if (typeof GEN === 'undefined' || !W.GenArvore || !W.Vista) return;
+  var GEN = W.GEN;
+  if (!Kit.need({ 'js/genealogia-data.js': GEN, 'js/genealogia-arvore.js': W.GenArvore, 'js/vista.js': W.Vista })) return;
   var A = W.GenArvore;
   var P = GEN.P, AM0 = GEN.AM0;
 

@@ -5,7 +5,7 @@
   'use strict';
   var D = document;
   var I = window.IMPERIOS;
-  if (!I) return;
+  if (!Kit.need({ 'js/imperios-data.js': I })) return;
 
   var esc = Kit.esc;
   function $(id) { return D.getElementById(id); }

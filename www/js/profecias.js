@@ -6,7 +6,7 @@
   'use strict';
   var W = window, Doc = document;
   var D = W.DANAP, G = W.ProGeom;
-  if (!D || !G) return;
+  if (!Kit.need({ 'js/profecias-data.js': D, 'js/profecias-geom.js': G })) return;
 
   function $(id) { return Doc.getElementById(id); }
   var esc = Kit.esc;

@@ -6,7 +6,7 @@
   'use strict';
   var D = document;
   var S = window.SANTUARIO, P = window.SantuarioPlanta;
-  if (!S || !P) return;
+  if (!Kit.need({ 'js/santuario-data.js': S, 'js/santuario-planta.js': P })) return;
 
   var esc = Kit.esc;
   function $(id) { return D.getElementById(id); }
