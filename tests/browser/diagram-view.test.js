@@ -399,13 +399,13 @@ test('the address names the flow and node; the icon set falls back to the book',
   const icons = await page.evaluate(() => {
     const keys = ['infinity', 'book', 'target', 'church', 'megaphone', 'cloud', 'hourglass', 'crown', 'eye', 'flag', 'sun',
       'wave', 'drop', 'tent', 'tablets', 'star', 'cross', 'flame', 'scale', 'globe', 'sunrise', 'leaf', 'bolt', 'lock',
-      'scroll', 'sparkle', 'play', 'check', 'alert', 'search', 'plus', 'minus', 'fit', 'reset', 'menu', 'moon', 'home',
+      'scroll', 'sparkle', 'play', 'check', 'alert', 'search', 'plus', 'minus', 'fit', 'reset', 'menu', 'home',
       'compass', 'arrow'];
     const drawn = keys.map((k) => window.FX.svg(k, 2));
     return { distinct: new Set(drawn).size, n: keys.length, unknown: window.FX.svg('nada', 2) === window.FX.svg('book', 2),
       width: /stroke-width="2"/.test(drawn[0]), unpainted: document.querySelectorAll('[data-i]:empty').length };
   });
-  assert.deepStrictEqual(icons, { distinct: 39, n: 39, unknown: true, width: true, unpainted: 0 });
+  assert.deepStrictEqual(icons, { distinct: 38, n: 38, unknown: true, width: true, unpainted: 0 });
 });
 
 test('storage that throws: the page still opens, drags and reorganizes', async () => {

@@ -27,7 +27,7 @@
   var root = document.documentElement;
 
   var esc = Kit.esc;
-  function toast(msg) { if (typeof window.fxToast === 'function') window.fxToast(msg); }
+  var toast = Kit.toast;
 
   // ---- Icons (24-unit, stroked) ----
   var ICONS = {
@@ -59,34 +59,7 @@
     el.hidden = !list.length && !pixOk;
   }
 
-  // ---- Copying ----
-  function copyFallback(text) {
-    var ta = document.createElement('textarea');
-    ta.value = text;
-    ta.setAttribute('readonly', '');
-    ta.setAttribute('aria-hidden', 'true');
-    ta.style.cssText = 'position:fixed;top:0;left:0;width:1px;height:1px;opacity:0;pointer-events:none';
-    var focus = document.activeElement;
-    document.body.appendChild(ta);
-    var ok = false;
-    try { ta.select(); ok = document.execCommand('copy'); } catch (e) { ok = false; }
-    ta.remove();
-    if (focus && focus.focus) try { focus.focus({ preventScroll: true }); } catch (e) { /* gone */ }
-    return ok;
-  }
-  // Resolves true when the text reached the clipboard by either way.
-  function copy(text) {
-    return new Promise(function (resolve) {
-      var fallback = function () { resolve(copyFallback(text)); };
-      try {
-        if (navigator.clipboard && navigator.clipboard.writeText) {
-          navigator.clipboard.writeText(text).then(function () { resolve(true); }, fallback);
-          return;
-        }
-      } catch (e) { /* refused at once */ }
-      fallback();
-    });
-  }
+  var copy = Kit.copy;
 
   // ---- Pix box ----
   var state = { valor: 0, codigo: '' };

@@ -48,6 +48,11 @@
      Kit.need({ 'js/x.js': value }) true when every value is there; otherwise says which scripts
                                     are missing, in the console and on the page, and gives false
                                     (a page script then stops: `if (!Kit.need({…})) return;`)
+   On a page only (they need the document):
+     Kit.toast(text)                a short notice at the bottom of the window (also window.fxToast)
+     Kit.bar(meta)                  the reading toolbar's markup (also window.fxBar)
+     Kit.copy(text)                 puts text on the clipboard (the older way where the newer is
+                                    refused); a promise of true when it got there
 */
 (function () {
   'use strict';
@@ -313,6 +318,7 @@
       '</div>';
   }
 
+  // ---- Copying ----
   function copyFallback(text) {
     var ta = document.createElement('textarea');
     ta.value = text;
@@ -324,15 +330,27 @@
     var ok = false;
     try { ta.select(); ok = document.execCommand('copy'); } catch (e) { ok = false; }
     ta.remove();
-    if (focus && focus.focus) try { focus.focus(); } catch (e) { /* gone */ }
+    if (focus && focus.focus) try { focus.focus({ preventScroll: true }); } catch (e) { /* gone */ }
     return ok;
+  }
+  // Resolves true when the text reached the clipboard by either way.
+  function copy(text) {
+    return new Promise(function (resolve) {
+      var fallback = function () { resolve(copyFallback(text)); };
+      try {
+        if (navigator.clipboard && navigator.clipboard.writeText) {
+          navigator.clipboard.writeText(text).then(function () { resolve(true); }, fallback);
+          return;
+        }
+      } catch (e) { /* refused at once */ }
+      fallback();
+    });
   }
   function copyLink() {
     var url;
     try { url = typeof window.alvLink === 'function' ? window.alvLink() : location.href; } catch (e) { url = location.href; }
-    var done = function () { fxToast('Link copiado'); };
-    var fallback = function () {
-      if (copyFallback(url)) return done();
+    copy(url).then(function (ok) {
+      if (ok) return fxToast('Link copiado');
       if (navigator.share) {
         try {
           navigator.share({ title: document.title, url: url }).catch(function () { /* dismissed */ });
@@ -340,14 +358,7 @@
         } catch (e) { /* refused at once: say so below */ }
       }
       fxToast('Não foi possível copiar o link');
-    };
-    try {
-      if (navigator.clipboard && navigator.clipboard.writeText) {
-        navigator.clipboard.writeText(url).then(done, fallback);
-        return;
-      }
-    } catch (e) { /* refused synchronously */ }
-    fallback();
+    });
   }
 
   document.addEventListener('click', function (e) {
@@ -403,6 +414,10 @@
     }
   }, true);
 
+  // Also published under their older names, which the page scripts' markup helpers use.
+  window.Kit.toast = fxToast;
+  window.Kit.bar = fxBar;
+  window.Kit.copy = copy;
   window.fxBar = fxBar;
   window.fxToast = fxToast;
 

@@ -12,7 +12,7 @@
 
   var esc = Kit.esc;
   var norm = Kit.fold;
-  function toast(m) { if (typeof window.fxToast === 'function') window.fxToast(m); }
+  var toast = Kit.toast;
   function hasNote(it) { return !!it && typeof it.nota === 'string' && /\S/.test(it.nota); }
   function str(x) { return typeof x === 'string' ? x : ''; }
 

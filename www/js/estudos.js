@@ -8,7 +8,7 @@
   var MAX_NOTE = 20000;
 
   var esc = Kit.esc;
-  function toast(msg) { if (typeof window.fxToast === 'function') window.fxToast(msg); }
+  var toast = Kit.toast;
 
   // An address that would run script when followed. Browsers drop tabs and newlines anywhere
   // and leading control characters and spaces, so the check normalises the same way and also

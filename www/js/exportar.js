@@ -236,7 +236,7 @@
   // reader's own action started, and a file finished later, after the click, would be refused.
   var dlg = null, atual = null, origem = null;
   var pronto = { svg: null, png: null }, geracao = 0;
-  function aviso(t) { if (typeof W.fxToast === 'function') W.fxToast(t); }
+  var aviso = Kit.toast;
   function botao(fmt) { return dlg.querySelector('[data-fmt="' + fmt + '"]'); }
 
   function montar() {
