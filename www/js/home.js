@@ -214,7 +214,7 @@
     T.opener = a && a !== D.body && a.focus ? a : null;
     if (!home.hidden) hideHome('2300');
     else if (!FX.flow || FX.flow.id !== '2300') FX.openFlow('2300');
-    FX.closePal();
+    if (FX.closePal) FX.closePal();
     FX.closeNDV();
     FX.select(null);
     FX.fit(false);
