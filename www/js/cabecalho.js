@@ -27,8 +27,8 @@
    exists before the first paint.
 
    It also publishes the page kit, `window.Kit`: the helpers every page script takes from here
-   instead of writing its own. Outside a page (a worker, the unit tests' loader, which give no
-   document) only the kit is published.
+   instead of writing its own. Without a document (the unit tests' loader) only the kit is
+   published.
 
      Kit.esc(s)                     text made safe for markup (& < > " ' escaped; null gives '')
      Kit.fold(s)                    lower case without accents, for search and comparison
