@@ -4,7 +4,7 @@
 // through WebKitWebDriver under Xvfb: as shipped, which chooses accelerated compositing from the
 // machine, and with compositing forced off and forced on)
 // and in Chromium (unthrottled and with the CPU throttled 4x). In each: pan by dragging the
-// background with real pointer input, wheel zoom about the pointer, FX.zoomAt once per frame,
+// background with real pointer input, wheel zoom about the pointer, FX.bench.zoomAt once per frame,
 // a node drag (pointer input), and a run of the `2300` flow through FX.execute, each beside an
 // idle empty page of the same engine and setting (the floor). Frame times are the intervals
 // between requestAnimationFrame timestamps.
@@ -109,7 +109,7 @@ async function scenarios(p) {
     }
     return { x: r.left + 20, y: r.top + 20 };
   });
-  const view = () => p.eval(() => ({ ...window.FX.view }));
+  const view = () => p.eval(() => ({ ...window.FX.vista.view }));
   const v0 = await view();
   await p.mouse.move(start.x, start.y);
   await p.mouse.down();
@@ -129,7 +129,7 @@ async function scenarios(p) {
     let i = 0;
     const f = () => {
       if (performance.now() >= end) return done(true);
-      window.FX.zoomAt(Math.floor(i++ / 10) % 2 ? 1 / 1.04 : 1.04);
+      window.FX.bench.zoomAt(Math.floor(i++ / 10) % 2 ? 1 / 1.04 : 1.04);
       requestAnimationFrame(f);
     };
     requestAnimationFrame(f);
@@ -145,7 +145,7 @@ async function scenarios(p) {
   out.drag = await measure(p, () => moveAlong(p, steps((i) => [n.x + 90 * Math.sin(i / 10), n.y + 60 * Math.sin(i / 7)])));
   await p.mouse.up();
   out.check.drag = await p.eval(() => document.getElementById('reorg').hidden === false);
-  await p.eval(() => window.FX.reorganize());
+  await p.eval(() => window.FX.bench.reorganize());
   // A full run of 2300 (13 steps of 260 ms).
   await p.eval(() => window.FX.openFlow('2300'));
   await p.eval(() => new Promise((r) => setTimeout(r, 300)));

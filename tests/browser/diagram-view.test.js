@@ -11,9 +11,9 @@ const site = useSite();
 const openPage = (hash = '#/panorama', opts = {}) => openDiagram(site, hash, opts);
 
 const near = (a, b, eps, msg) => assert.ok(Math.abs(a - b) <= eps, `${msg}: ${a} vs ${b}`);
-const view = (page) => page.evaluate(() => window.FX.view);
+const view = (page) => page.evaluate(() => window.FX.vista.view);
 // Until the view differs from `v` (a wheel step is applied by the page's handler, after the event).
-const viewMoved = (page, v) => page.waitForFunction((w) => { const u = window.FX.view; return u.x !== w.x || u.y !== w.y || u.k !== w.k; }, v);
+const viewMoved = (page, v) => page.waitForFunction((w) => { const u = window.FX.vista.view; return u.x !== w.x || u.y !== w.y || u.k !== w.k; }, v);
 // Until the view's animated move has ended.
 const viewStill = (page) => page.waitForFunction(() => !window.FX.vista.animating);
 const canvasBox = (page) => page.evaluate(() => {
@@ -177,7 +177,7 @@ test('pan by dragging the background; wheel zooms about the pointer; Shift+wheel
 
 test('two-finger pinch zooms about the midpoint of the fingers', async () => {
   const page = await openPage('#/2300', { hasTouch: true });
-  await page.evaluate(() => window.FX.animateTo(40, 60, 0.6, 0));
+  await page.evaluate(() => window.FX.bench.animateTo(40, 60, 0.6, 0));
   const c = await canvasBox(page);
   const mx = c.x + 500, my = c.y + 300;
   const wx = (500 - 40) / 0.6, wy = (300 - 60) / 0.6;
@@ -201,22 +201,22 @@ test('pinch: lifting a finger ends it, the finger left does nothing, a new pinch
     const FX = window.FX;
     const cv = document.getElementById('canvas');
     const box = cv.getBoundingClientRect();
-    FX.animateTo(0, 0, 1, 0);
+    FX.bench.animateTo(0, 0, 1, 0);
     // Pointer events as a touch screen sends them (no capture is possible for made-up pointers).
     const send = (type, id, x, y) => cv.dispatchEvent(new PointerEvent(type, {
       pointerId: id, pointerType: 'touch', isPrimary: id === 1, button: type === 'pointermove' ? -1 : 0,
       clientX: box.left + x, clientY: box.top + y, bubbles: true, cancelable: true,
     }));
-    const k = () => Math.round(FX.view.k * 1000) / 1000;
+    const k = () => Math.round(FX.vista.view.k * 1000) / 1000;
     const out = [];
     send('pointerdown', 1, 300, 300);
     send('pointerdown', 2, 500, 300);
     send('pointermove', 2, 600, 300);   // 200 -> 300 apart
     out.push(k());
     send('pointerup', 2, 600, 300);
-    const v = FX.view;
+    const v = FX.vista.view;
     send('pointermove', 1, 100, 300);   // the finger left behind neither pans nor zooms
-    out.push(FX.view.x === v.x && FX.view.y === v.y && FX.view.k === v.k);
+    out.push(FX.vista.view.x === v.x && FX.vista.view.y === v.y && FX.vista.view.k === v.k);
     send('pointerdown', 2, 300, 300);   // 200 apart again
     send('pointermove', 2, 340, 300);   // 240 apart
     out.push(k());
@@ -400,13 +400,13 @@ test('the address names the flow and node; the icon set falls back to the book',
   const icons = await page.evaluate(() => {
     const keys = ['infinity', 'book', 'target', 'church', 'megaphone', 'cloud', 'hourglass', 'crown', 'eye', 'flag', 'sun',
       'wave', 'drop', 'tent', 'tablets', 'star', 'cross', 'flame', 'scale', 'globe', 'sunrise', 'leaf', 'bolt', 'lock',
-      'scroll', 'sparkle', 'play', 'check', 'alert', 'search', 'plus', 'minus', 'fit', 'reset', 'menu', 'moon', 'home',
+      'scroll', 'sparkle', 'play', 'check', 'alert', 'search', 'plus', 'minus', 'fit', 'reset', 'menu', 'home',
       'compass', 'arrow'];
     const drawn = keys.map((k) => window.FX.svg(k, 2));
     return { distinct: new Set(drawn).size, n: keys.length, unknown: window.FX.svg('nada', 2) === window.FX.svg('book', 2),
       width: /stroke-width="2"/.test(drawn[0]), unpainted: document.querySelectorAll('[data-i]:empty').length };
   });
-  assert.deepStrictEqual(icons, { distinct: 39, n: 39, unknown: true, width: true, unpainted: 0 });
+  assert.deepStrictEqual(icons, { distinct: 38, n: 38, unknown: true, width: true, unpainted: 0 });
 });
 
 test('storage that throws: the page still opens, drags and reorganizes', async () => {
@@ -434,7 +434,7 @@ test('storage that throws: the page still opens, drags and reorganizes', async (
 test('a press on the canvas stops a running view animation at once', async () => {
   const page = await openPage('#/2300');
   const v0 = await view(page);
-  await page.evaluate(() => { window.FX.animateTo(-800, -500, 1.6, 3000); });
+  await page.evaluate(() => { window.FX.bench.animateTo(-800, -500, 1.6, 3000); });
   await viewMoved(page, v0);
   const e = await emptyPoint(page);
   await page.mouse.move(e.x, e.y);
@@ -488,7 +488,7 @@ test('a reorganize interrupted by a press, wheel, zoom, fit or focus ends with e
       clientX: box.left + 5, clientY: box.top + 5 })),
     wheel: (cv, box) => cv.dispatchEvent(new WheelEvent('wheel', { deltaY: 100, bubbles: true, cancelable: true,
       clientX: box.left + 300, clientY: box.top + 300 })),
-    zoom: () => window.FX.zoomAt(1.25),
+    zoom: () => window.FX.bench.zoomAt(1.25),
     fit: () => window.FX.fit(true),
     focus: () => window.FX.focus('p-1260'),
   };
@@ -531,7 +531,7 @@ test('seams: a card script is reached through FX.card; Escape closes palette, ab
   });
   const p = await nodeAt(page, 'ev-538');
   await page.mouse.click(p.x, p.y);
-  await page.evaluate(() => window.FX.zoomAt(1.1));
+  await page.evaluate(() => window.FX.bench.zoomAt(1.1));
   await page.evaluate(() => { document.getElementById('pal').hidden = false; document.getElementById('about').hidden = false; });
   for (let i = 0; i < 3; i++) await page.keyboard.press('Escape');
   assert.deepStrictEqual(await page.evaluate(() => window.calls),

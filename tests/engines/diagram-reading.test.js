@@ -20,7 +20,7 @@ const focused = (p) => p.eval(() => {
   return a ? (a.id || a.className || a.tagName) : null;
 });
 const fitted = (p) => p.eval(() => {
-  const v = window.FX.view, t = window.FX.vista.fitTarget();
+  const v = window.FX.vista.view, t = window.FX.vista.fitTarget();
   return Math.abs(v.k - t.k) < 1e-9 && Math.abs(v.x - t.x) < 0.01 && Math.abs(v.y - t.y) < 0.01;
 });
 
@@ -31,7 +31,7 @@ E.test('diagram first view: every flow opens with its titles at 11 px or more, w
     for (const id of FLOWS) {
       if (id !== 'panorama') await p.eval((f) => window.FX.openFlow(f), id);
       const got = await p.eval(() => {
-        const FX = window.FX, k = FX.view.k;
+        const FX = window.FX, k = FX.vista.view.k;
         const px = Math.min(...[...document.querySelectorAll('.nd .lb b')].map((b) => parseFloat(getComputedStyle(b).fontSize) * k));
         const c = document.getElementById('canvas').getBoundingClientRect();
         // Where the reading starts: the first starting point of the run order.
@@ -103,7 +103,7 @@ E.test('diagram hint line: shown on arrival, gone after the first gesture, and f
 
 E.test('diagram card: closing gives back the view from before it, unless the reader moved it meanwhile', async (p) => {
   await open(p, '#/2300');
-  const before = await p.eval(() => window.FX.view);
+  const before = await p.eval(() => window.FX.vista.view);
   // A node in view that has a node before it in the reading.
   const at = await p.eval(() => {
     const FX = window.FX, c = document.getElementById('canvas').getBoundingClientRect();
@@ -117,12 +117,12 @@ E.test('diagram card: closing gives back the view from before it, unless the rea
   await p.mouse.click(at.x, at.y);
   await p.waitFor(() => !document.getElementById('ndv').hidden);
   await settled(p);
-  const during = await p.eval(() => window.FX.view);
+  const during = await p.eval(() => window.FX.vista.view);
   assert.notDeepStrictEqual(during, before, 'the card moved the view toward itself');
   await p.press('Escape');
   await p.waitFor(() => document.getElementById('ndv').hidden);
   await settled(p);
-  const after = await p.eval(() => window.FX.view);
+  const after = await p.eval(() => window.FX.vista.view);
   for (const c of ['x', 'y', 'k']) assert.ok(Math.abs(after[c] - before[c]) < 1e-6, `${c}: ${after[c]} vs ${before[c]}`);
   // The card's ‹ › keep the place from before the first card.
   await p.focus(`.nd[data-id="${at.id}"] .box`);
@@ -134,14 +134,14 @@ E.test('diagram card: closing gives back the view from before it, unless the rea
   await settled(p);
   await p.press('Escape');
   await settled(p);
-  assert.ok(Math.abs((await p.eval(() => window.FX.view.x)) - before.x) < 1e-6, 'back where the reader was');
+  assert.ok(Math.abs((await p.eval(() => window.FX.vista.view.x)) - before.x) < 1e-6, 'back where the reader was');
   // Moved while the card showed: the view stays where it was moved.
   await p.eval((id) => window.FX.openNDV(id), at.id);
   await settled(p);
-  const moved = await p.eval(() => { const v = window.FX.vista.view; window.FX.vista.set(v.x - 90, v.y + 30); return window.FX.view; });
+  const moved = await p.eval(() => { const v = window.FX.vista.view; window.FX.vista.set(v.x - 90, v.y + 30); return window.FX.vista.view; });
   await p.press('Escape');
   await p.waitFor(() => document.getElementById('ndv').hidden);
-  assert.deepStrictEqual(await p.eval(() => [window.FX.vista.animating, window.FX.view]), [false, moved]);
+  assert.deepStrictEqual(await p.eval(() => [window.FX.vista.animating, window.FX.vista.view]), [false, moved]);
 });
 
 E.test('diagram home screen on arrival: what it covers is inert, Tab walks it, Escape closes it, the focus goes to the flow', async (p) => {

@@ -8,7 +8,7 @@ const { load } = require('./lib/load.js');
 
 const DATA = ['js/base.js', 'js/flows.js', 'js/genealogia-data.js', 'js/profecias-data.js',
   'js/santuario-data.js', 'js/imperios-data.js'];
-const ctx = load([...DATA, 'js/busca.js'], { document: {} });
+const ctx = load(['js/cabecalho.js', ...DATA, 'js/busca.js'], { document: {} });
 const B = ctx.Busca;
 const F = B.fontes;
 const all = () => [].concat(F.diagrama(), F.genealogia(), F.profecias(false), F.imperios(), F.santuario());
@@ -168,7 +168,7 @@ test('sources: counts, order, groups and addresses from the real data', () => {
 });
 
 test('diagram source: suffixed and repeated nodes count once, untitled nodes are skipped', () => {
-  const c = load(['js/busca.js'], {
+  const c = load(['js/cabecalho.js', 'js/busca.js'], {
     document: {},
     HR_DATA: { events: [{ id: 'ev-a', t: 'Evento A', d: 'desc A', refs: ['Gn 1:1'] }, { id: 'ev-b', t: '', d: '' }],
       symbols: [{ id: 'sy-x', t: 'Símbolo', m: 'significado', s: 'curto', d: 'dx', refs: [] }] },
@@ -188,7 +188,7 @@ test('diagram source: suffixed and repeated nodes count once, untitled nodes are
 });
 
 test('a source whose data global is absent contributes nothing', () => {
-  const c = load(['js/busca.js'], { document: {} });
+  const c = load(['js/cabecalho.js', 'js/busca.js'], { document: {} });
   const f = c.Busca.fontes;
   eq(plain([f.diagrama(), f.genealogia(), f.profecias(), f.profecias(true), f.imperios(), f.santuario()]),
     [[], [], [], [], [], []]);

@@ -5,7 +5,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const { load } = require('./lib/load');
 
-const ctx = load(['js/base.js', 'js/calendario.js', 'js/flows.js', 'js/fx-geom.js'], { innerWidth: 1280 });
+const ctx = load(['js/cabecalho.js', 'js/base.js', 'js/calendario.js', 'js/flows.js', 'js/fx-geom.js'], { innerWidth: 1280 });
 const core = ctx.FX.core;
 const kinds = ctx.Calendario.buildIndex(ctx.HR_DATA);
 const node = (o) => ({ id: 'x', t: 'X', type: 'event', cat: 'biblia', icon: 'book', color: 'var(--k-biblia)', ...o });

@@ -5,7 +5,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const { load } = require('./lib/load');
 
-const wide = load(['js/calendario.js', 'js/flows.js', 'js/fx-geom.js'], { innerWidth: 1280 });
+const wide = load(['js/cabecalho.js', 'js/calendario.js', 'js/flows.js', 'js/fx-geom.js'], { innerWidth: 1280 });
 const core = wide.FX.core;
 
 // Values made in the loaded context have its prototypes; compare them as plain data.

@@ -5,7 +5,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const { load } = require('./lib/load');
 
-const ctx = load(['js/calendario.js', 'js/flows.js', 'js/fx-geom.js'], { innerWidth: 1280 });
+const ctx = load(['js/cabecalho.js', 'js/calendario.js', 'js/flows.js', 'js/fx-geom.js'], { innerWidth: 1280 });
 const core = ctx.FX.core;
 const Cal = ctx.Calendario;
 const plain = (v) => JSON.parse(JSON.stringify(v));
@@ -176,7 +176,7 @@ test('the result of a node in words, for its accessible description', () => {
 });
 
 test('every node of the shipped flows assembles from the content base', () => {
-  const full = load(['js/base.js', 'js/calendario.js', 'js/flows.js', 'js/fx-geom.js'], { innerWidth: 1280 });
+  const full = load(['js/cabecalho.js', 'js/base.js', 'js/calendario.js', 'js/flows.js', 'js/fx-geom.js'], { innerWidth: 1280 });
   const idx = full.Calendario.buildIndex(full.HR_DATA);
   const byFlow = {};
   for (const f of full.FLOWS) {

@@ -5,7 +5,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const { load } = require('./lib/load.js');
 
-const P = load(['js/santuario-data.js', 'js/santuario-planta.js']).SantuarioPlanta;
+const P = load(['js/cabecalho.js', 'js/santuario-data.js', 'js/santuario-planta.js']).SantuarioPlanta;
 const IDS = ['porta', 'altar', 'pia', 'tenda', 'candelabro', 'mesa', 'incenso', 'veu', 'arca', 'patio'];
 const ORIENTS = {
   paisagem: { w: 960, h: 640, k: 8.4, kt: 12, court: [60, 110, 900, 530], big: [460, 148, 820, 268] },

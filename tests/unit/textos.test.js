@@ -26,7 +26,7 @@ const VERS = {
 
 const NO_TABLE = Symbol('no table');
 function render(refs, vers = VERS) {
-  const ctx = load(['js/textos.js'], vers === NO_TABLE ? {} : { VERS: vers });
+  const ctx = load(['js/cabecalho.js', 'js/textos.js'], vers === NO_TABLE ? {} : { VERS: vers });
   return ctx.textosBiblicos(refs);
 }
 const sups = (html) => [...html.matchAll(/<sup>(.*?)<\/sup>/g)].map((m) => m[1]);
@@ -107,7 +107,7 @@ test('an empty list, a missing table or a missing argument give no blocks and no
 });
 
 test('the table is read on every call', () => {
-  const ctx = load(['js/textos.js']);
+  const ctx = load(['js/cabecalho.js', 'js/textos.js']);
   assert.doesNotMatch(ctx.textosBiblicos(['Dn 8:14']), /vr-a/);
   ctx.VERS = VERS;
   assert.match(ctx.textosBiblicos(['Dn 8:14']), /vr-a/);
@@ -127,7 +127,7 @@ test('hostile references and entries render inert', () => {
 });
 
 test('every entry of the committed table renders with its link and one number per verse', () => {
-  const ctx = load(['js/versiculos.js', 'js/textos.js']);
+  const ctx = load(['js/cabecalho.js', 'js/versiculos.js', 'js/textos.js']);
   for (const [ref, e] of Object.entries(ctx.VERS)) {
     const html = ctx.textosBiblicos([ref]);
     assert.ok(html.includes(`/pt/bible/1608/${e.l}.ARA"`), ref);

@@ -15,7 +15,7 @@ function dataScripts(src) {
   return [...FIRST, ...named.map((f) => `js/${f}`)].filter((f) => fs.existsSync(path.join(src, f)));
 }
 
-// Names a script declares at its top level (`const GEN = …` is not a property of the global
+// Names a script declares at its top level (a `const` or `let` is not a property of the global
 // object, so it is read by name).
 function topLevelNames(code) {
   const names = new Set();

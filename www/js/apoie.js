@@ -26,12 +26,8 @@
   var $ = function (id) { return document.getElementById(id); };
   var root = document.documentElement;
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
-  function toast(msg) { if (typeof window.fxToast === 'function') window.fxToast(msg); }
+  var esc = Kit.esc;
+  var toast = Kit.toast;
 
   // ---- Icons (24-unit, stroked) ----
   var ICONS = {
@@ -47,17 +43,8 @@
     layers: '<path d="m12 3.5 9 4.5-9 4.5L3 8z"/><path d="m3 12 9 4.5 9-4.5M3 16l9 4.5 9-4.5"/>',
     image: '<rect x="3" y="4.5" width="18" height="15" rx="2"/><circle cx="9" cy="10" r="1.8"/><path d="m3.5 18 5.5-5.5 4 4 2.5-2.5 5 5"/>',
     clock: '<circle cx="12" cy="12" r="8.5"/><path d="M12 7.5V12l3 2"/>',
-    moon: '<path d="M20 14.5A8 8 0 1 1 9.5 4a6.5 6.5 0 0 0 10.5 10.5z"/>',
-    sun: '<circle cx="12" cy="12" r="4"/><path d="M12 2.5v2M12 19.5v2M4.9 4.9l1.4 1.4M17.7 17.7l1.4 1.4M2.5 12h2M19.5 12h2M4.9 19.1l1.4-1.4M17.7 6.3l1.4-1.4"/>'
   };
-  function paintIcons() {
-    var els = document.querySelectorAll('.ico[data-i]');
-    for (var i = 0; i < els.length; i++) {
-      var d = ICONS[els[i].getAttribute('data-i')];
-      if (d) els[i].innerHTML = '<svg viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" ' +
-        'stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' + d + '</svg>';
-    }
-  }
+  function paintIcons() { Kit.paintIcons(document, ICONS, 1.8, ''); }
 
   // ---- Team lists ----
   function renderList(el, list, empty) {
@@ -72,34 +59,7 @@
     el.hidden = !list.length && !pixOk;
   }
 
-  // ---- Copying ----
-  function copyFallback(text) {
-    var ta = document.createElement('textarea');
-    ta.value = text;
-    ta.setAttribute('readonly', '');
-    ta.setAttribute('aria-hidden', 'true');
-    ta.style.cssText = 'position:fixed;top:0;left:0;width:1px;height:1px;opacity:0;pointer-events:none';
-    var focus = document.activeElement;
-    document.body.appendChild(ta);
-    var ok = false;
-    try { ta.select(); ok = document.execCommand('copy'); } catch (e) { ok = false; }
-    ta.remove();
-    if (focus && focus.focus) try { focus.focus({ preventScroll: true }); } catch (e) { /* gone */ }
-    return ok;
-  }
-  // Resolves true when the text reached the clipboard by either way.
-  function copy(text) {
-    return new Promise(function (resolve) {
-      var fallback = function () { resolve(copyFallback(text)); };
-      try {
-        if (navigator.clipboard && navigator.clipboard.writeText) {
-          navigator.clipboard.writeText(text).then(function () { resolve(true); }, fallback);
-          return;
-        }
-      } catch (e) { /* refused at once */ }
-      fallback();
-    });
-  }
+  var copy = Kit.copy;
 
   // ---- Pix box ----
   var state = { valor: 0, codigo: '' };

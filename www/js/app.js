@@ -4,19 +4,16 @@
 (function () {
   'use strict';
   var W = window, D = document;
-  var FX = W.FX || (W.FX = {});
+  var FX = W.FX;
+  if (!Kit.need({ 'js/fx-geom.js': FX && FX.core })) return;
   var core = FX.core;
   var FLOWS = W.FLOWS || [];
   var HR = W.HR_DATA || {};
   var Cal = W.Calendario;
 
   function $(id) { return D.getElementById(id); }
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
-  function norm(s) { return String(s || '').normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase(); }
+  var esc = Kit.esc;
+  var norm = Kit.fold;
 
   /* ---------- icons (24-unit outlines) ---------- */
   var IC = {
@@ -55,31 +52,20 @@
     fit: '<path d="M4 9V4h5M15 4h5v5M20 15v5h-5M9 20H4v-5"/>',
     reset: '<path d="M3.5 12a8.5 8.5 0 1 0 2.8-6.3L3.5 8.3"/><path d="M3.5 3.5v4.8h4.8"/>',
     menu: '<path d="M4 6.5h16M4 12h16M4 17.5h16"/>',
-    moon: '<path d="M20 14.5A8.5 8.5 0 1 1 9.5 4a7 7 0 0 0 10.5 10.5z"/>',
     home: '<path d="M3 11l9-7.5 9 7.5"/><path d="M5.5 9.5V20.5h4.5v-6h4v6h4.5V9.5"/>',
     compass: '<circle cx="12" cy="12" r="9"/><path d="M15.8 8.2l-2.2 5.4-5.4 2.2 2.2-5.4z"/>',
     arrow: '<path d="M4 12h16M14 6l6 6-6 6"/>',
   };
-  function svg(k, w) {
-    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="' + (w || 1.7) +
-      '" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' +
-      (IC[k] || IC.book) + '</svg>';
-  }
-  function paintIcons(root) {
-    Array.prototype.forEach.call((root || D).querySelectorAll('[data-i]'), function (el) {
-      el.innerHTML = svg(el.getAttribute('data-i'), 2);
-    });
-  }
+  function svg(k, w) { return Kit.svg(IC[k] || IC.book, w || 1.7); }
+  function paintIcons(root) { Kit.paintIcons(root, IC, 2); }
 
   /* ---------- storage (keys under "fx.") ---------- */
   var store = {
     get: function (k, def) {
-      try {
-        var v = W.localStorage.getItem('fx.' + k);
-        return v == null ? def : JSON.parse(v);
-      } catch (e) { return def; }
+      var v = Kit.read('localStorage', 'fx.' + k);
+      try { return v == null ? def : JSON.parse(v); } catch (e) { return def; }
     },
-    set: function (k, v) { try { W.localStorage.setItem('fx.' + k, JSON.stringify(v)); } catch (e) { /* kept for this page only */ } },
+    set: function (k, v) { Kit.write('localStorage', 'fx.' + k, JSON.stringify(v)); /* refused: kept for this page only */ },
   };
 
   /* ---------- state ---------- */
@@ -281,6 +267,8 @@
   // The card itself is a separate script that sets FX.card = { open(node), close(), follow(node) };
   // the engine keeps which node's card is open and calls it at these three points.
   function card(name, arg) { var c = FX.card; if (c && typeof c[name] === 'function') c[name](arg); }
+  // The search palette and the about box are drawn by js/paleta.js, loaded after this script.
+  function palette(name) { if (typeof FX[name] === 'function') FX[name](); }
   function openNDV(id) {
     if (!S.nodes[id]) return;
     if (S.sel !== id) select(id, true);
@@ -562,11 +550,11 @@
   D.addEventListener('keydown', function (e) {
     if (e.defaultPrevented) return;
     if ((e.ctrlKey || e.metaKey) && e.key === 'Enter') { e.preventDefault(); execute(); return; }
-    if ((e.ctrlKey || e.metaKey) && (e.key === 'k' || e.key === 'K')) { e.preventDefault(); FX.openPal(); return; }
+    if ((e.ctrlKey || e.metaKey) && (e.key === 'k' || e.key === 'K')) { e.preventDefault(); palette('openPal'); return; }
     if (e.key !== 'Escape') return;
     if (modal()) return; // a dialog of the page (the note) closes itself first
-    if (shown('pal')) FX.closePal();
-    else if (shown('about')) FX.closeAbout();
+    if (shown('pal')) palette('closePal');
+    else if (shown('about')) palette('closeAbout');
     else if (drawer) closeSide(); // the open drawer lies over the card and the selection
     else if (cardOpen() || S.ndv != null) closeNDV();
     else if (S.sel != null) select(null);
@@ -651,21 +639,16 @@
   el.run.addEventListener('click', function () { execute(); });
 
   /* ---------- theme ---------- */
-  function setTheme(t) {
-    D.documentElement.setAttribute('data-tema', t);
-    store.set('theme', t);
+  // The header switches the theme and draws its button; the diagram names the button after
+  // the theme it offers.
+  function nameThemeButton(t) {
     Array.prototype.forEach.call(D.querySelectorAll('.js-theme'), function (b) {
       var lbl = t === 'light' ? 'Usar tema escuro' : 'Usar tema claro';
-      var ico = b.querySelector('.ico');
-      if (ico) ico.innerHTML = svg(t === 'light' ? 'moon' : 'sun', 2);
       b.setAttribute('aria-label', lbl);
       b.title = lbl;
     });
-    var m = D.querySelector('meta[name=theme-color]');
-    if (m) m.setAttribute('content', t === 'light' ? '#f4f4f1' : '#141416');
   }
-  // The header switches the theme; the diagram names its button after the theme it offers.
-  W.addEventListener('fx-tema', function (e) { setTheme(e.detail && e.detail.tema === 'light' ? 'light' : 'dark'); });
+  Kit.onTheme(nameThemeButton);
 
   /* ---------- wiring ---------- */
   el.flows.addEventListener('click', function (e) {
@@ -687,7 +670,7 @@
   el.canvas.addEventListener('pointerdown', function (e) { if (!e.target.closest('.ctrl')) hintGone(); });
   el.canvas.addEventListener('wheel', hintGone, { passive: true });
   // The search palette is drawn by a later part of the page; the button already calls it.
-  $('searchBtn').addEventListener('click', function () { FX.openPal(); });
+  $('searchBtn').addEventListener('click', function () { palette('openPal'); });
   el.scrim.addEventListener('click', closeSide);
 
   W.addEventListener('hashchange', function () {
@@ -705,18 +688,11 @@
   /* ---------- interface ---------- */
   function ro(name, get) { Object.defineProperty(FX, name, { get: get, enumerable: true, configurable: true }); }
   FX.svg = svg;
-  FX.COL = core.COL;
   FX.store = store;
-  FX.esc = esc;
-  FX.norm = norm;
-  FX.toast = toast;
   FX.execute = execute;
   FX.order = order;
   FX.openNDV = openNDV;
   FX.closeNDV = closeNDV;
-  FX.openPal = FX.openPal || function () {};
-  FX.closePal = FX.closePal || function () {};
-  FX.closeAbout = FX.closeAbout || function () { var a = $('about'); if (a) a.hidden = true; };
   FX.openSide = openSide;
   FX.inertAround = inertAround;
   FX.focusCanvas = focusCanvas;
@@ -727,22 +703,14 @@
   FX.select = function (id) { select(id); };
   FX.focus = focus;
   FX.node = function (id) { return S.el[id] || null; };
-  FX.render = render;
-  FX.drawEdges = drawEdges;
-  FX.paintEdges = paintEdges;
-  FX.paintRun = paintRun;
-  FX.apply = apply;
-  FX.animateTo = animateTo;
-  FX.zoomAt = zoomAt;
   FX.startView = startView;
-  FX.savePos = savePos;
-  FX.reorganize = reorganize;
+  // Reached by the benchmarks and tests only, not by the page's other scripts.
+  FX.bench = { zoomAt: zoomAt, animateTo: animateTo, reorganize: reorganize };
   ro('flow', function () { return S.flow; });
   ro('running', function () { return S.running; });
   ro('run', function () { return S.run; });
   ro('sel', function () { return S.sel; });
   ro('ndv', function () { return S.ndv; });
-  ro('view', function () { return view.view; });
   FX.vista = view;
   ro('nodes', function () { return S.list; });
   ro('edges', function () { return S.edges.map(function (e, i) { return { a: e.a, b: e.b, sub: e.sub, g: S.geo[i] }; }); });
@@ -783,7 +751,7 @@
   /* ---------- start ---------- */
   paintIcons();
   $('menuBtn').innerHTML = svg('menu', 2);
-  setTheme(D.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark');
+  nameThemeButton(Kit.theme());
   fillList();
   var start = readHash();
   // The home screen exists when the page has its layer (filled by js/home.js).

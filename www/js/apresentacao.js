@@ -18,11 +18,7 @@
   var MARCA = '&apresentar';
   var PARTE = /^&([a-z]+)=([A-Za-z0-9_-]+)/;
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
+  var esc = Kit.esc;
 
   // The mark is removed at once, before any page script reads the address.
   var pendente = null;
@@ -289,9 +285,8 @@
   }, true);
 
   /* ---------- registration ---------- */
-  var ICONE = '<svg class="ic apr-ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" ' +
-    'stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' +
-    '<rect x="2.5" y="3.5" width="19" height="13" rx="1.5"/><path d="M12 16.5v4M8 20.5h8"/><path d="M10 7.5v5.5l4.5-2.75z"/></svg>';
+  var ICONE = Kit.svg('<rect x="2.5" y="3.5" width="19" height="13" rx="1.5"/><path d="M12 16.5v4M8 20.5h8"/>' +
+    '<path d="M10 7.5v5.5l4.5-2.75z"/>', 2, 'ic apr-ic');
 
   // The page's "Apresentar" buttons ([data-apr]) get their icon here and open the presentation.
   function botoes(cfg) {

@@ -23,14 +23,8 @@
   'use strict';
   var D = W.document;
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
-  function norm(s) {
-    return String(s == null ? '' : s).normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
-  }
+  var esc = Kit.esc;
+  var norm = Kit.fold;
 
   // Every keystroke rescans every item: the folded forms of the texts are kept, so that a scan
   // costs substring searches only. Data texts are few and live for the page's life.

@@ -24,22 +24,46 @@
        …data scripts, then the view script…
 
    The header script runs synchronously right after the header element so that the header
-   exists before the first paint. */
+   exists before the first paint.
+
+   It also publishes the page kit, `window.Kit`: the helpers every page script takes from here
+   instead of writing its own. Without a document (the unit tests' loader) only the kit is
+   published.
+
+     Kit.esc(s)                     text made safe for markup (& < > " ' escaped; null gives '')
+     Kit.fold(s)                    lower case without accents, for search and comparison
+     Kit.read(kind, key)            localStorage/sessionStorage read; null when missing or refused
+     Kit.write(kind, key, value)    storage write; false when refused (private mode, full)
+     Kit.svg(drawing, width, cls)   a 24-unit stroked icon around the given drawing; class "ic"
+                                    unless cls says otherwise ('' for none: the icon then fills
+                                    its box); width 1.8 unless given
+     Kit.icon(name)                 one of the frame's icons (services, est, sun, moon, link)
+     Kit.paintIcons(scope, table, width, cls)
+                                    draws every `.ico[data-i]` under scope (default the document)
+                                    from the page's table of drawings, names it lacks left as they
+                                    are; the theme button's icon is the header's and stays
+     Kit.THEME_KEY                  the stored theme's key, 'fx.theme' (its value: JSON "dark"/"light")
+     Kit.theme()                    the theme shown now: 'dark' or 'light'
+     Kit.onTheme(fn)                fn(theme) after each switch (the header's `fx-tema` event)
+     Kit.need({ 'js/x.js': value }) true when every value is there; otherwise says which scripts
+                                    are missing, in the console and on the page, and gives false
+                                    (a page script then stops: `if (!Kit.need({…})) return;`)
+   On a page only (they need the document):
+     Kit.toast(text)                a short notice at the bottom of the window (also window.fxToast)
+     Kit.bar(meta)                  the reading toolbar's markup (also window.fxBar)
+     Kit.copy(text)                 puts text on the clipboard (the older way where the newer is
+                                    refused); a promise of true when it got there
+*/
 (function () {
   'use strict';
 
-  // The public site, used for shared links, the contact form and the offline-worker host check.
-  // Filled in from the host's configuration file by the site build (one setting for both).
-  var PUBLIC_ORIGIN = '@ALV_PUBLIC_ORIGIN@';
-  var PUBLIC_HOST = PUBLIC_ORIGIN.replace(/^https?:\/\//, '').replace(/[:/].*$/, '');
-
-  var root = document.documentElement;
-
+  // ---- Page kit ----
   function esc(s) {
     return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
       return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
     });
   }
+  function fold(s) { return String(s == null ? '' : s).normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase(); }
 
   // Storage that may be missing, full or throwing on access: reads give null, writes report.
   function store(kind) {
@@ -53,8 +77,12 @@
   }
 
   // ---- Icons (24-unit, stroked) ----
-  var SVG = '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" ' +
-    'stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">';
+  function svg(drawing, width, cls) {
+    cls = cls == null ? 'ic' : cls;
+    return '<svg' + (cls ? ' class="' + cls + '"' : '') + ' viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="' +
+      (width || 1.8) + '" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' +
+      (drawing || '') + '</svg>';
+  }
   var ICONS = {
     inicio: '<path d="M3.5 11 12 4l8.5 7"/><path d="M5.5 9.5V20h13V9.5"/><path d="M10 20v-5.5h4V20"/>',
     diagrama: '<rect x="2.5" y="3.5" width="7" height="5" rx="1.6"/><rect x="14.5" y="3.5" width="7" height="5" rx="1.6"/>' +
@@ -71,7 +99,53 @@
     moon: '<path d="M20 14.5A8 8 0 1 1 9.5 4a6.5 6.5 0 0 0 10.5 10.5z"/>',
     link: '<path d="M10 14a4 4 0 0 0 5.7 0l3-3a4 4 0 0 0-5.7-5.7l-1 1"/><path d="M14 10a4 4 0 0 0-5.7 0l-3 3a4 4 0 0 0 5.7 5.7l1-1"/>'
   };
-  function icon(name) { return SVG + (ICONS[name] || '') + '</svg>'; }
+  function icon(name) { return svg(ICONS[name]); }
+  function paintIcons(scope, table, width, cls) {
+    var els = (scope || document).querySelectorAll('.ico[data-i]');
+    for (var i = 0; i < els.length; i++) {
+      var d = table[els[i].getAttribute('data-i')];
+      if (d != null && !els[i].closest('.js-theme')) els[i].innerHTML = svg(d, width, cls);
+    }
+  }
+
+  var THEME_KEY = 'fx.theme';
+  function themeNow() { return document.documentElement.getAttribute('data-tema') === 'light' ? 'light' : 'dark'; }
+  function onTheme(fn) {
+    window.addEventListener('fx-tema', function (e) { fn(e.detail && e.detail.tema === 'light' ? 'light' : 'dark'); });
+  }
+
+  // A page whose needed script did not load (a failed download, a broken copy) says so
+  // instead of showing an empty page; optional parts (the guide, the search) are not asked for.
+  function need(scripts) {
+    var absent = Object.keys(scripts).filter(function (f) { return !scripts[f]; });
+    if (!absent.length) return true;
+    var list = absent.length === 1 ? absent[0] : absent.slice(0, -1).join(', ') + ' e ' + absent[absent.length - 1];
+    var text = 'Não foi possível abrir esta página: ' +
+      (absent.length === 1 ? 'falta o arquivo ' : 'faltam os arquivos ') + list + '.';
+    if (typeof console !== 'undefined') console.error('Alvorim: ' + text);
+    if (typeof document !== 'undefined' && document.body) {
+      var box = document.createElement('p');
+      box.className = 'kit-falta';
+      box.setAttribute('role', 'alert');
+      box.textContent = text;
+      document.body.appendChild(box);
+    }
+    return false;
+  }
+
+  window.Kit = {
+    esc: esc, fold: fold, read: read, write: write, svg: svg, icon: icon, paintIcons: paintIcons,
+    THEME_KEY: THEME_KEY, theme: themeNow, onTheme: onTheme, need: need
+  };
+  if (typeof document === 'undefined' || !document.documentElement) return;
+
+  // The public site, used for shared links, the contact form and the offline-worker host check.
+  // Filled in from the host's configuration file by the site build (one setting for both).
+  var PUBLIC_ORIGIN = '@ALV_PUBLIC_ORIGIN@';
+  var PUBLIC_HOST = PUBLIC_ORIGIN.replace(/^https?:\/\//, '').replace(/[:/].*$/, '');
+
+  var root = document.documentElement;
+
   var LOGO = '<svg class="s-logo" viewBox="0 0 32 32" fill="none" stroke="currentColor" stroke-width="2" ' +
     'stroke-linecap="round" aria-hidden="true" focusable="false">' +
     '<circle cx="7" cy="16" r="4"/><circle cx="25" cy="8" r="4"/><circle cx="25" cy="24" r="4"/>' +
@@ -97,7 +171,6 @@
   // The header owns the theme button: a click switches the theme, stores it, draws the icon
   // of the other theme and sets the colour hint, then fires `fx-tema` on the window (detail:
   // { tema }) for a page that must react. No page script binds the button itself.
-  function themeNow() { return root.getAttribute('data-tema') === 'light' ? 'light' : 'dark'; }
   function paintTheme(t) {
     var other = t === 'light' ? 'moon' : 'sun';
     var els = document.querySelectorAll('.js-theme .ico');
@@ -107,7 +180,7 @@
   }
   function setTheme(t) {
     root.setAttribute('data-tema', t);
-    write('localStorage', 'fx.theme', JSON.stringify(t));
+    write('localStorage', THEME_KEY, JSON.stringify(t));
     paintTheme(t);
     var ev;
     try { ev = new CustomEvent('fx-tema', { detail: { tema: t } }); } catch (e) { return; /* old engine */ }
@@ -122,7 +195,6 @@
   // ---- Header ----
   // A link is named by its subtitle; a visible label that the subtitle does not contain
   // goes first, so that speech users can say what they see ("Profecias: Daniel e Apocalipse").
-  function fold(s) { return s.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase(); }
   function linkName(x) {
     var missing = [x.l, x.c].filter(function (t) { return t && fold(x.s).indexOf(fold(t)) < 0; });
     return missing.length ? missing.join(', ') + ': ' + x.s : x.s;
@@ -246,6 +318,7 @@
       '</div>';
   }
 
+  // ---- Copying ----
   function copyFallback(text) {
     var ta = document.createElement('textarea');
     ta.value = text;
@@ -257,15 +330,27 @@
     var ok = false;
     try { ta.select(); ok = document.execCommand('copy'); } catch (e) { ok = false; }
     ta.remove();
-    if (focus && focus.focus) try { focus.focus(); } catch (e) { /* gone */ }
+    if (focus && focus.focus) try { focus.focus({ preventScroll: true }); } catch (e) { /* gone */ }
     return ok;
+  }
+  // Resolves true when the text reached the clipboard by either way.
+  function copy(text) {
+    return new Promise(function (resolve) {
+      var fallback = function () { resolve(copyFallback(text)); };
+      try {
+        if (navigator.clipboard && navigator.clipboard.writeText) {
+          navigator.clipboard.writeText(text).then(function () { resolve(true); }, fallback);
+          return;
+        }
+      } catch (e) { /* refused at once */ }
+      fallback();
+    });
   }
   function copyLink() {
     var url;
     try { url = typeof window.alvLink === 'function' ? window.alvLink() : location.href; } catch (e) { url = location.href; }
-    var done = function () { fxToast('Link copiado'); };
-    var fallback = function () {
-      if (copyFallback(url)) return done();
+    copy(url).then(function (ok) {
+      if (ok) return fxToast('Link copiado');
       if (navigator.share) {
         try {
           navigator.share({ title: document.title, url: url }).catch(function () { /* dismissed */ });
@@ -273,14 +358,7 @@
         } catch (e) { /* refused at once: say so below */ }
       }
       fxToast('Não foi possível copiar o link');
-    };
-    try {
-      if (navigator.clipboard && navigator.clipboard.writeText) {
-        navigator.clipboard.writeText(url).then(done, fallback);
-        return;
-      }
-    } catch (e) { /* refused synchronously */ }
-    fallback();
+    });
   }
 
   document.addEventListener('click', function (e) {
@@ -336,6 +414,10 @@
     }
   }, true);
 
+  // Also published under their older names, which the page scripts' markup helpers use.
+  window.Kit.toast = fxToast;
+  window.Kit.bar = fxBar;
+  window.Kit.copy = copy;
   window.fxBar = fxBar;
   window.fxToast = fxToast;
 

@@ -7,7 +7,7 @@
   var W = window, D = document;
   var FX = W.FX;
   if (!FX || !FX.core || !D.getElementById('ndv')) return;
-  var core = FX.core, esc = core.esc, Cal = W.Calendario;
+  var core = FX.core, esc = Kit.esc, Cal = W.Calendario;
   function $(id) { return D.getElementById(id); }
 
   var el = { layer: $('ndv'), box: D.querySelector('#ndv .ndv-in'), tail: $('ndvTail'), head: $('ndvHead'),
@@ -245,8 +245,6 @@
 
   bar();
   FX.card = { open: open, close: close, follow: follow, place: place, art: art };
-  FX.placeNDV = place;
-  FX.art = art;
   // A card the engine opened before this script ran (an address naming a node).
   if (FX.ndv != null) {
     var n0 = FX.nodes.filter(function (x) { return x.id === FX.ndv; })[0];

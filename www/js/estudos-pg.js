@@ -10,34 +10,21 @@
   var E = window.Estudos;
   var $ = function (id) { return D.getElementById(id); };
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
-  function norm(s) { return String(s == null ? '' : s).normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase(); }
-  function toast(m) { if (typeof window.fxToast === 'function') window.fxToast(m); }
+  var esc = Kit.esc;
+  var norm = Kit.fold;
+  var toast = Kit.toast;
   function hasNote(it) { return !!it && typeof it.nota === 'string' && /\S/.test(it.nota); }
   function str(x) { return typeof x === 'string' ? x : ''; }
-  function local() { try { return window.localStorage || null; } catch (e) { return null; } }
 
   // ---- Icons (24-unit, stroked) ----
   var ICONS = {
     search: '<circle cx="10.5" cy="10.5" r="6"/><path d="M15 15l5.5 5.5"/>',
-    moon: '<path d="M20 14.5A8 8 0 1 1 9.5 4a6.5 6.5 0 0 0 10.5 10.5z"/>',
-    sun: '<circle cx="12" cy="12" r="4"/><path d="M12 2.5v2M12 19.5v2M4.9 4.9l1.4 1.4M17.7 17.7l1.4 1.4M2.5 12h2M19.5 12h2M4.9 19.1l1.4-1.4M17.7 6.3l1.4-1.4"/>',
     star: '<path d="M12 3.5l2.6 5.3 5.8.8-4.2 4.1 1 5.8L12 16.8l-5.2 2.7 1-5.8-4.2-4.1 5.8-.8z"/>',
     trash: '<path d="M4.5 7h15M9.5 7V4.5h5V7M6.5 7l1 13h9l1-13"/><path d="M10 11v5.5M14 11v5.5"/>',
     open: '<path d="M13.5 4.5h6v6M19.5 4.5l-8 8"/><path d="M17.5 14v5.5h-13v-13H10"/>'
   };
-  function icon(n) {
-    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" ' +
-      'stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' + (ICONS[n] || '') + '</svg>';
-  }
-  function paintIcons(box) {
-    var els = (box || D).querySelectorAll('.ico[data-i]');
-    for (var i = 0; i < els.length; i++) els[i].innerHTML = icon(els[i].getAttribute('data-i'));
-  }
+  function icon(n) { return Kit.svg(ICONS[n]); }
+  function paintIcons(box) { Kit.paintIcons(box, ICONS); }
 
   // ---- Groups ----
   var GROUPS = [
@@ -425,7 +412,7 @@
   function status(t) { offSt.textContent = t; offSt.hidden = !t; }
   function readMark() {
     try {
-      var s = local(), m = s ? JSON.parse(s.getItem(OFF)) : null;
+      var m = JSON.parse(Kit.read('localStorage', OFF));
       return m && typeof m === 'object' && typeof m.em === 'number' ? m : null;
     } catch (e) { return null; }
   }
@@ -459,7 +446,7 @@
         return;
       }
       var mark = { em: Date.now(), n: total };
-      try { var s = local(); if (s) s.setItem(OFF, JSON.stringify(mark)); } catch (err) { /* not kept */ }
+      Kit.write('localStorage', OFF, JSON.stringify(mark));
       status(markLine(mark));
       toast('Pronto: o site inteiro funciona sem internet');
     });

@@ -7,13 +7,8 @@
   var KEY = 'alv.estudos';
   var MAX_NOTE = 20000;
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
-  function toast(msg) { if (typeof window.fxToast === 'function') window.fxToast(msg); }
-  function local() { try { return window.localStorage || null; } catch (e) { return null; } }
+  var esc = Kit.esc;
+  var toast = Kit.toast;
 
   // An address that would run script when followed. Browsers drop tabs and newlines anywhere
   // and leading control characters and spaces, so the check normalises the same way and also
@@ -40,7 +35,7 @@
   function load() {
     var map = emptyMap(), d = null;
     guardados = emptyMap();
-    try { var s = local(); d = JSON.parse(s ? s.getItem(KEY) : null); } catch (e) { d = null; }
+    try { d = JSON.parse(Kit.read('localStorage', KEY)); } catch (e) { d = null; }
     if (!isObj(d) || !isObj(d.itens)) return map;
     Object.keys(d.itens).forEach(function (k) {
       var it = d.itens[k];
@@ -61,8 +56,7 @@
   // confirmation that would otherwise replace it.
   var saved = true;
   function persist() {
-    saved = false;
-    try { var s = local(); if (s) { s.setItem(KEY, serialise()); saved = true; } } catch (e) { saved = false; }
+    saved = Kit.write('localStorage', KEY, serialise());
     if (!saved) toast('Não foi possível salvar neste aparelho');
     notify();
   }
@@ -170,10 +164,8 @@
   function ouvir(fn) { if (typeof fn === 'function') listeners.push(fn); }
 
   // ---- Buttons ----
-  var STAR = '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" stroke-linejoin="round" aria-hidden="true" focusable="false">' +
-    '<path d="M12 3.5l2.6 5.3 5.8.8-4.2 4.1 1 5.8L12 16.8l-5.2 2.7 1-5.8-4.2-4.1 5.8-.8z"/></svg>';
-  var PENCIL = '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' +
-    '<path d="M4 20h4L19 9l-4-4L4 16z"/><path d="M13.5 6.5l4 4"/></svg>';
+  var STAR = Kit.svg('<path d="M12 3.5l2.6 5.3 5.8.8-4.2 4.1 1 5.8L12 16.8l-5.2 2.7 1-5.8-4.2-4.1 5.8-.8z"/>');
+  var PENCIL = Kit.svg('<path d="M4 20h4L19 9l-4-4L4 16z"/><path d="M13.5 6.5l4 4"/>');
 
   function metaOf(meta) {
     return { k: String(meta.k), g: str(meta.g), t: str(meta.t), s: str(meta.s), href: str(meta.href) };

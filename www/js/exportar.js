@@ -9,11 +9,7 @@
   'use strict';
   var W = window, D = document;
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
+  var esc = Kit.esc;
 
   var SANS = 'Inter, system-ui, "Segoe UI", Roboto, "Helvetica Neue", Arial, sans-serif';
   var MONO = '"JetBrains Mono", ui-monospace, Menlo, Consolas, "Liberation Mono", monospace';
@@ -347,9 +343,7 @@
 
   // The icon of the pages' "Exportar imagem" buttons.
   function icone() {
-    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" ' +
-      'stroke-linejoin="round" aria-hidden="true" focusable="false"><rect x="3" y="4" width="18" height="16" rx="2"/>' +
-      '<circle cx="9" cy="10" r="2"/><path d="M21 16l-5-5-8 9"/></svg>';
+    return Kit.svg('<rect x="3" y="4" width="18" height="16" rx="2"/><circle cx="9" cy="10" r="2"/><path d="M21 16l-5-5-8 9"/>', 2);
   }
 
   /* ---------- the dialog ---------- */
@@ -358,7 +352,7 @@
   // reader's own action started, and a file finished later, after the click, would be refused.
   var dlg = null, atual = null, origem = null;
   var pronto = { svg: null, png: null }, geracao = 0;
-  function aviso(t) { if (typeof W.fxToast === 'function') W.fxToast(t); }
+  var aviso = Kit.toast;
   function botao(fmt) { return dlg.querySelector('[data-fmt="' + fmt + '"]'); }
 
   function montar() {

@@ -6,7 +6,7 @@
   var W = window, D = document;
   var FX = W.FX, E = W.Exportar, L = W.Lista;
   if (!FX || !FX.core || !E || !L) return;
-  var core = FX.core, esc = L.esc;
+  var core = FX.core, esc = Kit.esc;
 
   /* ---------- the picture ---------- */
   // Type sizes of the labels (layout units): symbols stand closer together, so theirs are smaller;

@@ -7,7 +7,7 @@
   var W = window, Doc = document;
   var Pg = W.GenPagina, E = W.Exportar, L = W.Lista;
   if (typeof GEN === 'undefined' || !Pg || !E || !L) return;
-  var esc = L.esc, P = GEN.P;
+  var esc = Kit.esc, P = GEN.P;
   var ERA = {};
   GEN.ERAS.forEach(function (e) { ERA[e.id] = e; });
   function cor(id) { return 'var(--k-' + ERA[P[id].era].c + ')'; }

@@ -7,7 +7,7 @@
   var W = window, Doc = document;
   var D = W.DANAP, G = W.ProGeom, E = W.Exportar, L = W.Lista;
   if (!D || !G || !E || !L) return;
-  var esc = L.esc;
+  var esc = Kit.esc;
   var ORDER = G.ordem(D);
   var TEMA = {};
   D.TEMAS.forEach(function (t) { TEMA[t.id] = t; });

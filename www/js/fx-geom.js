@@ -1,6 +1,39 @@
 /* The diagram's pure parts: flow assembly, connection geometry, extent, fit and start view, run order and
    node computation. No DOM and no state: the engine (app.js) and the unit tests call them.
-   Published as FX.core; app.js adds the engine's members to the same FX object. */
+
+   This script creates `FX`, the diagram page's one object, with its pure part FX.core; the page's
+   later scripts add their members, each member set by one file only, once:
+
+     member                              set by             what it is
+     core                                fx-geom.js         the pure parts below
+     svg(name, width)                    app.js             the diagram's icon markup
+     store.get(key, def), store.set      app.js             the page's stored settings (keys "fx.…")
+     execute()                           app.js             runs the open flow; a promise
+     order()                             app.js             node ids in run order
+     openFlow(id, opts)                  app.js             opens a flow (opts.node: its card)
+     openNDV(id), closeNDV()             app.js             opens / closes a node's card
+     select(id), focus(id), fit(anim)    app.js             selection, centring, fit to the canvas
+     node(id)                            app.js             a node's element
+     openSide(opts), closeSide()         app.js             the side list (a drawer on phones)
+     inertAround(els), focusCanvas()     app.js             shielding for overlays, canvas focus
+     setHash(), startView()              app.js             address and first view of the open flow
+     vista                               app.js             the canvas view (js/vista.js instance)
+     flow, run, running, sel, ndv,       app.js             read-only state: open flow, last run,
+       nodes, edges                                          run under way, selection, open card,
+                                                             assembled nodes and edges
+     bench.zoomAt, bench.animateTo,      app.js             entry points of the benchmarks and
+       bench.reorganize                                      tests (zoom about a point, animate
+                                                             the view, restore node positions)
+     card.open/close/follow/place/art    cartao.js          the node card
+     openPal(), closePal(),              paleta.js          the search palette and the about box
+       openAbout(), closeAbout()
+     showHome(), hideHome(),             home.js            the home screen and its guided tour
+       startTour(), endTour(), tourGo(i),                   (tourStep: the step shown, read-only)
+       tourPlace(), tourStep
+     folha.cena(), folha.corpo()         folha-diagrama.js  the flow as a picture and as a list
+
+   A script that calls a member of a later script (the engine calling the palette) checks at
+   the call that the member is there; none sets a stand-in for another's member. */
 (function (root) {
   'use strict';
 
@@ -18,6 +51,7 @@
   var FIT_MIN = 0.2, FIT_MAX = 1.1;
   var TOOLBAR = 70;              // bottom margin kept free for the view toolbar
 
+  var esc = root.Kit.esc;
   function cal(c) { return c || root.Calendario; }
   function clamp(v, a, b) { return Math.max(a, Math.min(b, v)); }
   function r2(v) { return Math.round(v * 100) / 100; }
@@ -424,7 +458,7 @@
 
   /* ---------- search palette ---------- */
 
-  function norm(t) { return String(t == null ? '' : t).normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase(); }
+  var norm = root.Kit.fold;
 
   // A name without its leading article ("A volta de Jesus" -> "volta de jesus"), folded.
   function bare(t) { return norm(t).trim().replace(/^(?:a|o|as|os)\s+/, ''); }
@@ -466,11 +500,6 @@
     return scored.slice(0, 30).map(function (x) { return x.e; });
   }
 
-  function esc(t) {
-    return String(t == null ? '' : t).replace(/[&<>"']/g, function (ch) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[ch];
-    });
-  }
 
   var core = {
     COL: COL, CAT_IC: CAT_IC, TYPE_T: TYPE_T, R: R, SR: SR, K_MIN: K_MIN, K_MAX: K_MAX,
@@ -478,8 +507,7 @@
     startView: startView, readScale: readScale, LEGIBLE_PX: LEGIBLE_PX, TITLE_PX: TITLE_PX, snap: snap, ease: ease, posKey: posKey,
     movedNodes: movedNodes, related: related, order: order, inputs: inputs, compute: compute,
     runNotice: runNotice, resultText: resultText, clamp: clamp, r2: r2, fnv: fnv, rng: rng, art: art, picture: picture,
-    alsoIn: alsoIn, cardPlace: cardPlace, norm: norm, searchIndex: searchIndex, search: search, esc: esc,
+    alsoIn: alsoIn, cardPlace: cardPlace, searchIndex: searchIndex, search: search,
   };
-  var FX = root.FX || (root.FX = {});
-  FX.core = core;
+  root.FX = { core: core };
 })(typeof window !== 'undefined' ? window : this);

@@ -2,7 +2,7 @@
 // they part), its eras, the other children recorded beside the line, the Table of Nations of
 // Genesis 10 and the cross-references between different persons of the same name.
 // Years from Adam to Jacob are counted from the Creation (AM) by the ages of Genesis 5 and 11.
-const GEN = (function () {
+var GEN = (function () {
   'use strict';
   const AM0 = 4114;
   const MT_ONLY = 'Conhecido apenas pela genealogia de Mateus.';

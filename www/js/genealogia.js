@@ -5,17 +5,13 @@
 (function () {
   'use strict';
   var D = document, W = window;
-  // GEN is the data script's top-level constant (not a property of window).
-  if (typeof GEN === 'undefined' || !W.GenArvore || !W.Vista) return;
+  var GEN = W.GEN;
+  if (!Kit.need({ 'js/genealogia-data.js': GEN, 'js/genealogia-arvore.js': W.GenArvore, 'js/vista.js': W.Vista })) return;
   var A = W.GenArvore;
   var P = GEN.P, AM0 = GEN.AM0;
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
-  function norm(s) { return String(s == null ? '' : s).normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase(); }
+  var esc = Kit.esc;
+  var norm = Kit.fold;
   function $(id) { return D.getElementById(id); }
   function each(list, f) { Array.prototype.forEach.call(list, f); }
 
@@ -23,8 +19,6 @@
   var IC = {
     search: '<circle cx="11" cy="11" r="7"/><path d="M16.2 16.2L21 21"/>',
     help: '<circle cx="12" cy="12" r="9"/><path d="M9.5 9.5a2.5 2.5 0 1 1 3.5 2.3c-.7.3-1 .9-1 1.7v.5M12 17.3v.2"/>',
-    sun: '<circle cx="12" cy="12" r="4"/><path d="M12 2v2.5M12 19.5V22M2 12h2.5M19.5 12H22M4.9 4.9l1.8 1.8M17.3 17.3l1.8 1.8M4.9 19.1l1.8-1.8M17.3 6.7l1.8-1.8"/>',
-    moon: '<path d="M20 14.5A8.5 8.5 0 1 1 9.5 4a7 7 0 0 0 10.5 10.5z"/>',
     close: '<path d="M6 6l12 12M18 6L6 18"/>',
     star: '<path d="M12 2.8l2.8 5.8 6.4.9-4.6 4.5 1.1 6.3L12 17.3l-5.7 3 1.1-6.3-4.6-4.5 6.4-.9z"/>',
     up: '<path d="M12 20V4M5.5 10.5L12 4l6.5 6.5"/>',
@@ -40,19 +34,14 @@
     expand: '<path d="M12 3v7M8.5 6.5L12 10l3.5-3.5M12 21v-7M8.5 17.5L12 14l3.5 3.5M4 12h16"/>',
     collapse: '<path d="M12 3v7M8.5 6.5L12 3l3.5 3.5M12 21v-7M8.5 17.5L12 21l3.5-3.5M4 12h16"/>',
   };
-  function svg(k, w) {
-    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="' + (w || 2) +
-      '" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' + (IC[k] || '') + '</svg>';
-  }
-  function paintIcons(root) {
-    each((root || D).querySelectorAll('.ico[data-i]'), function (el) { el.innerHTML = svg(el.getAttribute('data-i')); });
-  }
+  function svg(k, w) { return Kit.svg(IC[k], w || 2); }
+  function paintIcons(root) { Kit.paintIcons(root, IC, 2); }
 
   /* ---------- storage ---------- */
   function readKids() {
-    try { return JSON.parse(W.localStorage.getItem('fx.kids')) !== false; } catch (e) { return true; }
+    try { return JSON.parse(Kit.read('localStorage', 'fx.kids')) !== false; } catch (e) { return true; }
   }
-  function writeKids(on) { try { W.localStorage.setItem('fx.kids', JSON.stringify(!!on)); } catch (e) { /* kept in memory */ } }
+  function writeKids(on) { Kit.write('localStorage', 'fx.kids', JSON.stringify(!!on)); /* refused: kept in memory */ }
 
   /* ---------- derived texts ---------- */
   var ERA = {};

@@ -7,11 +7,7 @@
   'use strict';
   var W = window, Doc = document;
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
+  var esc = Kit.esc;
   function each(list, f) { Array.prototype.forEach.call(list, f); }
   function wait(ms) { return new Promise(function (r) { setTimeout(r, ms); }); }
   function focusQuiet(el) {
@@ -41,10 +37,7 @@
     beast: '<path d="M4 15c0-4 3.5-7 8-7 3 0 5 1 6.5 3l2.5-1-1 3.5c.3 1 .5 2 .5 3"/><path d="M7 15v4M11 15.5V19M15 15.5V19M19 15v3"/><path d="M9 8L7.5 4.5M14 8l1.5-3.5"/>',
     help: '<circle cx="12" cy="12" r="9"/><path d="M9.5 9.3a2.6 2.6 0 0 1 5 .9c0 1.8-2.5 2.3-2.5 4"/><path d="M12 17.3v.2"/>'
   };
-  function svg(name) {
-    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" stroke-linecap="round" ' +
-      'stroke-linejoin="round" aria-hidden="true" focusable="false">' + (IC[name] || '') + '</svg>';
-  }
+  function svg(name) { return Kit.svg(IC[name]); }
 
   /* ---------- the commands both pages share, before and after the page's own ---------- */
   var K = function (k) { return '<kbd>' + esc(k) + '</kbd>'; };
@@ -113,9 +106,9 @@
   /* ---------- storage and address ---------- */
   function seenKey(page) { return 'fx.guia.' + page; }
   function seen(page) {
-    try { return W.localStorage.getItem(seenKey(page)) !== null; } catch (e) { return false; }
+    return Kit.read('localStorage', seenKey(page)) !== null;
   }
-  function markSeen(page) { try { W.localStorage.setItem(seenKey(page), '1'); } catch (e) { /* quiet */ } }
+  function markSeen(page) { Kit.write('localStorage', seenKey(page), '1'); }
   function replaceHash(h) {
     try { W.history.replaceState(W.history.state, '', h || (W.location.pathname + W.location.search)); } catch (e) { /* quiet */ }
   }

@@ -6,7 +6,7 @@
   var FX = W.FX;
   var home = D.getElementById('home'), tour = D.getElementById('tour');
   if (!FX || !home || !tour) return;
-  var esc = FX.esc, svg = FX.svg;
+  var esc = Kit.esc, svg = FX.svg;
   function $(id) { return D.getElementById(id); }
   function wait(ms) { return new Promise(function (r) { setTimeout(r, ms); }); }
   function reduced() { return !!(W.matchMedia && W.matchMedia('(prefers-reduced-motion: reduce)').matches); }
@@ -88,9 +88,8 @@
       'datas e interpretações estão em revisão teológica.</p><button type="button" class="lk" data-go="app">Ir para os fluxos ›</button></footer>' +
       '</div>';
   }
-  var TREE = '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.7" stroke-linecap="round" ' +
-    'stroke-linejoin="round" aria-hidden="true" focusable="false"><circle cx="12" cy="5" r="2.5"/><circle cx="6" cy="19" r="2.5"/>' +
-    '<circle cx="18" cy="19" r="2.5"/><path d="M12 7.5v5M6 16.5V14h12v2.5"/></svg>';
+  var TREE = Kit.svg('<circle cx="12" cy="5" r="2.5"/><circle cx="6" cy="19" r="2.5"/>' +
+    '<circle cx="18" cy="19" r="2.5"/><path d="M12 7.5v5M6 16.5V14h12v2.5"/>', 1.7);
 
   // While the home screen shows, what it covers is inert (the header above it stays in use) and
   // the focus is in it; Escape closes it, and closing gives the focus to the flow on the canvas.
@@ -215,7 +214,7 @@
     T.opener = a && a !== D.body && a.focus ? a : null;
     if (!home.hidden) hideHome('2300');
     else if (!FX.flow || FX.flow.id !== '2300') FX.openFlow('2300');
-    FX.closePal();
+    if (FX.closePal) FX.closePal();
     FX.closeNDV();
     FX.select(null);
     FX.fit(false);

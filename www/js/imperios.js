@@ -5,13 +5,9 @@
   'use strict';
   var D = document;
   var I = window.IMPERIOS;
-  if (!I) return;
+  if (!Kit.need({ 'js/imperios-data.js': I })) return;
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
+  var esc = Kit.esc;
   function $(id) { return D.getElementById(id); }
 
   // ---- Icons (24-unit, stroked) ----
@@ -20,16 +16,9 @@
     livro: '<path d="M12 6.5C10 5 7 4.5 3 5v13c4-.5 7 0 9 1.5 2-1.5 5-2 9-1.5V5c-4-.5-7 0-9 1.5z"/><path d="M12 6.5v13"/>',
     diagrama: '<rect x="2.5" y="3.5" width="7" height="5" rx="1.6"/><rect x="14.5" y="3.5" width="7" height="5" rx="1.6"/>' +
       '<rect x="8.5" y="15.5" width="7" height="5" rx="1.6"/><path d="M6 8.5V12h12V8.5M12 12v3.5"/>',
-    sun: '<circle cx="12" cy="12" r="4"/><path d="M12 2.5v2M12 19.5v2M4.9 4.9l1.4 1.4M17.7 17.7l1.4 1.4M2.5 12h2M19.5 12h2M4.9 19.1l1.4-1.4M17.7 6.3l1.4-1.4"/>',
-    moon: '<path d="M20 14.5A8 8 0 1 1 9.5 4a6.5 6.5 0 0 0 10.5 10.5z"/>'
   };
-  function icon(k) {
-    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" ' +
-      'stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' + (IC[k] || '') + '</svg>';
-  }
-  function paintIcons(root) {
-    Array.prototype.forEach.call(root.querySelectorAll('.ico[data-i]'), function (el) { el.innerHTML = icon(el.getAttribute('data-i')); });
-  }
+  function icon(k) { return Kit.svg(IC[k]); }
+  function paintIcons(root) { Kit.paintIcons(root, IC); }
 
   // ---- Page constants ----
   var PARTES = I.partes;

@@ -5,11 +5,7 @@
   'use strict';
   var D = document, root = D.documentElement;
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
+  var esc = Kit.esc;
   function $(id) { return D.getElementById(id); }
   function data(name) {
     /* global GEN, DANAP, IMAGES */
@@ -34,20 +30,9 @@
     note: '<path d="M5.5 3.5h9l4 4v13h-13z"/><path d="M14.5 3.5v4h4M8.5 12h7M8.5 15.5h7"/>',
     app: '<rect x="2.5" y="4" width="19" height="12.5" rx="2"/><path d="M8.5 20.5h7M12 16.5v4"/>',
     offline: '<path d="M12 3.5v11M7.5 10.5l4.5 4.5 4.5-4.5"/><path d="M4.5 16v3.5h15V16"/>',
-    sun: '<circle cx="12" cy="12" r="4"/><path d="M12 2.5v2M12 19.5v2M4.9 4.9l1.4 1.4M17.7 17.7l1.4 1.4M2.5 12h2M19.5 12h2M4.9 19.1l1.4-1.4M17.7 6.3l1.4-1.4"/>',
-    moon: '<path d="M20 14.5A8 8 0 1 1 9.5 4a6.5 6.5 0 0 0 10.5 10.5z"/>'
   };
-  function icon(name) {
-    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" ' +
-      'stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' + (ICONS[name] || '') + '</svg>';
-  }
-  function paintIcons(scope) {
-    var els = (scope || D).querySelectorAll('.ico[data-i]');
-    for (var i = 0; i < els.length; i++) {
-      if (els[i].closest('.js-theme')) continue;
-      els[i].innerHTML = icon(els[i].getAttribute('data-i'));
-    }
-  }
+  function icon(name) { return Kit.svg(ICONS[name]); }
+  function paintIcons(scope) { Kit.paintIcons(scope, ICONS); }
 
   // ---- Previews (520 x 210 view box) ----
   function svg(body, label) {
@@ -144,7 +129,7 @@
     var a = $('hmCont');
     if (!a) return;
     var rec;
-    try { rec = JSON.parse(localStorage.getItem('fx.last')); } catch (e) { return; }
+    try { rec = JSON.parse(Kit.read('localStorage', 'fx.last')); } catch (e) { return; }
     if (!rec || typeof rec !== 'object' || typeof rec.href !== 'string') return;
     var ok = SERVICE_PAGES.some(function (p) { return rec.href.indexOf(p) === 0; });
     if (!ok) return;

@@ -20,11 +20,7 @@
   var LEITOR_ONLINE = 'https://www.bible.com/pt/bible/1608/';
   var stand = W.Leitor && W.Leitor.__espera;
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
+  var esc = Kit.esc;
 
   // ——— loading ———
   var loads = {};

@@ -6,19 +6,13 @@
   'use strict';
   var W = window, D = document;
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
+  var esc = Kit.esc;
 
   var dlg = null, atual = null, origem = null;
 
   // The icon of the pages' "Ver como lista" buttons.
   function icone() {
-    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2" stroke-linecap="round" ' +
-      'stroke-linejoin="round" aria-hidden="true" focusable="false"><path d="M9 6h11M9 12h11M9 18h11"/>' +
-      '<path d="M4 6h.01M4 12h.01M4 18h.01" stroke-width="3"/></svg>';
+    return Kit.svg('<path d="M9 6h11M9 12h11M9 18h11"/><path d="M4 6h.01M4 12h.01M4 18h.01" stroke-width="3"/>', 2);
   }
 
   function montar() {
@@ -82,5 +76,5 @@
 
   function fechar() { if (dlg && dlg.open) dlg.close(); }
 
-  W.Lista = { abrir: abrir, icone: icone, fechar: fechar, versos: versos, esc: esc, aberta: function () { return !!(dlg && dlg.open); } };
+  W.Lista = { abrir: abrir, icone: icone, fechar: fechar, versos: versos, aberta: function () { return !!(dlg && dlg.open); } };
 })();

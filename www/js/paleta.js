@@ -5,7 +5,7 @@
   var W = window, D = document;
   var FX = W.FX;
   if (!FX || !FX.core || !D.getElementById('pal')) return;
-  var core = FX.core, esc = core.esc;
+  var core = FX.core, esc = Kit.esc;
   function $(id) { return D.getElementById(id); }
 
   var el = { pal: $('pal'), q: $('q'), list: $('results'), count: $('palCount'), about: $('about') };

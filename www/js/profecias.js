@@ -6,14 +6,10 @@
   'use strict';
   var W = window, Doc = document;
   var D = W.DANAP, G = W.ProGeom;
-  if (!D || !G) return;
+  if (!Kit.need({ 'js/profecias-data.js': D, 'js/profecias-geom.js': G })) return;
 
   function $(id) { return Doc.getElementById(id); }
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
+  var esc = Kit.esc;
   function each(list, f) { Array.prototype.forEach.call(list, f); }
 
   /* ---------- icons ---------- */
@@ -29,16 +25,10 @@
     book: '<path d="M2.5 5.5c2.6-1 6.3-1.2 9.5 1v13c-3.2-2.2-6.9-2-9.5-1z"/><path d="M21.5 5.5c-2.6-1-6.3-1.2-9.5 1v13c3.2-2.2 6.9-2 9.5-1z"/>',
     flow: '<rect x="2.5" y="3.5" width="7" height="5" rx="1.6"/><rect x="14.5" y="15.5" width="7" height="5" rx="1.6"/><path d="M6 8.5V18h8.5"/>',
     alert: '<path d="M12 3.5L2.5 20h19z"/><path d="M12 10v4.5M12 17.3v.2"/>',
-    sun: '<circle cx="12" cy="12" r="4"/><path d="M12 2v2.5M12 19.5V22M2 12h2.5M19.5 12H22M4.9 4.9l1.8 1.8M17.3 17.3l1.8 1.8M4.9 19.1l1.8-1.8M17.3 6.7l1.8-1.8"/>',
-    moon: '<path d="M20 14.5A8.5 8.5 0 1 1 9.5 4a7 7 0 0 0 10.5 10.5z"/>'
   };
-  function svg(name) {
-    return '<svg viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" stroke-linecap="round" ' +
-      'stroke-linejoin="round" aria-hidden="true" focusable="false">' + (IC[name] || '') + '</svg>';
-  }
-  function paintIcons(root) {
-    each((root || Doc).querySelectorAll('.ico[data-i]'), function (el) { el.innerHTML = svg(el.getAttribute('data-i')); });
-  }
+  // Drawn without the class "ic": these icons fill their boxes.
+  function svg(name) { return Kit.svg(IC[name], 1.8, ''); }
+  function paintIcons(root) { Kit.paintIcons(root, IC, 1.8, ''); }
 
   /* ---------- derived tables ---------- */
   var ORDER = G.ordem(D);

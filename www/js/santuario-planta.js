@@ -268,11 +268,7 @@
   }
 
   // ---- Markup ----
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (ch) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[ch];
-    });
-  }
+  var esc = Kit.esc;
   var SKIP = { tag: 1, cls: 1, t: 1, anchor: 1, rot: 1, cab: 1 };
   function attrs(o) {
     var s = '';

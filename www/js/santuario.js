@@ -6,13 +6,9 @@
   'use strict';
   var D = document;
   var S = window.SANTUARIO, P = window.SantuarioPlanta;
-  if (!S || !P) return;
+  if (!Kit.need({ 'js/santuario-data.js': S, 'js/santuario-planta.js': P })) return;
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
+  var esc = Kit.esc;
   function $(id) { return D.getElementById(id); }
   var NS = 'http://www.w3.org/2000/svg';
 
@@ -24,16 +20,9 @@
     chama: '<path d="M12 21c-4 0-6.5-2.6-6.5-6 0-3.6 3-5.4 3.6-9.5C12 7.5 14 10 14 12.5c1-.6 1.6-1.7 1.8-3 1.8 1.6 2.7 3.6 2.7 5.5 0 3.4-2.5 6-6.5 6z"/>',
     seta: '<path d="M4 12h15M13.5 6.5 19 12l-5.5 5.5"/>',
     fechar: '<path d="M6 6l12 12M18 6 6 18"/>',
-    sun: '<circle cx="12" cy="12" r="4"/><path d="M12 2.5v2M12 19.5v2M4.9 4.9l1.4 1.4M17.7 17.7l1.4 1.4M2.5 12h2M19.5 12h2M4.9 19.1l1.4-1.4M17.7 6.3l1.4-1.4"/>',
-    moon: '<path d="M20 14.5A8 8 0 1 1 9.5 4a6.5 6.5 0 0 0 10.5 10.5z"/>'
   };
-  function icon(k) {
-    return '<svg class="ic" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.8" ' +
-      'stroke-linecap="round" stroke-linejoin="round" aria-hidden="true" focusable="false">' + (IC[k] || '') + '</svg>';
-  }
-  function paintIcons(root) {
-    Array.prototype.forEach.call((root || D).querySelectorAll('.ico[data-i]'), function (el) { el.innerHTML = icon(el.getAttribute('data-i')); });
-  }
+  function icon(k) { return Kit.svg(IC[k]); }
+  function paintIcons(root) { Kit.paintIcons(root, IC); }
 
   // ---- State ----
   var mqRetrato = window.matchMedia('(max-width: 760px)');

@@ -9,11 +9,7 @@
   var FONTE = 'Texto: Almeida Revista e Corrigida (1911), em domínio público, com a ortografia da época. ' +
     'Para a Almeida Revista e Atualizada, use “Ler na ARA”.';
 
-  function esc(s) {
-    return String(s == null ? '' : s).replace(/[&<>"']/g, function (c) {
-      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
-    });
-  }
+  var esc = Kit.esc;
 
   // The table is read on every call: pages may load it after this script, or not at all.
   function table() {
