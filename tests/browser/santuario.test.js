@@ -6,6 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { useSite } = require('./lib/site');
+const { clickPoint, balloonFaults, holds } = require('../lib/santuario-balao');
 
 const site = useSite();
 const IDS = ['porta', 'altar', 'pia', 'tenda', 'candelabro', 'mesa', 'incenso', 'veu', 'arca', 'patio'];
@@ -177,25 +178,6 @@ test('labels: inside the drawing, none over another, none over another object of
   }
 });
 
-// The point nearest an object's centre where a click reaches it (the court and the tent hold
-// other objects, which lie over their centres).
-const clickPoint = (page, id) => page.evaluate((i) => {
-  const r = document.querySelector(`#saSvg .hs[data-it=${i}] rect`).getBoundingClientRect();
-  const cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-  let best = null;
-  for (let x = r.left + 3; x < r.right - 3; x += 6) {
-    for (let y = Math.max(r.top, 0) + 3; y < Math.min(r.bottom, innerHeight) - 3; y += 6) {
-      const d = Math.hypot(x - cx, y - cy);
-      if ((!best || d < best.d) && document.elementFromPoint(x, y)?.closest('.hs')?.dataset.it === i) best = { x, y, d };
-    }
-  }
-  // Also in the drawing's own units, to find the point again after a scroll.
-  const b = document.getElementById('saSvg').getBoundingClientRect(), k = b.width / document.getElementById('saSvg').viewBox.baseVal.width;
-  return best && { x: best.x, y: best.y, sx: (best.x - b.left) / k, sy: (best.y - b.top) / k };
-}, id);
-// The objects holding the others, larger than any free side of the plan.
-const holds = (v, id) => id === 'patio' || (v === 'dentro' && id === 'tenda');
-
 test('the balloon never covers the object clicked; over the court and the tent it leaves the point clicked and the label clear, in view; from the keyboard focus goes in and comes back', async () => {
   for (const viewport of [WIDE, { width: 1024, height: 600 }, { width: 380, height: 800 }]) {
     const page = await open({ viewport });
@@ -212,28 +194,12 @@ test('the balloon never covers the object clicked; over the court and the tent i
             await page.focus(`#saSvg .hs[data-it=${id}]`);
             await page.keyboard.press('Enter');
           } else {
-            pt = await clickPoint(page, id);
+            pt = await page.evaluate(clickPoint, id);
             assert.ok(pt, `${where}: a point of the object can be clicked`);
             await page.mouse.click(pt.x, pt.y);
           }
           assert.strictEqual((await current(page)).pop, NAMES[id], where);
-          const bad = await page.evaluate(([i, p, holder]) => {
-            const R = (e) => e.getBoundingClientRect();
-            // The area two rectangles share.
-            const ov = (a, c) => Math.max(0, Math.min(a.right, c.right) - Math.max(a.left, c.left)) * Math.max(0, Math.min(a.bottom, c.bottom) - Math.max(a.top, c.top));
-            const svg = document.getElementById('saSvg'), pop = R(document.getElementById('saPop')), out = [];
-            const wx = R(document.getElementById('wx'));
-            if (pop.top < wx.top || pop.bottom > wx.bottom) out.push('balloon out of view');
-            if (!holder && ov(pop, R(svg.querySelector(`.hs[data-it=${i}] rect`))) > 0) out.push('over the object');
-            if (ov(pop, R(svg.querySelector(`.lb-${i}`))) > 0) out.push('over the label');
-            if (p) {
-              // The point clicked, where it is now (the page may have scrolled to the balloon).
-              const b = R(svg), k = b.width / svg.viewBox.baseVal.width, x = b.left + p.sx * k, y = b.top + p.sy * k;
-              if (x >= pop.left - 4 && x <= pop.right + 4 && y >= pop.top - 4 && y <= pop.bottom + 4) out.push('over the point clicked');
-              if (holder && (y < wx.top || y > wx.bottom)) out.push('the point clicked out of view');
-            }
-            return out;
-          }, [id, pt, holder]);
+          const bad = await page.evaluate(balloonFaults, [id, pt, holder]);
           assert.deepStrictEqual(bad, [], where);
           await page.keyboard.press('Escape');
         }
