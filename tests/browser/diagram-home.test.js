@@ -16,13 +16,16 @@ async function open(hash = '', opts = {}, init = {}) {
   await page.waitForFunction(() => window.FX && window.FX.flow);
   return page;
 }
-const homeOn = (page) => page.evaluate(() => [document.body.classList.contains('home-on'), !document.getElementById('home').hidden].join());
+// Also whether the side list under it is painted (WebKitGTK drew its overlay scroll bar through
+// the home screen, a thin line).
+const homeOn = (page) => page.evaluate(() => [document.body.classList.contains('home-on'), !document.getElementById('home').hidden,
+  getComputedStyle(document.getElementById('side')).visibility === 'hidden'].join());
 const step = (page) => page.evaluate(() => ({ i: window.FX.tourStep, n: document.querySelector('.tour-pop .tp-h span').textContent,
   t: document.getElementById('tourT').textContent, go: document.querySelector('.tour-pop .tp-go').textContent }));
 
 test('first visit: the home screen; leaving it keeps the flow, legible; next visit opens the last flow', async () => {
   const page = await open('');
-  assert.strictEqual(await homeOn(page), 'true,true');
+  assert.strictEqual(await homeOn(page), 'true,true,true');
   assert.deepStrictEqual(await page.evaluate(() => [location.hash, document.title]), ['#/inicio', 'Alvorim · A História da Redenção']);
   assert.strictEqual(await page.$$eval('#fcards .fcard', (c) => c.length), 8, 'seven flows and the genealogy');
   assert.match(await page.textContent('#fcards .fcard[data-go="2300"]'), /13 nós · 12 conexões\s*Abrir ›/);
@@ -33,7 +36,7 @@ test('first visit: the home screen; leaving it keeps the flow, legible; next vis
   await page.keyboard.press('+');
   assert.strictEqual(await page.evaluate(() => window.FX.vista.view.k), k);
   await page.click('.h-top [data-go="app"]');
-  assert.strictEqual(await homeOn(page), 'false,false');
+  assert.strictEqual(await homeOn(page), 'false,false,false');
   // Its titles at 11 px or more on screen.
   const s = await page.evaluate(() => {
     const px = parseFloat(getComputedStyle(document.querySelector('.nd .lb b')).fontSize) * window.FX.vista.view.k;
@@ -43,12 +46,12 @@ test('first visit: the home screen; leaving it keeps the flow, legible; next vis
   await page.evaluate(() => window.FX.openFlow('1260'));
   await page.goto(site.url + 'diagrama.html');
   await page.waitForFunction(() => window.FX && window.FX.flow);
-  assert.deepStrictEqual([await homeOn(page), await page.evaluate(() => window.FX.flow.id)], ['false,false', '1260']);
+  assert.deepStrictEqual([await homeOn(page), await page.evaluate(() => window.FX.flow.id)], ['false,false,false', '1260']);
   // The side button and an address #/inicio bring it back; a flow card opens its flow.
   await page.click('#homeBtn');
-  assert.strictEqual(await homeOn(page), 'true,true');
+  assert.strictEqual(await homeOn(page), 'true,true,true');
   await page.click('#fcards .fcard[data-go="imperios"]');
-  assert.deepStrictEqual([await homeOn(page), await page.evaluate(() => [window.FX.flow.id, location.hash].join())], ['false,false', 'imperios,#/imperios']);
+  assert.deepStrictEqual([await homeOn(page), await page.evaluate(() => [window.FX.flow.id, location.hash].join())], ['false,false,false', 'imperios,#/imperios']);
   await page.evaluate(() => { location.hash = '#/inicio'; });
   await page.waitForFunction(() => document.body.classList.contains('home-on'));
 });

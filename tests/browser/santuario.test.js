@@ -6,6 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { useSite } = require('./lib/site');
+const { clickPoint, balloonFaults, holds } = require('../lib/santuario-balao');
 
 const site = useSite();
 const IDS = ['porta', 'altar', 'pia', 'tenda', 'candelabro', 'mesa', 'incenso', 'veu', 'arca', 'patio'];
@@ -177,22 +178,31 @@ test('labels: inside the drawing, none over another, none over another object of
   }
 });
 
-test('the balloon never covers the object clicked (but the court and the tent); from the keyboard focus goes in and comes back', async () => {
-  for (const viewport of [WIDE, { width: 1024, height: 600 }]) {
+test('the balloon never covers the object clicked; over the court and the tent it leaves the point clicked and the label clear, in view; from the keyboard focus goes in and comes back', async () => {
+  for (const viewport of [WIDE, { width: 1024, height: 600 }, { width: 380, height: 800 }]) {
     const page = await open({ viewport });
+    await page.evaluate(() => document.fonts.ready);
     for (const v of VIEWS) {
       await page.click(`.sa-vbar [data-v=${v}]`);
       for (const id of await page.$$eval('#saSvg .hs', (g) => g.map((x) => x.dataset.it))) {
-        if (HOLDERS[id] || (v === 'frente' && id === 'porta')) continue;
-        await page.locator(`#saSvg .hs[data-it=${id}]`).click();
-        const covered = await page.evaluate((i) => {
-          const R = (e) => e.getBoundingClientRect();
-          // The area two rectangles share.
-          const ov = (a, c) => Math.max(0, Math.min(a.right, c.right) - Math.max(a.left, c.left)) * Math.max(0, Math.min(a.bottom, c.bottom) - Math.max(a.top, c.top));
-          return Math.round(ov(R(document.getElementById('saPop')), R(document.querySelector(`#saSvg .hs[data-it=${i}] rect`))));
-        }, id);
-        assert.strictEqual(covered, 0, `${viewport.width} px, ${v}: the balloon over ${id}`);
-        await page.keyboard.press('Escape');
+        const holder = holds(v, id);
+        for (const how of holder ? ['click', 'key'] : ['click']) {
+          const where = `${viewport.width} px, ${v}, ${id} by ${how}`;
+          await page.evaluate(() => document.getElementById('saBox').scrollIntoView());
+          let pt = null;
+          if (how === 'key') {
+            await page.focus(`#saSvg .hs[data-it=${id}]`);
+            await page.keyboard.press('Enter');
+          } else {
+            pt = await page.evaluate(clickPoint, id);
+            assert.ok(pt, `${where}: a point of the object can be clicked`);
+            await page.mouse.click(pt.x, pt.y);
+          }
+          assert.strictEqual((await current(page)).pop, NAMES[id], where);
+          const bad = await page.evaluate(balloonFaults, [id, pt, holder]);
+          assert.deepStrictEqual(bad, [], where);
+          await page.keyboard.press('Escape');
+        }
       }
     }
     await page.click('.sa-vbar [data-v=cima]');

@@ -273,3 +273,48 @@ E.test('Tab brings the cards into view; "Ir para" focuses the heading it flies t
   await p.click('#pd .pd-ler');
   await p.waitFor(() => { const d = document.querySelector('dialog[open]'); return d && /Daniel 7/.test(d.textContent); }, null, 15000);
 }, { page: { reducedMotion: true } });
+
+// The visible part of every panel (its box within the world's view) against the boxes of the
+// "Ir para" bar and of each control; and whether the panel's own box reaches a control.
+function underControls() {
+  const R = (e) => e.getBoundingClientRect();
+  const cut = (a, c) => ({ left: Math.max(a.left, c.left), right: Math.min(a.right, c.right), top: Math.max(a.top, c.top), bottom: Math.min(a.bottom, c.bottom) });
+  const area = (a) => Math.max(0, a.right - a.left) * Math.max(0, a.bottom - a.top);
+  const vp = R(document.querySelector('#cv .cv-vp'));
+  const ctl = [document.getElementById('cvNav'), ...document.querySelectorAll('#cv .cv-ui .cb')].filter((e) => e.offsetParent);
+  const out = [];
+  let reached = false;
+  for (const p of document.querySelectorAll('#cvW .pn')) {
+    const r = R(p);
+    for (const c of ctl) {
+      if (area(cut(r, R(c))) > 0) reached = true;
+      if (area(cut(cut(r, vp), R(c))) > 0) out.push(`${p.dataset.pn} under ${c.id || c.getAttribute('aria-label')}`);
+    }
+  }
+  return { out, reached };
+}
+
+E.test('a panel dragged toward the "Ir para" bar and the controls, a side panel open, stops showing at their bands: none lies under a control', async (p) => {
+  for (const [w, h] of [[1280, 820], [1024, 600], [380, 800]]) {
+    await p.setViewport(w, h);
+    await open(p, '#l/tempo-tempos');
+    await p.waitFor(() => !document.getElementById('pd').hidden);
+    await settled(p);
+    assert.deepStrictEqual((await p.eval(underControls)).out, [], `${w} px, the first view`);
+    // Press on the opening's top and drag its top-right corner under the controls' column.
+    const g = await p.eval(() => {
+      const i = document.querySelector('.pn-intro').getBoundingClientRect(), u = document.querySelector('#cv .cv-ui').getBoundingClientRect();
+      const cv = document.getElementById('cv').getBoundingClientRect();
+      const x = Math.min(i.left + 40, cv.right - 120), y = Math.max(i.top, cv.top + 70) + 20;
+      return { x, y, dx: u.left + 17 - i.right, dy: u.top + 10 - i.top };
+    });
+    await p.mouse.move(g.x, g.y);
+    await p.mouse.down();
+    for (let s = 1; s <= 8; s++) await p.mouse.move(g.x + g.dx * s / 8, g.y + g.dy * s / 8);
+    await p.mouse.up();
+    await settled(p);
+    const r = await p.eval(underControls);
+    assert.ok(r.reached, `${w} px: the drag took a panel to the controls`);
+    assert.deepStrictEqual(r.out, [], `${w} px, after the drag`);
+  }
+}, { page: { reducedMotion: true } });

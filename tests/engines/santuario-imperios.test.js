@@ -1,9 +1,11 @@
 'use strict';
 // Focus and scrolling on the sanctuary and empires pages, where the engine decides: the
 // keyboard taken into the sanctuary's balloon and back, the path handing the focus to the plan
-// on screen, and an empires row opened under an open one keeping its header where it was.
+// on screen, the balloon placed by the engine's text metrics, clear of what was clicked, and an
+// empires row opened under an open one keeping its header where it was.
 const assert = require('node:assert');
 const { useEngines } = require('../lib/engines');
+const { clickPoint, balloonFaults, holds } = require('../lib/santuario-balao');
 
 const E = useEngines();
 
@@ -24,6 +26,26 @@ E.test('sanctuary: Enter on an object takes the focus into its balloon, Escape b
     const r = a.getBoundingClientRect(), b = w.getBoundingClientRect();
     return a.getAttribute('data-it') === 'altar' && a.classList.contains('hs') && r.top >= b.top && r.bottom <= b.bottom;
   });
+  assert.deepStrictEqual(await p.errors(), []);
+}, { page: { reducedMotion: true } });
+
+E.test('sanctuary: a balloon opened by the pointer on the court, the tent from inside and the front gate leaves the point clicked and the label clear, in view', async (p) => {
+  for (const [w, h] of [[1024, 600], [380, 800]]) {
+    await p.setViewport(w, h);
+    await p.goto('santuario.html');
+    await p.waitFor(() => document.querySelector('#saSvg .hs[data-it=patio]'));
+    await p.eval(() => document.fonts.ready.then(() => true));
+    for (const [v, id] of [['cima', 'patio'], ['frente', 'patio'], ['frente', 'porta'], ['dentro', 'tenda']]) {
+      await p.eval((x) => { document.querySelector(`.sa-vbar [data-v=${x}]`).click(); document.getElementById('saBox').scrollIntoView(); return true; }, v);
+      const pt = await p.eval(clickPoint, id);
+      assert.ok(pt, `${w} px, ${v}, ${id}: a point can be clicked`);
+      await p.mouse.click(pt.x, pt.y);
+      await p.waitFor((i) => !document.getElementById('saPop').hidden && document.getElementById('saPop').getAttribute('aria-label') === i,
+        { patio: 'O pátio', porta: 'A porta do pátio', tenda: 'A tenda do tabernáculo' }[id]);
+      assert.deepStrictEqual(await p.eval(balloonFaults, [id, pt, holds(v, id)]), [], `${w} px, ${v}, ${id}`);
+      await p.press('Escape');
+    }
+  }
   assert.deepStrictEqual(await p.errors(), []);
 }, { page: { reducedMotion: true } });
 

@@ -178,11 +178,15 @@ test('camera targets: fly to a panel and the home view', () => {
   assert.strictEqual(v.k, Math.min(1, (380 - 64) / 350));
   assert.strictEqual(v.x, 10 + (380 - 64 - 350 * v.k) / 2);
   assert.strictEqual(v.y, 16 - 800 * v.k);
+  // A narrow canvas beside an open panel keeps the "Ir para" bar on top: the panel lands below it.
+  assert.strictEqual(G.voo(614, 540, { X: 0, Y: 800, w: 350, h: 900 }, false).y, 64 - 800);
+  assert.strictEqual(G.voo(380, 700, { X: 0, Y: 800, w: 350, h: 900 }, true).y, v.y);
   const PP = { intro: { X: 0, Y: 0, w: 760, h: 560 }, ponte: P };
   v = G.casa(1400, 900, PP);
   const k = Math.min(1, 1304 / 1870, 810 / 560);
   assert.deepStrictEqual(v, { x: (1400 - 1870 * k) / 2, y: 64, k });
   // A small canvas, or no bridge yet: fly to the opening.
   assert.deepStrictEqual(G.casa(699, 900, PP), G.voo(699, 900, PP.intro));
+  assert.deepStrictEqual(G.primeira(699, 900, PP, false), G.voo(699, 900, PP.intro, false));
   assert.deepStrictEqual(G.casa(1400, 900, { intro: PP.intro }), G.voo(1400, 900, PP.intro));
 });

@@ -143,16 +143,18 @@
   }
 
   /* Camera targets (canvas pixels). cw, ch: canvas size; P: a panel {X, Y, w, h}. */
-  function voo(cw, ch, P) {
-    var small = cw < 700;
+  // `navBaixo`: the "Ir para" bar stands at the canvas's foot (a phone), not over its top; by
+  // default, when the canvas is small (a narrow canvas beside an open panel keeps it on top).
+  function voo(cw, ch, P, navBaixo) {
+    var small = cw < 700, top = (navBaixo === undefined ? small : navBaixo) ? 16 : 64;
     var left = small ? 10 : 48, right = small ? 54 : 48;
     var k = Math.min(1, (cw - left - right) / P.w);
-    return { x: left + (cw - left - right - P.w * k) / 2 - P.X * k, y: (small ? 16 : 64) - P.Y * k, k: k };
+    return { x: left + (cw - left - right - P.w * k) / 2 - P.X * k, y: top - P.Y * k, k: k };
   }
 
   // Home view: the opening and the bridge side by side (or the opening alone on small canvases).
-  function casa(cw, ch, PP) {
-    if (cw < 700 || !PP.ponte) return PP.intro ? voo(cw, ch, PP.intro) : null;
+  function casa(cw, ch, PP, navBaixo) {
+    if (cw < 700 || !PP.ponte) return PP.intro ? voo(cw, ch, PP.intro, navBaixo) : null;
     var w = PP.ponte.X + PP.ponte.w;
     var k = Math.min(1, (cw - 96) / w, (ch - 90) / PP.intro.h);
     return { x: (cw - w * k) / 2, y: 64, k: k };
@@ -161,10 +163,10 @@
   // The first view: the home view when its chapter titles (13.5 px) stay legible, at least 11 px
   // on screen; otherwise the opening alone, where the reading starts.
   var LEGIVEL = 11 / 13.5;
-  function primeira(cw, ch, PP) {
-    var h = casa(cw, ch, PP);
+  function primeira(cw, ch, PP, navBaixo) {
+    var h = casa(cw, ch, PP, navBaixo);
     if (h && h.k >= LEGIVEL - 1e-9) return h;
-    return PP.intro ? voo(cw, ch, PP.intro) : h;
+    return PP.intro ? voo(cw, ch, PP.intro, navBaixo) : h;
   }
 
   var api = {

@@ -265,7 +265,7 @@
   }
   function home(anim) {
     var s = size();
-    camTo(G.casa(s.w, s.h, S.PP), anim);
+    camTo(G.casa(s.w, s.h, S.PP, S.small), anim);
     markNav('intro');
   }
   // The view the page opens with (also after the fonts arrive and across the 720 px boundary).
@@ -273,7 +273,7 @@
     var s = size();
     // Beside an open panel the canvas narrows with a transition: aim at the width it narrows to.
     if (!el.pd.hidden && W.innerWidth > 900) s.w = Math.min(s.w, el.cv.parentElement.clientWidth - el.pd.offsetWidth);
-    camTo(G.primeira(s.w, s.h, S.PP), false);
+    camTo(G.primeira(s.w, s.h, S.PP, S.small), false);
     markNav('intro');
   }
   function fly(key, anim) {
@@ -281,7 +281,7 @@
     var P = S.PP[key];
     if (!P) return;
     var s = size();
-    camTo(G.voo(s.w, s.h, P), anim);
+    camTo(G.voo(s.w, s.h, P, S.small), anim);
     markNav(key);
   }
   // Fly to a panel and, when an element of it would fall below the canvas (a phone), move up
@@ -289,7 +289,7 @@
   function flyShowing(key, node) {
     var P = S.PP[key];
     if (!P || !node) return fly(key);
-    var s = size(), t = G.voo(s.w, s.h, P);
+    var s = size(), t = G.voo(s.w, s.h, P, S.small);
     var wy = P.Y + topIn(node, panel(key)) + node.offsetHeight / 2;
     if (t.y + wy * t.k > s.h - 140) t.y = s.h * 0.45 - wy * t.k;
     camTo(t, true);

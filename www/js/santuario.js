@@ -157,9 +157,9 @@
     trocarVista(b.getAttribute('data-v'));
   });
 
-  function ativar(id, teclado) {
+  function ativar(id, teclado, ponto) {
     pick(id, { endereco: true });
-    abrirBalao(id);
+    abrirBalao(id, ponto);
     // From the keyboard the reader is taken into the balloon, and back on closing.
     if (teclado && !pop.hidden) pop.focus({ preventScroll: true });
   }
@@ -167,7 +167,7 @@
     var g = e.target.closest('.hs[data-it]');
     if (!g) return;
     e.stopPropagation();
-    ativar(g.getAttribute('data-it'));
+    ativar(g.getAttribute('data-it'), false, { x: e.clientX, y: e.clientY });
   });
   svg.addEventListener('keydown', function (e) {
     var g = e.target.closest && e.target.closest('.hs[data-it]');
@@ -177,7 +177,7 @@
   });
 
   // ---- Balloon ----
-  function abrirBalao(id) {
+  function abrirBalao(id, ponto) {
     var o = porId[id], f = state.forma;
     if (!o || !f.hs[id]) return;
     pop.setAttribute('aria-label', o.n);
@@ -194,10 +194,10 @@
     pop.hidden = false;
     pop.classList.remove('baixo');
     state.balao = id;
-    posicionar(id);
+    posicionar(id, ponto);
     rolar(pop, true);
   }
-  function posicionar(id) {
+  function posicionar(id, ponto) {
     var f = state.forma, r = f.hs[id];
     var bb = box.getBoundingClientRect(), sb = svg.getBoundingClientRect();
     var cs = getComputedStyle(box);
@@ -210,12 +210,17 @@
     var bw = pop.offsetWidth, bh = pop.offsetHeight;
     var cx = ox + (r[0] + r[2]) / 2 * k, t1 = oy + r[1] * k, t2 = oy + r[3] * k;
     var x1 = ox + r[0] * k, x2 = ox + r[2] * k, cy = (t1 + t2) / 2;
+    // The object's label is part of what the balloon keeps clear of.
+    var x0 = bb.left + box.clientLeft + padL, y0 = bb.top + box.clientTop + padT;
+    var lb = svg.querySelector('.lb-' + id), lr = lb && lb.getBoundingClientRect();
+    if (lr) {
+      x1 = Math.min(x1, lr.left - x0); x2 = Math.max(x2, lr.right - x0);
+      t1 = Math.min(t1, lr.top - y0); t2 = Math.max(t2, lr.bottom - y0);
+    }
     var naLargura = function (x) { return Math.min(Math.max(8, x), W - bw - 8); };
     var naAltura = function (y) { return Math.max(oy + 8, Math.min(y, H - bh - 8)); };
     // The balloon never covers the object it describes: above it, below it, then beside it.
-    // Only an object larger than every free side (the court, the tent seen from inside) is
-    // partly covered, by a balloon kept inside the plan.
-    var left, top, lado = 'cima';
+    var left, top, lado = 'cima', seta = cx;
     if (t1 - bh - 10 >= oy + 8) { left = naLargura(cx - bw / 2); top = t1 - bh - 10; }
     else if (t2 + 10 + bh <= H - 8) { left = naLargura(cx - bw / 2); top = t2 + 10; lado = 'baixo'; }
     else if (x2 + 10 + bw <= W - 8) { left = x2 + 10; top = naAltura(cy - bh / 2); lado = 'lado'; }
@@ -225,16 +230,52 @@
       left = naLargura(cx - bw / 2);
       if (t1 - oy > H - t2) top = t1 - bh - 10; else { top = t2 + 10; lado = 'baixo'; }
     } else {
-      left = naLargura(cx - bw / 2);
-      top = t2 + 10;
-      if (top + bh > H - 8) top = Math.max(oy + 8, H - bh - 8);
-      lado = top > t1 ? 'baixo' : 'cima';
+      // An object holding the others (the court, the tent from inside) leaves no free side:
+      // the balloon opens beside the point clicked (from the keyboard, the label), in view,
+      // clear of that point and of the label; below the plan where nothing fits there.
+      var alvo = ponto && { x: ponto.x - x0, y: ponto.y - y0 };
+      if (!alvo || alvo.x < x1 || alvo.x > x2 || alvo.y < t1 || alvo.y > t2) {
+        alvo = lr ? { x: (lr.left + lr.right) / 2 - x0, y: (lr.top + lr.bottom) / 2 - y0 } : { x: cx, y: cy };
+      }
+      var livres = [{ l: alvo.x - 16, t: alvo.y - 16, r: alvo.x + 16, b: alvo.y + 16 }];
+      if (lr) livres.push({ l: lr.left - x0 - 6, t: lr.top - y0 - 6, r: lr.right - x0 + 6, b: lr.bottom - y0 + 6 });
+      var w = $('wx') ? $('wx').getBoundingClientRect() : { top: 0, bottom: innerHeight };
+      var lugar = junto(alvo, livres, bw, bh, W, Math.max(oy, w.top - y0) + 8, Math.min(H, w.bottom - y0) - 8);
+      if (lugar) { left = lugar.left; top = lugar.top; lado = lugar.lado; }
+      else { left = naLargura(alvo.x - bw / 2); top = H + 10; lado = 'baixo'; }
+      seta = alvo.x;
     }
     pop.style.left = (left + padL) + 'px';
     pop.style.top = (top + padT) + 'px';
-    pop.style.setProperty('--px', Math.min(Math.max(18, cx - left), bw - 18) + 'px');
+    pop.style.setProperty('--px', Math.min(Math.max(18, seta - left), bw - 18) + 'px');
     pop.classList.toggle('baixo', lado === 'baixo');
     pop.classList.toggle('lado', lado === 'lado');
+  }
+  // Where a balloon of bw × bh opens beside the point `a` inside the plan's part in view
+  // (x from 8 to W - 8, y from y1 to y2), clear of every rectangle of `livres` (the point and
+  // the object's label): above or below the point, pointing at it, else beside it; null when
+  // none fits.
+  function junto(a, livres, bw, bh, W, y1, y2) {
+    var preso = function (v, lo, hi) { return Math.min(Math.max(v, lo), hi); };
+    var livre = function (l, t) {
+      return l >= 8 && l + bw <= W - 8 && t >= y1 && t + bh <= y2 && livres.every(function (q) {
+        return l >= q.r || l + bw <= q.l || t >= q.b || t + bh <= q.t;
+      });
+    };
+    var ls = [a.x + 16, a.x - 16 - bw], ts = [a.y - 16 - bh, a.y + 16], i, j, c;
+    var meio = [a.y - bh / 2, a.y - 24, a.y + 24 - bh];
+    livres.forEach(function (q) { meio.push(q.b, q.t - bh); });
+    for (i = 0; i < ts.length; i++) {
+      c = preso(a.x - bw / 2, 8, W - 8 - bw);
+      if (livre(c, ts[i])) return { left: c, top: ts[i], lado: i ? 'baixo' : 'cima' };
+    }
+    for (i = 0; i < ls.length; i++) {
+      for (j = 0; j < meio.length; j++) {
+        c = preso(meio[j], y1, y2 - bh);
+        if (livre(ls[i], c)) return { left: ls[i], top: c, lado: 'lado' };
+      }
+    }
+    return null;
   }
   function fecharBalao() {
     if (pop.hidden) return;
