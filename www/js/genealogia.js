@@ -230,7 +230,9 @@
     var v = vista.get(), c = sizeNow(), m = 160 / v.k;
     var r = { a: -v.x / v.k - m, b: -v.y / v.k - m, c: (c.w - v.x) / v.k + m, d: (c.h - v.y) / v.k + m };
     var mx = (r.a + r.c) / 2, my = (r.b + r.d) / 2;
-    stale.forEach(function (id) { if (onScreen(id, r)) applyNode(id); else later.push(id); });
+    // Cards not painted (the boxes stand in) all follow in slices.
+    var drawn = !(detalhe && detalhe.on());
+    stale.forEach(function (id) { if (drawn && onScreen(id, r)) applyNode(id); else later.push(id); });
     function far(id) {
       var a = L.abs[id] || { x: parseFloat(nodeEl[id]._x) || 0, y: parseFloat(nodeEl[id]._y) || 0 };
       return Math.abs(a.x - mx) + Math.abs(a.y - my);
@@ -313,6 +315,14 @@
   }
 
   var vista;
+  // Below a legible scale the cards give way to one drawing of boxes (js/genealogia-detalhe.js).
+  var detalhe = W.GenDetalhe ? W.GenDetalhe.create({ el: cv, world: world, before: layer, plain: A.consts.LEGIBLE }) : null;
+  function boxes() {
+    return ordered.filter(function (id) { return L.abs[id]; }).map(function (id) {
+      var at = spot(id);
+      return { x: at.x, y: at.y, w: sizes[id].w, h: sizes[id].h, c: ERA[P[id].era].c, kind: id === 'jesus' ? 'end' : P[id].kid ? 'k' : 'l' };
+    });
+  }
   function layout(anchor) {
     if (!measured) measure();
     var before = anchor && L && L.abs[anchor] ? vista.toScreen(L.abs[anchor].x, L.abs[anchor].y) : null;
@@ -334,6 +344,7 @@
     if (world._w !== L.W) { world._w = L.W; world.style.width = L.W + 'px'; }
     if (world._h !== L.H) { world._h = L.H; world.style.height = L.H + 'px'; }
     drawEdges();
+    if (detalhe) detalhe.layout(boxes);
     if (before && L.abs[anchor]) {
       var v = vista.get(), a = L.abs[anchor];
       vista.set(before.x - a.x * v.k, before.y - a.y * v.k, v.k);
@@ -369,6 +380,7 @@
       },
     },
     onChange: function (v) {
+      if (detalhe) detalhe.scale(v.k);
       var z = Math.round(v.k * 100) + '%';
       // The text node's data changes in place: a new node would be laid out anew on every step.
       if (zoomText !== z) { zoomText = z; var b = $('cvZ'); if (b.firstChild) b.firstChild.nodeValue = z; else b.textContent = z; }
