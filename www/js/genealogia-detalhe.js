@@ -1,19 +1,18 @@
 /* The genealogy canvas's level of detail. Below the scale where the cards' names are smaller than
-   about 6 px, the cards are not painted (class `lod` on the canvas; css/genealogia.css makes them
-   transparent, which keeps them in the tab order and the accessibility tree) and one drawing of
-   plain boxes, a path per era colour, stands in for them: a software-painted frame of the whole
-   tree then costs a few paths instead of hundreds of cards with their text, avatars and shadows.
-   Between that and a legible scale the cards lose their blurred shadows (class `lod-s`), which
-   cost software painting more than their text and pictures together.
-   Publishes GenDetalhe.create({ el, world, before, limit, plain }) -> { scale(k), layout(boxes), on() }:
-     el      the canvas (takes the classes)
+   about 6 px, the tree's nodes are not painted (class `lod` on the canvas; css/genealogia.css makes
+   their box transparent, which keeps every card in the tab order and the accessibility tree and
+   under the pointer) and one drawing of plain boxes, a path per era colour, stands in for them: a
+   software-painted frame of the whole tree then costs a few paths instead of hundreds of cards with
+   their text, pictures and shadows. The selected card and the search's hits are drawn on top.
+   Publishes GenDetalhe.create({ el, world, before, limit }) -> { scale(k), layout(boxes), on() }:
+     el      the canvas (takes the class)
      world   the transformed world; the drawing goes into it, before `before`
      limit   the scale below which the boxes stand in (0.4: 15 px names at 6 px)
-     plain   the scale below which the cards have no blurred shadow (0.75)
      scale(k)      the view's scale changed; returns whether the boxes stand in now
-     layout(boxes) the cards were laid out anew: boxes() -> [{ x, y, w, h, c, kind }] (top-left
-                   corner and size in world units, the era's colour key, 'l' on the line, 'k' a
-                   branch, 'end' the last card); read only while the boxes are shown
+     layout(boxes) the cards were laid out or marked anew: boxes() -> [{ x, y, w, h, c, kind, mark }]
+                   (top-left corner and size in world units, the era's colour key, kind 'l' on the
+                   line, 'k' a branch, 'end' the last card; mark 'sel', 'hit' or ''); called only
+                   while the boxes are shown, or when they come to be
      on()          whether the boxes stand in now */
 (function (root) {
   'use strict';
@@ -22,39 +21,46 @@
 
   // One rounded rectangle as path data.
   function box(b) {
-    var r = Math.min(R, b.w / 2, b.h / 2), x = Math.round(b.x), y = Math.round(b.y), w = Math.round(b.w), h = Math.round(b.h);
+    var x = Math.round(b.x), y = Math.round(b.y), w = Math.round(b.w), h = Math.round(b.h), r = Math.min(R, w / 2, h / 2);
     return 'M' + (x + r) + ' ' + y + 'h' + (w - 2 * r) + 'a' + r + ' ' + r + ' 0 0 1 ' + r + ' ' + r + 'v' + (h - 2 * r) +
       'a' + r + ' ' + r + ' 0 0 1 ' + -r + ' ' + r + 'h' + (2 * r - w) + 'a' + r + ' ' + r + ' 0 0 1 ' + -r + ' ' + -r +
       'v' + (2 * r - h) + 'a' + r + ' ' + r + ' 0 0 1 ' + r + ' ' + -r + 'z';
   }
 
-  // Path data grouped by what colours them: { 'l:biblia': 'M…', 'k:biblia': 'M…', … }.
+  // Path data by what colours them: { 'l:biblia': 'M…', 'k:biblia': 'M…', 'mark:sel': 'M…', … }.
   function paths(list) {
     var out = {};
     list.forEach(function (b) {
-      var key = b.kind + ':' + b.c;
-      out[key] = (out[key] || '') + box(b);
+      var d = box(b), key = b.kind + ':' + b.c;
+      out[key] = (out[key] || '') + d;
+      if (b.mark) out['mark:' + b.mark] = (out['mark:' + b.mark] || '') + d;
     });
     return out;
   }
 
-  // Line cards keep more of their era's colour than the branches; the last card is the accent's.
+  // Line cards keep more of their era's colour than the branches; the last card and the marked
+  // ones are the accent's.
   function fill(key) {
     var kind = key.slice(0, key.indexOf(':')), c = key.slice(key.indexOf(':') + 1);
+    if (kind === 'mark') return 'color-mix(in srgb, var(--acc) ' + (c === 'sel' ? 85 : 70) + '%, var(--node))';
     if (kind === 'end') return 'color-mix(in srgb, var(--acc) 55%, var(--node))';
     return 'color-mix(in srgb, var(--k-' + c + ') ' + (kind === 'l' ? 45 : 22) + '%, var(--node))';
   }
 
   function create(o) {
-    var D = root.document, el = o.el, limit = o.limit == null ? 0.4 : o.limit, plainK = o.plain == null ? 0.75 : o.plain;
+    var D = root.document, el = o.el, limit = o.limit == null ? 0.4 : o.limit;
     var svg = D.createElementNS(NS, 'svg');
     svg.setAttribute('class', 'cv-d');
     svg.setAttribute('aria-hidden', 'true');
     svg.setAttribute('focusable', 'false');
     svg.setAttribute('width', '1');
     svg.setAttribute('height', '1');
+    // The plain boxes (dimmed while searching), then the marks over them.
+    var group = D.createElementNS(NS, 'g');
+    group.setAttribute('class', 'cv-db');
+    svg.appendChild(group);
     o.world.insertBefore(svg, o.before || null);
-    var on = false, plain = false, source = null, stale = true, els = {};
+    var on = false, source = null, stale = true, els = {};
 
     // Only what changed is written: a path's data, a new colour group, one gone.
     function draw() {
@@ -69,7 +75,7 @@
         if (!p) {
           p = els[k] = D.createElementNS(NS, 'path');
           p.setAttribute('style', 'fill:' + fill(k));
-          svg.appendChild(p);
+          if (k.indexOf('mark:') === 0) svg.appendChild(p); else group.appendChild(p);
         }
         if (p.getAttribute('d') !== want[k]) p.setAttribute('d', want[k]);
       });
@@ -79,8 +85,6 @@
     }
 
     function scale(k) {
-      var flat = k < plainK && k >= limit;
-      if (flat !== plain) { plain = flat; el.classList.toggle('lod-s', flat); }
       var now = k < limit;
       if (now !== on) {
         on = now;

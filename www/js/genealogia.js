@@ -150,7 +150,8 @@
       html.push('<div class="gn' + (p.kid ? ' gk' : ' gl') + '" data-n="' + esc(id) + '">' + cardHtml(id) + tg + '</div>');
     });
     // Right after the opening: the tree is read (and tabbed through) before the side panels.
-    (panelEls.intro || layer.lastChild).insertAdjacentHTML('afterend', html.join(''));
+    // One box holds the tree's nodes, so that the level of detail changes one element's style.
+    (panelEls.intro || layer.lastChild).insertAdjacentHTML('afterend', '<div class="cv-t">' + html.join('') + '</div>');
     each(layer.querySelectorAll('.gn'), function (el) {
       var id = el.getAttribute('data-n');
       if (id) { nodeEl[id] = el; cardEl[id] = el.firstChild; toggleEl[id] = el.querySelector('.tg'); }
@@ -316,11 +317,13 @@
 
   var vista;
   // Below a legible scale the cards give way to one drawing of boxes (js/genealogia-detalhe.js).
-  var detalhe = W.GenDetalhe ? W.GenDetalhe.create({ el: cv, world: world, before: layer, plain: A.consts.LEGIBLE }) : null;
+  var detalhe = W.GenDetalhe ? W.GenDetalhe.create({ el: cv, world: world, before: layer }) : null;
   function boxes() {
     return ordered.filter(function (id) { return L.abs[id]; }).map(function (id) {
       var at = spot(id);
-      return { x: at.x, y: at.y, w: sizes[id].w, h: sizes[id].h, c: ERA[P[id].era].c, kind: id === 'jesus' ? 'end' : P[id].kid ? 'k' : 'l' };
+      var c = cardEl[id].classList;
+      return { x: at.x, y: at.y, w: sizes[id].w, h: sizes[id].h, c: ERA[P[id].era].c, kind: id === 'jesus' ? 'end' : P[id].kid ? 'k' : 'l',
+        mark: c.contains('sel') ? 'sel' : c.contains('hit') ? 'hit' : '' };
     });
   }
   function layout(anchor) {
@@ -696,6 +699,7 @@
   function markSel(id) {
     each(layer.querySelectorAll('.pc.sel'), function (c) { c.classList.remove('sel'); });
     if (id && cardEl[id]) cardEl[id].classList.add('sel');
+    if (detalhe && L) detalhe.layout(boxes);
   }
   var ensureTimer = 0, opener = null;
   // open(id, line, focus, quiet): `focus` brings the person into view; `quiet` (the address at
@@ -765,6 +769,7 @@
     var set = {};
     hits.forEach(function (id) { set[id] = 1; });
     Object.keys(cardEl).forEach(function (id) { cardEl[id].classList.toggle('hit', !!set[id]); });
+    if (detalhe && L) detalhe.layout(boxes);
   }
   function clearSearch() { q.value = ''; mark(); }
   q.addEventListener('input', mark);
