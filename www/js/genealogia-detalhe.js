@@ -17,14 +17,12 @@
 (function (root) {
   'use strict';
   var NS = 'http://www.w3.org/2000/svg';
-  var R = 12;   // corner radius in world units (the cards' own is 14)
 
-  // One rounded rectangle as path data.
+  // One rectangle as path data. No rounded corners: at the scales it is drawn their radius is a
+  // pixel or two, and arcs cost the engine more to lay out and fill than straight sides.
   function box(b) {
-    var x = Math.round(b.x), y = Math.round(b.y), w = Math.round(b.w), h = Math.round(b.h), r = Math.min(R, w / 2, h / 2);
-    return 'M' + (x + r) + ' ' + y + 'h' + (w - 2 * r) + 'a' + r + ' ' + r + ' 0 0 1 ' + r + ' ' + r + 'v' + (h - 2 * r) +
-      'a' + r + ' ' + r + ' 0 0 1 ' + -r + ' ' + r + 'h' + (2 * r - w) + 'a' + r + ' ' + r + ' 0 0 1 ' + -r + ' ' + -r +
-      'v' + (2 * r - h) + 'a' + r + ' ' + r + ' 0 0 1 ' + r + ' ' + -r + 'z';
+    var x = Math.round(b.x), y = Math.round(b.y), w = Math.round(b.w), h = Math.round(b.h);
+    return 'M' + x + ' ' + y + 'h' + w + 'v' + h + 'h' + -w + 'z';
   }
 
   // Path data by what colours them: { 'l:biblia': 'M…', 'k:biblia': 'M…', 'mark:sel': 'M…', … }.

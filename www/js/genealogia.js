@@ -238,7 +238,8 @@
       var a = L.abs[id] || { x: parseFloat(nodeEl[id]._x) || 0, y: parseFloat(nodeEl[id]._y) || 0 };
       return Math.abs(a.x - mx) + Math.abs(a.y - my);
     }
-    later.sort(function (p, q) { return far(p) - far(q); });
+    // Nearest first, where the cards are painted; otherwise the order does not show.
+    if (drawn) later.sort(function (p, q) { return far(p) - far(q); });
     if (later.length && !laterFrame) laterFrame = W.requestAnimationFrame(applyLater);
   }
   function applyLater() {
