@@ -2,8 +2,9 @@
 // The genealogy canvas's level of detail, in Chromium and in the host: below the scale where the
 // cards' names are unreadable the cards give way to a drawing of boxes (class `lod`), and come
 // back when the view zooms in; at that low scale every card stays focusable and in the
-// accessibility tree, focusing one brings the view to a legible scale, and the search's hits are
-// drawn over the boxes. Motion is reduced, so that every move of the view lands at once.
+// accessibility tree, focusing one brings the view to a legible scale, the search's hits are drawn
+// over the boxes and a tap on a box opens its person. Motion is reduced, so that every move of the
+// view lands at once.
 const assert = require('node:assert');
 const { useEngines } = require('../lib/engines');
 const { genealogyReady } = require('../lib/genealogia-ready');
@@ -101,7 +102,7 @@ E.test('level of detail: at the lowest scale the cards stay focusable and in the
   assert.deepStrictEqual([s.tree, s.boxes], ['1', '0']);
 }, { page: PAGE });
 
-E.test('level of detail: the search\'s hits and the open person are drawn over the boxes', async (p) => {
+E.test('level of detail: the search\'s hits and the open person are drawn over the boxes; a tap on a box opens its person', async (p) => {
   await openAllAndFit(p);
   // The marks: paths over the boxes, each with one box a marked card.
   const marks = () => p.eval(() => [...document.querySelectorAll('.cv-d > path')].map((e) => e.getAttribute('d').split('M').length - 1));
@@ -114,9 +115,16 @@ E.test('level of detail: the search\'s hits and the open person are drawn over t
   assert.deepStrictEqual(await marks(), [hits], 'one box drawn over each hit');
   await p.eval(() => { const q = document.getElementById('q'); q.value = ''; q.dispatchEvent(new Event('input', { bubbles: true })); });
   assert.deepStrictEqual(await marks(), []);
-  // A click on a card at this scale (under the boxes, which take no pointer) opens the person.
-  await p.click('.pc[data-id="isaque"]');
+  // A tap on a card's box at this scale opens the person (the cards are not under the pointer).
+  const at = await p.eval(() => {
+    const r = document.querySelector('.pc[data-id="isaque"]').getBoundingClientRect();
+    const x = Math.round(r.left + r.width / 2), y = Math.round(r.top + r.height / 2);
+    return { x, y, under: !!document.elementFromPoint(x, y).closest('.gn') };
+  });
+  assert.strictEqual(at.under, false);
+  await p.mouse.click(at.x, at.y);
   await p.waitFor(() => !document.getElementById('pd').hidden);
   assert.strictEqual((await state(p)).lod, true, 'the view stays where it was');
+  assert.strictEqual(await p.eval(() => document.getElementById('pdName').textContent), 'Isaque');
   assert.deepStrictEqual(await marks(), [1], 'the selected card drawn over the boxes');
 }, { page: PAGE });

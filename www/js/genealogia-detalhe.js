@@ -1,19 +1,21 @@
 /* The genealogy canvas's level of detail. Below the scale where the cards' names are smaller than
    about 6 px, the tree's nodes are not painted (class `lod` on the canvas; css/genealogia.css makes
-   their box transparent, which keeps every card in the tab order and the accessibility tree and
-   under the pointer) and one drawing of plain boxes, a path per era colour, stands in for them: a
+   their box transparent and clipped away, which keeps every card in the tab order and the
+   accessibility tree but takes it from under the pointer) and one drawing of plain boxes, a path per era colour, stands in for them: a
    software-painted frame of the whole tree then costs a few paths instead of hundreds of cards with
-   their text, pictures and shadows. The selected card and the search's hits are drawn on top.
-   Publishes GenDetalhe.create({ el, world, before, limit }) -> { scale(k), layout(boxes), on() }:
+   their text, pictures and shadows. The selected card and the search's hits are drawn on top;
+   a tap on a box finds its card (at).
+   Publishes GenDetalhe.create({ el, world, before, limit }) -> { scale(k), layout(boxes), on(), at(x, y) }:
      el      the canvas (takes the class)
      world   the transformed world; the drawing goes into it, before `before`
      limit   the scale below which the boxes stand in (0.4: 15 px names at 6 px)
      scale(k)      the view's scale changed; returns whether the boxes stand in now
-     layout(boxes) the cards were laid out or marked anew: boxes() -> [{ x, y, w, h, c, kind, mark }]
+     layout(boxes) the cards were laid out or marked anew: boxes() -> [{ id, x, y, w, h, c, kind, mark }]
                    (top-left corner and size in world units, the era's colour key, kind 'l' on the
                    line, 'k' a branch, 'end' the last card; mark 'sel', 'hit' or ''); called only
                    while the boxes are shown, or when they come to be
-     on()          whether the boxes stand in now */
+     on()          whether the boxes stand in now
+     at(x, y)      the id of the box drawn at world point (x, y), or null */
 (function (root) {
   'use strict';
   var NS = 'http://www.w3.org/2000/svg';
@@ -58,12 +60,12 @@
     group.setAttribute('class', 'cv-db');
     svg.appendChild(group);
     o.world.insertBefore(svg, o.before || null);
-    var on = false, source = null, stale = true, els = {};
+    var on = false, source = null, stale = true, els = {}, drawn = [];
 
     // Only what changed is written: a path's data, a new colour group, one gone.
     function draw() {
       stale = false;
-      var list = source ? source() : [];
+      var list = drawn = source ? source() : [];
       var want = paths(list), w = 1, h = 1;
       list.forEach(function (b) { w = Math.max(w, Math.ceil(b.x + b.w)); h = Math.max(h, Math.ceil(b.y + b.h)); });
       if (svg.getAttribute('width') !== String(w)) svg.setAttribute('width', w);
@@ -96,7 +98,15 @@
       stale = true;
       if (on) draw();
     }
-    return { scale: scale, layout: layout, on: function () { return on; } };
+    function at(x, y) {
+      if (!on) return null;
+      for (var i = 0; i < drawn.length; i++) {
+        var b = drawn[i];
+        if (x >= b.x && x <= b.x + b.w && y >= b.y && y <= b.y + b.h) return b.id;
+      }
+      return null;
+    }
+    return { scale: scale, layout: layout, on: function () { return on; }, at: at };
   }
 
   root.GenDetalhe = { create: create, paths: paths };

@@ -323,7 +323,7 @@
     return ordered.filter(function (id) { return L.abs[id]; }).map(function (id) {
       var at = spot(id);
       var c = cardEl[id].classList;
-      return { x: at.x, y: at.y, w: sizes[id].w, h: sizes[id].h, c: ERA[P[id].era].c, kind: id === 'jesus' ? 'end' : P[id].kid ? 'k' : 'l',
+      return { id: id, x: at.x, y: at.y, w: sizes[id].w, h: sizes[id].h, c: ERA[P[id].era].c, kind: id === 'jesus' ? 'end' : P[id].kid ? 'k' : 'l',
         mark: c.contains('sel') ? 'sel' : c.contains('hit') ? 'hit' : '' };
     });
   }
@@ -382,6 +382,12 @@
         if (W.innerWidth <= 720) return { left: 12, top: 12, right: c.w - 52, bottom: Math.min(c.h, g.top - cr.top) - 12 };
         return { left: 24, top: g.bottom - cr.top + 12, right: c.w - 60, bottom: c.h - 40 };
       },
+    },
+    // Under the boxes that stand in for the cards at a low scale, a tap on a box opens its person.
+    onTap: function (e) {
+      if (!detalhe || !detalhe.on() || (e.target.closest && e.target.closest('.pn, .gn'))) return;
+      var c = vista.local(e.clientX, e.clientY), v = vista.get(), id = detalhe.at((c.x - v.x) / v.k, (c.y - v.y) / v.k);
+      if (id) open(id, P[id].line || null, false);
     },
     onChange: function (v) {
       if (detalhe) detalhe.scale(v.k);
