@@ -44,7 +44,7 @@
     var kind = key.slice(0, key.indexOf(':')), c = key.slice(key.indexOf(':') + 1);
     if (kind === 'mark') return 'color-mix(in srgb, var(--acc) ' + (c === 'sel' ? 85 : 70) + '%, var(--node))';
     if (kind === 'end') return 'color-mix(in srgb, var(--acc) 55%, var(--node))';
-    return 'color-mix(in srgb, var(--k-' + c + ') ' + (kind === 'l' ? 45 : 22) + '%, var(--node))';
+    return 'color-mix(in srgb, var(--k-' + c + ') ' + (kind === 'l' ? 45 : 30) + '%, var(--node))';
   }
 
   function create(o) {
