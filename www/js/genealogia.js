@@ -139,7 +139,8 @@
       html.push('<div class="gn' + (p.kid ? ' gk' : ' gl') + '" data-n="' + esc(id) + '">' + cardHtml(id) + tg + '</div>');
     });
     // Right after the opening: the tree is read (and tabbed through) before the side panels.
-    (panelEls.intro || layer.lastChild).insertAdjacentHTML('afterend', html.join(''));
+    // One box holds the tree's nodes, so that the level of detail changes one element's style.
+    (panelEls.intro || layer.lastChild).insertAdjacentHTML('afterend', '<div class="cv-t">' + html.join('') + '</div>');
     each(layer.querySelectorAll('.gn'), function (el) {
       var id = el.getAttribute('data-n');
       if (id) { nodeEl[id] = el; cardEl[id] = el.firstChild; toggleEl[id] = el.querySelector('.tg'); }
@@ -219,12 +220,15 @@
     var c = sizeNow(), m = 160 / vista.get().k, p0 = vista.toWorld(0, 0), p1 = vista.toWorld(c.w, c.h);
     var r = { a: p0.x - m, b: p0.y - m, c: p1.x + m, d: p1.y + m };
     var mx = (r.a + r.c) / 2, my = (r.b + r.d) / 2;
-    stale.forEach(function (id) { if (onScreen(id, r)) applyNode(id); else later.push(id); });
+    // Cards not painted (the boxes stand in) all follow in slices.
+    var drawn = !(detalhe && detalhe.on());
+    stale.forEach(function (id) { if (drawn && onScreen(id, r)) applyNode(id); else later.push(id); });
     function far(id) {
       var a = L.abs[id] || { x: parseFloat(nodeEl[id]._x) || 0, y: parseFloat(nodeEl[id]._y) || 0 };
       return Math.abs(a.x - mx) + Math.abs(a.y - my);
     }
-    later.sort(function (p, q) { return far(p) - far(q); });
+    // Nearest first, where the cards are painted; otherwise the order does not show.
+    if (drawn) later.sort(function (p, q) { return far(p) - far(q); });
     if (later.length && !laterFrame) laterFrame = W.requestAnimationFrame(applyLater);
   }
   function applyLater() {
@@ -302,6 +306,16 @@
   }
 
   var vista;
+  // Below a legible scale the cards give way to one drawing of boxes (js/genealogia-detalhe.js).
+  var detalhe = W.GenDetalhe ? W.GenDetalhe.create({ el: cv, world: world, before: layer }) : null;
+  function boxes() {
+    return ordered.filter(function (id) { return L.abs[id]; }).map(function (id) {
+      var at = spot(id);
+      var c = cardEl[id].classList;
+      return { id: id, x: at.x, y: at.y, w: sizes[id].w, h: sizes[id].h, c: ERA[P[id].era].c, kind: id === 'jesus' ? 'end' : P[id].kid ? 'k' : 'l',
+        mark: c.contains('sel') ? 'sel' : c.contains('hit') ? 'hit' : '' };
+    });
+  }
   function layout(anchor) {
     if (!measured) measure();
     var before = anchor && L && L.abs[anchor] ? vista.toScreen(L.abs[anchor].x, L.abs[anchor].y) : null;
@@ -323,6 +337,7 @@
     if (world._w !== L.W) { world._w = L.W; world.style.width = L.W + 'px'; }
     if (world._h !== L.H) { world._h = L.H; world.style.height = L.H + 'px'; }
     drawEdges();
+    if (detalhe) detalhe.layout(boxes);
     if (before && L.abs[anchor]) {
       var v = vista.get(), a = L.abs[anchor];
       vista.set(before.x - a.x * v.k, before.y - a.y * v.k, v.k);
@@ -357,7 +372,14 @@
         return { left: 24, top: g.bottom - cr.top + 12, right: c.w - 60, bottom: c.h - 40 };
       },
     },
+    // Under the boxes that stand in for the cards at a low scale, a tap on a box opens its person.
+    onTap: function (e) {
+      if (!detalhe || !detalhe.on() || (e.target.closest && e.target.closest('.pn, .gn'))) return;
+      var c = vista.local(e.clientX, e.clientY), v = vista.get(), id = detalhe.at((c.x - v.x) / v.k, (c.y - v.y) / v.k);
+      if (id) open(id, P[id].line || null, false);
+    },
     onChange: function (v) {
+      if (detalhe) detalhe.scale(v.k);
       var z = Math.round(v.k * 100) + '%';
       // The text node's data changes in place: a new node would be laid out anew on every step.
       if (zoomText !== z) { zoomText = z; var b = $('cvZ'); if (b.firstChild) b.firstChild.nodeValue = z; else b.textContent = z; }
@@ -668,6 +690,7 @@
   function markSel(id) {
     each(layer.querySelectorAll('.pc.sel'), function (c) { c.classList.remove('sel'); });
     if (id && cardEl[id]) cardEl[id].classList.add('sel');
+    if (detalhe && L) detalhe.layout(boxes);
   }
   var ensureTimer = 0, opener = null;
   // open(id, line, focus, quiet): `focus` brings the person into view; `quiet` (the address at
@@ -737,6 +760,7 @@
     var set = {};
     hits.forEach(function (id) { set[id] = 1; });
     Object.keys(cardEl).forEach(function (id) { cardEl[id].classList.toggle('hit', !!set[id]); });
+    if (detalhe && L) detalhe.layout(boxes);
   }
   function clearSearch() { q.value = ''; mark(); }
   q.addEventListener('input', mark);
