@@ -196,10 +196,13 @@ E.test('diagram shortcuts: Ctrl+K opens the palette and its keys pick; 1, 0, + a
   assert.ok(Math.abs((await k()) - k0 * 1.25) < 1e-9, '+');
   await p.press('-');
   assert.ok(Math.abs((await k()) - k0) < 1e-9, '−');
-  await p.press('0');
-  await p.waitFor(() => window.FX.vista.view.k === 1);
-  await p.press('1');
-  await p.waitFor(() => Math.abs(window.FX.vista.view.k - window.FX.vista.fitTarget().k) < 1e-9);
+  // 0 and 1 both fit.
+  for (const key of ['+', '0', '+', '1']) {
+    const before = await k();
+    await p.press(key);
+    if (key === '+') assert.ok(Math.abs((await k()) - before * 1.25) < 1e-9, '+');
+    else await p.waitFor(() => !window.FX.vista.animating && Math.abs(window.FX.vista.view.k - window.FX.vista.fitTarget().k) < 1e-9);
+  }
   await p.press('Control+Enter');
   await p.waitFor(() => window.FX.run && !window.FX.running, null, 20000);
   assert.match(await p.text('#toast'), /^✓ Fluxo executado: 13 nós/);

@@ -1,12 +1,14 @@
 /* The genealogy page: the tree canvas (nodes, measuring, layout through GenArvore, era bands,
-   edges, branch toggles, camera moves on the shared Vista), the reading panels (numbers, ages
-   chart, Table of Nations), the person panel, the search marks, the address and the start-up.
+   edges, branch toggles, camera moves on the shared Vista), opening and closing the person panel
+   (its markup is js/genealogia-painel.js), the search marks, the address and the start-up. The reading panels beside the tree (numbers, ages chart, Table of
+   Nations) are js/genealogia-leituras.js.
    One closure; publishes GenPagina for the page's list and picture. */
 (function () {
   'use strict';
   var D = document, W = window;
   var GEN = W.GEN;
-  if (!Kit.need({ 'js/genealogia-data.js': GEN, 'js/genealogia-arvore.js': W.GenArvore, 'js/vista.js': W.Vista })) return;
+  if (!Kit.need({ 'js/genealogia-data.js': GEN, 'js/genealogia-arvore.js': W.GenArvore, 'js/vista.js': W.Vista,
+    'js/genealogia-leituras.js': W.GenLeituras, 'js/genealogia-painel.js': W.GenPainel })) return;
   var A = W.GenArvore;
   var P = GEN.P, AM0 = GEN.AM0;
 
@@ -43,18 +45,8 @@
   }
   function writeKids(on) { Kit.write('localStorage', 'fx.kids', JSON.stringify(!!on)); /* refused: kept in memory */ }
 
-  /* ---------- derived texts ---------- */
-  var ERA = {};
-  GEN.ERAS.forEach(function (e) { ERA[e.id] = e; });
-  function col(id) { return 'var(--k-' + ERA[P[id].era].c + ')'; }
-  function years(p) {
-    if (typeof p.b === 'number') return (AM0 - p.b) + '–' + (AM0 - p.d) + ' a.C.';
-    return p.y || '';
-  }
-  function span(p) {
-    if (typeof p.b !== 'number') return '';
-    return (p.d - p.b) + (p.taken ? ' anos, trasladado' : ' anos');
-  }
+  /* ---------- derived texts (js/genealogia-leituras.js) ---------- */
+  var L_ = W.GenLeituras, ERA = L_.eras, col = L_.col, years = L_.years, span = L_.span;
   function shortWife(p) { return p.sp ? p.sp.split(',')[0] : ''; }
   function image(id) {
     var T = W.IMAGES;
@@ -475,215 +467,11 @@
     if (c && c.closest('.gn')) open(c.getAttribute('data-id'), c.getAttribute('data-line') || null, false);
   });
 
-  /* ---------- numbers ---------- */
-  function fillStats() {
-    var line = Object.keys(P).filter(function (id) { return !P[id].kid; });
-    var uniq = {};
-    GEN.LINES.mt.concat(GEN.LINES.lc).forEach(function (id) { uniq[id] = 1; });
-    var box = [
-      [Object.keys(uniq).length, 'pessoas na linha até Jesus'],
-      [Object.keys(P).length - line.length, 'outros filhos e descendentes'],
-      [GEN.LINES.mt.length, 'gerações de Adão a Jesus por Mateus'],
-      [GEN.LINES.lc.length, 'gerações por Lucas'],
-      ['c. ' + (AM0 - 4), 'anos da Criação ao nascimento de Jesus'],
-    ];
-    $('stats').innerHTML = box.map(function (b) {
-      return '<div class="st"><b>' + esc(b[0]) + '</b><span>' + esc(b[1]) + '</span></div>';
-    }).join('');
-  }
-
-  /* ---------- Table of Nations ---------- */
-  function natRows(list) {
-    return '<ul>' + list.map(function (r) {
-      var o = r[4] || {}, kids = r[3] && r[3].length ? natRows(r[3]) : '';
-      var small = [r[1], r[2]].filter(Boolean).join(' · ');
-      var inner = '<b>' + esc(r[0]) + (o.go ? ' ›' : '') + '</b>' + (small ? '<small>' + esc(small) + '</small>' : '');
-      var el = o.go
-        ? '<button type="button" class="nr on" data-go="' + esc(o.go) + '" title="' + esc('Ver ' + r[0] + ' na árvore') + '">' + inner + '</button>'
-        : '<span class="nr">' + inner + '</span>';
-      return '<li>' + el + kids + '</li>';
-    }).join('') + '</ul>';
-  }
-  function natCount(list) { return (list || []).reduce(function (n, r) { return n + 1 + natCount(r[3]); }, 0); }
-  function fillNations() {
-    $('nat').innerHTML = GEN.NATIONS.map(function (s) {
-      return '<div class="nc" style="--c:var(--k-' + esc(s.c) + ')"><div class="nc-h"><h3>' + esc(s.n) + '</h3><span class="ref">' + esc(s.ref) +
-        '</span><span class="nc-n">' + natCount(s.kids) + ' nomes</span></div><p>' + esc(s.d) + '</p>' +
-        (P[s.go] ? '<button type="button" class="ghost nc-go" data-go="' + esc(s.go) + '">' + esc('Ver ' + s.n + ' na árvore ›') + '</button>' : '') +
-        '<div class="ntree">' + natRows(s.kids) + '</div></div>';
-    }).join('');
-    $('nat').addEventListener('click', function (e) {
-      var b = e.target.closest('[data-go]');
-      if (b) open(b.getAttribute('data-go'), null, true);
-    });
-  }
-
-  /* ---------- ages chart ---------- */
-  var compact = W.innerWidth <= 1000;
-  var dated = Object.keys(P).filter(function (id) { return !P[id].kid && typeof P[id].b === 'number'; });
-  var agesFocus = null;
-  function overlap(a, b) { return Math.min(P[a].d, P[b].d) - Math.max(P[a].b, P[b].b); }
-  function fillAges() {
-    var C = compact
-      ? { w: 560, l: 122, r: 34, row: 30, top: 62, step: 500, fn: 20, ft: 16, ftt: 15, fl: 16, ff: 17 }
-      : { w: 1000, l: 118, r: 18, row: 26, top: 34, step: 250, fn: 13, ft: 11, ftt: 10, fl: 11, ff: 11.5 };
-    var H = C.top + dated.length * C.row + 30;
-    var X = function (y) { return C.l + y / 2300 * (C.w - C.l - C.r); };
-    var o = [];
-    var ticks = [];
-    for (var y = 0; y <= 2300; y += C.step) ticks.push(y);
-    ticks.forEach(function (t, i) {
-      var x = X(t).toFixed(1);
-      var bottom = (AM0 - t) + (!compact || i === ticks.length - 1 ? ' a.C.' : '');
-      var topT = (!compact || i === 0 ? 'ano ' : '') + t;
-      o.push('<line class="ag-g" x1="' + x + '" x2="' + x + '" y1="' + (C.top - 8) + '" y2="' + (H - 26) + '"/>' +
-        '<text class="ag-t" x="' + x + '" y="' + (H - 10) + '" font-size="' + C.ft + '">' + esc(bottom) + '</text>' +
-        '<text class="ag-t" x="' + x + '" y="' + (compact ? C.top - 36 : C.top - 14) + '" font-size="' + C.ftt + '">' + esc(topT) + '</text>');
-    });
-    var fx = X(1656);
-    o.push('<line class="ag-fl" x1="' + fx.toFixed(1) + '" x2="' + fx.toFixed(1) + '" y1="' + (C.top - 8) + '" y2="' + (H - 26) + '"/>' +
-      '<text class="ag-flt" x="' + (compact ? fx - 6 : fx + 6).toFixed(1) + '" y="' + (compact ? C.top - 12 : C.top + 6) + '" font-size="' + C.ff +
-      '" text-anchor="' + (compact ? 'end' : 'start') + '">Dilúvio · ' + (AM0 - 1656) + ' a.C.</text>');
-    dated.forEach(function (id, i) {
-      var p = P[id], y0 = C.top + i * C.row;
-      var x1 = X(p.b), x2 = Math.max(X(p.d), x1 + 2);
-      var g = '<g class="ag-r" tabindex="0" role="button" data-id="' + esc(id) + '" aria-label="' + esc(p.n + ', ' + span(p)) + '" style="--c:' + col(id) + '">' +
-        '<rect class="ag-h" x="0" y="' + y0 + '" width="' + C.w + '" height="' + C.row + '"/>' +
-        '<text class="ag-n" x="' + (C.l - 10) + '" y="' + (y0 + 17) + '" font-size="' + C.fn + '" text-anchor="end">' + esc(p.n) + '</text>' +
-        '<rect class="ag-b" x="' + x1.toFixed(1) + '" y="' + (y0 + 6) + '" width="' + (x2 - x1).toFixed(1) + '" height="' + (C.row - 12) + '" rx="5"/>';
-      if (typeof p.age === 'number') {
-        g += '<circle class="ag-a" cx="' + X(p.b + p.age).toFixed(1) + '" cy="' + (y0 + C.row / 2) + '" r="3.2"><title>' +
-          esc('gerou o filho da linhagem aos ' + p.age + ' anos') + '</title></circle>';
-      }
-      g += '<text class="ag-l" x="' + (x2 + 6).toFixed(1) + '" y="' + (y0 + 17) + '" font-size="' + C.fl + '">' + (p.d - p.b) + (p.taken ? ' ↑' : '') + '</text></g>';
-      o.push(g);
-    });
-    $('ages').innerHTML = '<svg class="ag" viewBox="0 0 ' + C.w + ' ' + H + '" role="group" aria-label="Duração da vida de Adão a Jacó">' + o.join('') + '</svg>';
-    var chart = $('ages');
-    var focusRow = function (id) {
-      agesFocus = id;
-      chart.classList.add('foc');
-      var with_ = dated.filter(function (o2) { return o2 !== id && overlap(id, o2) > 0; });
-      each(chart.querySelectorAll('.ag-r'), function (g) {
-        var gid = g.getAttribute('data-id');
-        g.classList.toggle('me', gid === id);
-        g.classList.toggle('co', with_.indexOf(gid) >= 0);
-      });
-      var p = P[id];
-      var txt = with_.length
-        ? 'Conviveu com: ' + with_.map(function (o2) { return P[o2].n + ' (' + overlap(id, o2) + ' anos)'; }).join(', ') + '.'
-        : 'Não conviveu com nenhum outro desta lista.';
-      $('agesInfo').innerHTML = '<b>' + esc(p.n) + '</b> · ' + esc(years(p)) + ' · viveu ' + esc(span(p)) + '. ' + esc(txt) +
-        ' <button type="button" class="lk" data-open="' + esc(id) + '">Ver detalhes ›</button>';
-    };
-    var hover = W.matchMedia ? W.matchMedia('(hover: hover)').matches : true;
-    chart.addEventListener('mouseover', function (e) { var g = e.target.closest('.ag-r'); if (g) focusRow(g.getAttribute('data-id')); });
-    chart.addEventListener('focusin', function (e) { var g = e.target.closest('.ag-r'); if (g) focusRow(g.getAttribute('data-id')); });
-    chart.addEventListener('click', function (e) {
-      var g = e.target.closest('.ag-r');
-      if (!g) return;
-      var id = g.getAttribute('data-id');
-      focusRow(id);
-      if (hover) open(id, null, true);
-    });
-    chart.addEventListener('keydown', function (e) {
-      var g = e.target.closest && e.target.closest('.ag-r');
-      if (!g || (e.key !== 'Enter' && e.key !== ' ')) return;
-      e.preventDefault();
-      open(g.getAttribute('data-id'), null, true);
-    });
-    $('agesInfo').addEventListener('click', function (e) {
-      var b = e.target.closest('[data-open]');
-      if (b) open(b.getAttribute('data-open'), null, true);
-    });
-  }
-  function fillFacts() {
-    var life = function (id) { return P[id].d - P[id].b; };
-    var mean = function (ids) { return Math.round(ids.reduce(function (s, id) { return s + life(id); }, 0) / ids.length); };
-    var F = [
-      ['Adão e Lameque', 'Lameque, pai de Noé, nasceu ' + (P.lameque.b - P.adao.b) + ' anos depois da Criação e conviveu ' + overlap('adao', 'lameque') + ' anos com Adão.'],
-      ['Metusalém e o Dilúvio', 'Metusalém morreu no ano ' + P.metusalem.d + ' desde a Criação, o mesmo ano do Dilúvio (Noé tinha 600 anos).'],
-      ['Noé e Abraão', 'Noé morreu ' + (P.noe.d - P.abraao.b) + ' anos depois do nascimento de Abraão.'],
-      ['Sem e Abraão', 'Sem, que viu o mundo antes do Dilúvio, viveu ' + (P.sem.d - P.abraao.d) + ' anos além da morte de Abraão*.'],
-      ['As idades caem', 'Antes do Dilúvio a média é de ' + mean(['adao', 'sete', 'enos', 'caina', 'maalalel', 'jarede', 'metusalem', 'lameque', 'noe']) +
-        ' anos; de Pelegue a Naor, ' + mean(['pelegue', 'reu', 'serugue', 'naor']) + '; Jacó viveu ' + life('jaco') + '.'],
-    ];
-    $('facts').innerHTML = F.map(function (f) { return '<div class="fc"><h3>' + esc(f[0]) + '</h3><p>' + esc(f[1]) + '</p></div>'; }).join('') +
-      '<p class="fc-n">* Com Abraão nascido quando Terá tinha 70 anos (Gn 11:26). Contando 130 anos (At 7:4), Abraão nasce 60 anos depois e morre depois de Sem.</p>';
-  }
-
   /* ---------- person panel ---------- */
   var pd = $('pd'), pdIn = $('pdIn');
-  function goBtn(id, extra) {
-    var p = P[id];
-    return '<button type="button" class="pgo" data-go="' + esc(id) + '"' + (extra || '') + ' style="--c:' + col(id) + '"><b>' + esc(p.n) + '</b>' +
-      (p.line && !p.kid ? '<small>' + lineName(p.line) + '</small>' : '') + '</button>';
-  }
-  function panelHtml(id, line) {
-    var p = P[id], r = rel(id, line), era = ERA[p.era];
-    var sub = [p.s, era.t].filter(Boolean).join(' · ');
-    var h = [];
-    h.push('<div class="pd-h" style="--c:' + col(id) + '">' + avatar(id) + '<div class="pd-t"><h2 id="pdName">' + esc(p.n) + '</h2><span>' + esc(sub) +
-      '</span></div><button type="button" class="ib pd-x" data-close aria-label="Fechar" title="Fechar">' + svg('close') + '</button></div>');
-    if (typeof W.fxBar === 'function') {
-      h.push(W.fxBar({ k: 'genealogia:' + id, g: 'Genealogia', t: p.n, s: sub, href: 'genealogia.html#p/' + id }));
-    }
-    h.push('<div class="pd-b fx-z">');
-    var im = image(id);
-    if (im && im.src) {
-      h.push('<figure class="pd-img"><img src="' + esc(im.src) + '" alt="' + esc(im.t || p.n) + '"><figcaption><b>' + esc(im.t || '') + '</b> ' +
-        esc([im.by, String(im.by || '').indexOf(im.lic) === 0 ? '' : im.lic].filter(Boolean).join(' · ')) +
-        (im.url ? ' · <a href="' + esc(im.url) + '" target="_blank" rel="noopener">Wikimedia Commons</a>' : '') + '</figcaption></figure>');
-    }
-    var facts = [];
-    if (typeof p.b === 'number') {
-      facts.push(['Nasceu', 'ano ' + p.b + ' desde a Criação · c. ' + (AM0 - p.b) + ' a.C.']);
-      facts.push([p.taken ? 'Trasladado' : 'Morreu', 'ano ' + p.d + ' · c. ' + (AM0 - p.d) + ' a.C.']);
-      facts.push(['Viveu', span(p)]);
-    } else if (p.y) facts.push(['Data', p.y]);
-    if (typeof p.age === 'number' && r.kids.length) {
-      facts.push(['Gerou', r.kids.map(function (k) { return P[k].n; }).join(' e ') + ' aos ' + p.age + ' anos']);
-    }
-    facts.push(['Geração', genText(r)]);
-    if (r.lines.length === 1 && p.line) facts.push(['Genealogia', p.line === 'mt' ? 'Mateus 1' : 'Lucas 3']);
-    if (p.sp) facts.push(['Esposa', p.sp]);
-    h.push('<dl class="pd-f">' + facts.map(function (f) { return '<div><dt>' + esc(f[0]) + '</dt><dd>' + esc(f[1]) + '</dd></div>'; }).join('') + '</dl>');
-    if (p.prom) h.push('<div class="pd-p">' + svg('seed') + '<div><span class="pd-pl">Promessa</span><p>' + esc(p.prom) + '</p></div></div>');
-    if (p.note) h.push('<p class="pd-n">' + esc(p.note) + '</p>');
-    if (p.review) h.push('<p class="pd-r">Ponto em estudo: as explicações acima são as mais comuns e estão em revisão teológica.</p>');
-    if (p.also && !(p.kids && p.kids.length && !p.kid)) h.push('<p class="pd-a">' + esc(p.also) + '</p>');
-    if (p.hom) {
-      h.push('<h3>Mesmo nome, outra pessoa</h3><p class="pd-hl">' + esc('A Bíblia tem mais de um ' + p.n + '. Não confundir com:') + '</p>');
-      h.push(p.hom.map(function (o) {
-        var q = P[o];
-        var who = q.kid ? q.s : 'Linha de ' + (q.line ? lineName(q.line) : 'Jesus') + ' · ' + ERA[q.era].t;
-        return '<button type="button" class="pd-hom" data-go="' + esc(o) + '" style="--c:' + col(o) + '"><b>' + esc(q.n) + '</b><small>' +
-          esc([who, q.refs[0]].filter(Boolean).join(' · ')) + '</small></button>';
-      }).join(''));
-    }
-    if (!p.kid && p.kids && p.kids.length) {
-      h.push('<h3>Outros filhos</h3><div class="chips">' + p.kids.map(function (k) {
-        var q = P[k];
-        return '<button type="button" class="chip' + (q.g ? ' g' : '') + (q.omit ? ' om' : '') + (q.f ? ' f' : '') + '" data-go="' + esc(k) + '">' + esc(q.n) + '</button>';
-      }).join('') + '</div>');
-    }
-    if (p.refs && p.refs.length) {
-      h.push('<h3>Textos bíblicos</h3>' + (typeof W.textosBiblicos === 'function' ? W.textosBiblicos(p.refs)
-        : '<ul class="refs">' + p.refs.map(function (x) { return '<li class="ref">' + esc(x) + '</li>'; }).join('') + '</ul>'));
-    }
-    if (p.cit) h.push('<h3>Espírito de Profecia</h3><ul class="cit">' + p.cit.map(function (c) { return '<li>' + esc(c) + '</li>'; }).join('') + '</ul>');
-    h.push('<div class="pd-rel"><div><h3>' + svg('up') + 'Pai</h3>' +
-      (r.parents.length ? r.parents.map(function (x, i) { return goBtn(x, i === 0 ? ' data-pnav="prev"' : ''); }).join('') : '<p class="pd-none">Criado por Deus (Lc 3:38)</p>') +
-      '</div><div><h3>' + svg('down') + (p.kid ? 'Filhos' : 'Filho na linhagem') + '</h3>' +
-      (r.kids.length ? r.kids.map(function (x, i) { return goBtn(x, i === 0 ? ' data-pnav="next"' : ''); }).join('')
-        : '<p class="pd-none">' + (p.kid ? 'Nenhum registrado' : '—') + '</p>') + '</div></div>');
-    if (id === 'noe' || id === 'sem' || id === 'noe~0' || id === 'noe~1') {
-      h.push('<button type="button" class="ghost pd-nat" data-fly="nat">' + svg('tree') + 'Ver a Tabela das Nações (Gn 10) ›</button>');
-    }
-    if (p.go) h.push('<a class="pd-go" href="' + esc('diagrama.html#/' + p.go) + '">' + svg('flow') + 'Ver este momento no fluxo Panorama ›</a>');
-    h.push('</div>');
-    return h.join('');
-  }
+  // The panel's markup (js/genealogia-painel.js) from what this page derives of a person.
+  var painel = { rel: rel, genText: genText, avatar: avatar, svg: svg, image: image, lineName: lineName };
+  function panelHtml(id, line) { return W.GenPainel.html(id, line, painel); }
   function setHash(h) {
     try { history.replaceState(history.state, '', h ? '#' + h : location.pathname + location.search); } catch (e) { /* address stays */ }
   }
@@ -802,11 +590,8 @@
   });
 
   /* ---------- start-up ---------- */
-  fillStats();
   buildNodes();
-  fillNations();
-  fillAges();
-  fillFacts();
+  L_.fill(open);
   paintIcons();
   if (W.innerWidth <= 900) q.placeholder = 'Buscar…';
 
