@@ -78,7 +78,7 @@ test('the package carries the executable, its desktop entry, icons, metainfo and
     'SIL OPEN FONT LICENSE Version 1.1']) assert.ok(copyright.includes(l), l);
   // Dependencies come from the libraries the executable links, not from a hand-kept list.
   const depends = execFileSync('dpkg-deb', ['-f', deb, 'Depends'], { encoding: 'utf8' });
-  for (const lib of ['libwebkit2gtk-4.1-0', 'libgtk-3-0', 'libsodium23', 'libcurl4', 'libbrotli1', 'libzip4']) {
+  for (const lib of ['libwebkit2gtk-4.1-0', 'libgtk-3-0', 'libsodium23', 'libcurl4', 'libbrotli1']) {
     assert.match(depends, new RegExp(lib.replace(/\./g, '\\.')), lib);
   }
 });

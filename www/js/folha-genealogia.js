@@ -4,7 +4,7 @@
    list and opens that person's panel. Reads GEN, GenPagina, Exportar and Lista; publishes nothing. */
 (function () {
   'use strict';
-  var W = window, Doc = document;
+  var W = window, D = document;
   var Pg = W.GenPagina, E = W.Exportar, L = W.Lista;
   if (typeof GEN === 'undefined' || !Pg || !E || !L) return;
   var esc = Kit.esc, P = GEN.P;
@@ -105,14 +105,14 @@
   }
 
   /* ---------- buttons ---------- */
-  var bl = Doc.getElementById('listBtn'), be = Doc.getElementById('expBtn');
+  var bl = D.getElementById('listBtn'), be = D.getElementById('expBtn');
   if (bl) {
     bl.innerHTML = L.icone();
     bl.addEventListener('click', function () {
       L.abrir({ titulo: 'Genealogia de Adão a Jesus, em lista', html: corpo, escolher: function (id) {
         if (!P[id]) return;
         Pg.mostrar(id);
-        var x = Doc.querySelector('#pd [data-close]');
+        var x = D.querySelector('#pd [data-close]');
         if (x) x.focus({ preventScroll: true });
       } });
     });

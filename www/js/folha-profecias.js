@@ -4,13 +4,13 @@
    address. Reads DANAP, ProGeom, Exportar and Lista; publishes nothing. */
 (function () {
   'use strict';
-  var W = window, Doc = document;
-  var D = W.DANAP, G = W.ProGeom, E = W.Exportar, L = W.Lista;
-  if (!D || !G || !E || !L) return;
+  var W = window, D = document;
+  var DANAP = W.DANAP, G = W.ProGeom, E = W.Exportar, L = W.Lista;
+  if (!DANAP || !G || !E || !L) return;
   var esc = Kit.esc;
-  var ORDER = G.ordem(D);
+  var ORDER = G.ordem(DANAP);
   var TEMA = {};
-  D.TEMAS.forEach(function (t) { TEMA[t.id] = t; });
+  DANAP.TEMAS.forEach(function (t) { TEMA[t.id] = t; });
 
   /* ---------- the picture ---------- */
   var COL = 330, MEIO = 420, LIN = 58;
@@ -30,11 +30,11 @@
   }
 
   function cena() {
-    var altura = D.AP.length * LIN, els = [];
+    var altura = DANAP.AP.length * LIN, els = [];
     els.push({ k: 'text', x: COL / 2, y: -22, t: 'Daniel', tam: 20, peso: 700, papel: 't' });
     els.push({ k: 'text', x: COL + MEIO + COL / 2, y: -22, t: 'Apocalipse', tam: 20, peso: 700, papel: 't' });
-    var yDn = coluna(els, D.DN, 0, 'Dn', altura);
-    var yAp = coluna(els, D.AP, COL + MEIO, 'Ap', altura);
+    var yDn = coluna(els, DANAP.DN, 0, 'Dn', altura);
+    var yAp = coluna(els, DANAP.AP, COL + MEIO, 'Ap', altura);
     var linhas = G.linhas(ORDER, yDn, yAp, MEIO - 24);
     var lig = {};
     ORDER.forEach(function (l) { lig[l.id] = l; });
@@ -44,16 +44,16 @@
     }) });
     // The key: each theme's colour, name and number of links.
     var y = altura + 50;
-    D.TEMAS.forEach(function (t, i) {
+    DANAP.TEMAS.forEach(function (t, i) {
       var n = ORDER.filter(function (l) { return l.tema === t.id; }).length;
       var x = (i % 2) * (COL + MEIO / 2 + 80), yy = y + Math.floor(i / 2) * 30;
       els.push({ k: 'rect', x: x, y: yy - 12, w: 26, h: 6, rx: 3, fill: 'var(--k-' + t.c + ')' });
       els.push({ k: 'text', x: x + 36, y: yy - 4, t: t.t + ' (' + n + ')', tam: 16, ancora: 'start' });
     });
-    var fim = y + Math.ceil(D.TEMAS.length / 2) * 30;
+    var fim = y + Math.ceil(DANAP.TEMAS.length / 2) * 30;
     return {
       titulo: 'Daniel e Apocalipse',
-      sub: 'A ponte entre os ' + D.DN.length + ' capítulos de Daniel e os ' + D.AP.length + ' do Apocalipse · ' + ORDER.length + ' ligações',
+      sub: 'A ponte entre os ' + DANAP.DN.length + ' capítulos de Daniel e os ' + DANAP.AP.length + ' do Apocalipse · ' + ORDER.length + ' ligações',
       caixa: { x: 0, y: -50, w: 2 * COL + MEIO, h: fim + 50 },
       els: els,
     };
@@ -66,7 +66,7 @@
   function corpo() {
     return '<p class="lst-intro">' + esc(ORDER.length + ' ligações entre Daniel e o Apocalipse, tema por tema. ' +
       'Escolha uma ligação para abrir o seu painel na página.') + '</p>' +
-      D.TEMAS.map(function (t, i) {
+      DANAP.TEMAS.map(function (t, i) {
         var ls = ORDER.filter(function (l) { return l.tema === t.id; });
         return '<section aria-labelledby="lst-t-' + esc(t.id) + '"><h3 id="lst-t-' + esc(t.id) + '">' +
           esc('Tema ' + (i + 1) + ': ' + t.t) + '</h3><p class="lst-m">' + esc(t.d) + '</p>' +
@@ -81,7 +81,7 @@
   }
 
   /* ---------- buttons ---------- */
-  var bl = Doc.getElementById('listBtn'), be = Doc.getElementById('expBtn');
+  var bl = D.getElementById('listBtn'), be = D.getElementById('expBtn');
   if (bl) {
     bl.innerHTML = L.icone();
     bl.addEventListener('click', function () {
@@ -89,7 +89,7 @@
         // The page follows its address: replacing it opens the panel without a new history entry;
         // the panel then takes the focus the list had.
         var focar = function () {
-          var x = Doc.querySelector('#pd [data-close]');
+          var x = D.querySelector('#pd [data-close]');
           if (x) x.focus({ preventScroll: true });
         };
         if (W.location.hash === '#' + go) { focar(); return; }

@@ -5,7 +5,7 @@
    Publishes Guia { montar(page, options), tour(steps) }. */
 (function () {
   'use strict';
-  var W = window, Doc = document;
+  var W = window, D = document;
 
   var esc = Kit.esc;
   function each(list, f) { Array.prototype.forEach.call(list, f); }
@@ -133,7 +133,7 @@
   // accessibility tree); the header above it stays live. Only what was set here is undone.
   function inertRest(on) {
     if (on) {
-      each(Doc.body.children, function (n) {
+      each(D.body.children, function (n) {
         if (n === G.box || n.id === 'site' || n.tagName === 'SCRIPT' || n.classList.contains('tour') || n.inert) return;
         n.inert = true;
         G.inert.push(n);
@@ -147,7 +147,7 @@
   function tabbables() {
     var sel = 'a[href], button:not([disabled]), input:not([disabled]):not([type="hidden"]), select, textarea, [tabindex]:not([tabindex="-1"])';
     var out = [];
-    [Doc.getElementById('site'), G.box].forEach(function (root) {
+    [D.getElementById('site'), G.box].forEach(function (root) {
       if (!root) return;
       each(root.querySelectorAll(sel), function (el) {
         if (el.tabIndex < 0 || el.closest('[hidden], [inert]')) return;
@@ -163,7 +163,7 @@
     G.box.hidden = false;
     if (!was) inertRest(true);
     G.box.scrollTop = 0;
-    Doc.body.classList.add('guia-on');
+    D.body.classList.add('guia-on');
     if (W.location.hash !== '#como-usar') replaceHash('#como-usar');
     focusQuiet(G.box.querySelector('.h-top [data-go="tour"]'));
     fitChips();
@@ -172,7 +172,7 @@
     if (!G.box) return;
     G.box.hidden = true;
     inertRest(false);
-    Doc.body.classList.remove('guia-on');
+    D.body.classList.remove('guia-on');
     markSeen(G.page);
     if (W.location.hash === '#como-usar') replaceHash('');
     fitChips();
@@ -206,7 +206,7 @@
     G.ir = opts.ir;
     G.steps = Array.isArray(opts.tour) && opts.tour.length ? opts.tour
       : page === 'genealogia' ? genealogyTour(opts.ir, C.tour) : null;
-    var box = Doc.createElement('div');
+    var box = D.createElement('div');
     box.className = 'home';
     box.id = 'guia';
     box.hidden = true;
@@ -214,7 +214,7 @@
     box.setAttribute('aria-labelledby', 'guiaTi');
     box.setAttribute('data-claim-keys', '');
     box.innerHTML = build(page, C, Array.isArray(opts.temas) ? opts.temas : []);
-    Doc.body.appendChild(box);
+    D.body.appendChild(box);
     G.box = box;
 
     box.addEventListener('click', function (e) {
@@ -222,10 +222,10 @@
       if (!b || !box.contains(b)) return;
       if (b.classList.contains('demo-run')) { runDemo(); return; }
       var go = b.getAttribute('data-go');
-      if (go === 'tour') { hide('app'); if (G.steps) tour(G.steps, Doc.activeElement); return; }
+      if (go === 'tour') { hide('app'); if (G.steps) tour(G.steps, D.activeElement); return; }
       hide(go);
     });
-    Doc.addEventListener('click', function (e) {
+    D.addEventListener('click', function (e) {
       var t = e.target;
       if (!t || !t.closest || box.contains(t)) return;
       var starter = t.closest('[data-tour]');
@@ -243,7 +243,7 @@
       if (e.key !== 'Tab' || !shown() || T.on || e.defaultPrevented) return;
       var list = tabbables();
       if (!list.length) return;
-      var i = list.indexOf(Doc.activeElement), last = list.length - 1;
+      var i = list.indexOf(D.activeElement), last = list.length - 1;
       if (i < 0 || (!e.shiftKey && i === last) || (e.shiftKey && i === 0)) {
         e.preventDefault();
         focusQuiet(e.shiftKey ? list[last] : list[0]);
@@ -367,7 +367,7 @@
       e.preventDefault();
       var bs = Array.prototype.slice.call(T.pop.querySelectorAll('button'));
       if (!bs.length) return;
-      var i = bs.indexOf(Doc.activeElement);
+      var i = bs.indexOf(D.activeElement);
       i = i < 0 ? (e.shiftKey ? bs.length - 1 : 0) : (i + (e.shiftKey ? bs.length - 1 : 1)) % bs.length;
       focusQuiet(bs[i]);
       return;
@@ -387,7 +387,7 @@
     W.removeEventListener('keydown', onKey, true);
     W.removeEventListener('resize', onResize);
     if (T.layer) T.layer.remove();
-    Doc.body.classList.remove('touring');
+    D.body.classList.remove('touring');
     T.on = false;
     T.busy = false;
     T.i = -1;
@@ -395,25 +395,25 @@
     // Focus goes back to what started the tour, or to the canvas when that is gone or hidden.
     var o = T.opener;
     T.opener = null;
-    if (!o || o === Doc.body || !visible(o) || (G.box && G.box.contains(o))) o = Doc.getElementById('cv');
+    if (!o || o === D.body || !visible(o) || (G.box && G.box.contains(o))) o = D.getElementById('cv');
     focusQuiet(o);
   }
   function tour(steps, opener) {
     if (T.on || !Array.isArray(steps) || !steps.length) return;
     T.on = true;
-    T.opener = opener || Doc.activeElement;
+    T.opener = opener || D.activeElement;
     T.steps = steps;
     T.i = -1;
     T.drawn = -1;
-    var layer = Doc.createElement('div');
+    var layer = D.createElement('div');
     layer.className = 'tour';
     layer.setAttribute('data-claim-keys', '');
     layer.innerHTML = '<div class="tour-spot"></div><div class="tour-pop" role="dialog" aria-modal="true" aria-live="polite" aria-label="Tour guiado"></div>';
-    Doc.body.appendChild(layer);
+    D.body.appendChild(layer);
     T.layer = layer;
     T.spot = layer.querySelector('.tour-spot');
     T.pop = layer.querySelector('.tour-pop');
-    Doc.body.classList.add('touring');
+    D.body.classList.add('touring');
     layer.addEventListener('click', function (e) {
       var b = e.target.closest && e.target.closest('[data-t]');
       if (b && T.pop.contains(b)) {
@@ -432,7 +432,7 @@
   // Acts on the genealogy page through its destinations (`ir`) and its own markup: the canvas
   // #cv with the cards [data-id] in #cvN, the panels [data-pn], the person panel #pd / #pdIn.
   function genealogyTour(ir, texts) {
-    function q(s) { return Doc.querySelector(s); }
+    function q(s) { return D.querySelector(s); }
     function closePerson() {
       var x = q('#pd:not([hidden]) [data-close]');
       if (x) x.click();

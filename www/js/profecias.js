@@ -4,11 +4,11 @@
    the pure layout comes from ProGeom, the camera from the shared view Vista. Publishes nothing. */
 (function () {
   'use strict';
-  var W = window, Doc = document;
-  var D = W.DANAP, G = W.ProGeom;
-  if (!Kit.need({ 'js/profecias-data.js': D, 'js/profecias-geom.js': G })) return;
+  var W = window, D = document;
+  var DANAP = W.DANAP, G = W.ProGeom;
+  if (!Kit.need({ 'js/profecias-data.js': DANAP, 'js/profecias-geom.js': G })) return;
 
-  function $(id) { return Doc.getElementById(id); }
+  function $(id) { return D.getElementById(id); }
   var esc = Kit.esc;
   function each(list, f) { Array.prototype.forEach.call(list, f); }
 
@@ -31,12 +31,12 @@
   function paintIcons(root) { Kit.paintIcons(root, IC, 1.8, ''); }
 
   /* ---------- derived tables ---------- */
-  var ORDER = G.ordem(D);
+  var ORDER = G.ordem(DANAP);
   var TEMA = {}, LIG = {};
-  D.TEMAS.forEach(function (t) { TEMA[t.id] = t; });
-  D.LIG.forEach(function (l) { LIG[l.id] = l; });
-  var BOOK = { dn: { n: 'Daniel', rows: D.DN, other: 'o Apocalipse', code: 'DAN' },
-    ap: { n: 'Apocalipse', rows: D.AP, other: 'Daniel', code: 'REV' } };
+  DANAP.TEMAS.forEach(function (t) { TEMA[t.id] = t; });
+  DANAP.LIG.forEach(function (l) { LIG[l.id] = l; });
+  var BOOK = { dn: { n: 'Daniel', rows: DANAP.DN, other: 'o Apocalipse', code: 'DAN' },
+    ap: { n: 'Apocalipse', rows: DANAP.AP, other: 'Daniel', code: 'REV' } };
   function cor(l) { var t = TEMA[l.tema]; return 'var(--k-' + (t ? t.c : 'biblia') + ')'; }
   function img(id) {
     var T = W.IMAGES;
@@ -71,10 +71,10 @@
     var box = $('pStats');
     if (!box) return;
     var tiles = [
-      [D.DN.length, 'capítulos de Daniel'],
-      [D.AP.length, 'capítulos do Apocalipse'],
-      [D.LIG.length, 'ligações explicadas'],
-      [D.TEMAS.length, 'temas que atravessam os dois livros']
+      [DANAP.DN.length, 'capítulos de Daniel'],
+      [DANAP.AP.length, 'capítulos do Apocalipse'],
+      [DANAP.LIG.length, 'ligações explicadas'],
+      [DANAP.TEMAS.length, 'temas que atravessam os dois livros']
     ];
     box.innerHTML = tiles.map(function (t) { return '<div class="tile"><b>' + esc(t[0]) + '</b><span>' + esc(t[1]) + '</span></div>'; }).join('');
   }
@@ -87,11 +87,11 @@
       '<span class="bc-t"><b>' + esc(row[1]) + '</b><small data-s="' + esc(row[2]) + '"></small></span></button>';
   }
   function buildBridge() {
-    el.dn.innerHTML = D.DN.map(function (r) { return chapterButton('dn', r); }).join('');
-    el.ap.innerHTML = D.AP.map(function (r) { return chapterButton('ap', r); }).join('');
+    el.dn.innerHTML = DANAP.DN.map(function (r) { return chapterButton('dn', r); }).join('');
+    el.ap.innerHTML = DANAP.AP.map(function (r) { return chapterButton('ap', r); }).join('');
     var n = function (t) { return ORDER.filter(function (l) { return l.tema === t; }).length; };
     el.pf.innerHTML = '<button type="button" data-t="" aria-pressed="true" title="Todas as ligações">Todos <span class="n">' + ORDER.length + '</span></button>' +
-      D.TEMAS.map(function (t) {
+      DANAP.TEMAS.map(function (t) {
         return '<button type="button" data-t="' + esc(t.id) + '" aria-pressed="false" title="' + esc(t.d) + '" style="--c:var(--k-' + esc(t.c) + ')">' +
           '<span class="dot" aria-hidden="true"></span>' + esc(t.t) + ' <span class="n">' + n(t.id) + '</span></button>';
       }).join('');
@@ -111,10 +111,10 @@
     return h;
   }
   function buildThemes() {
-    el.list.innerHTML = D.TEMAS.map(function (t, i) {
-      var ls = D.LIG.filter(function (l) { return l.tema === t.id; });
+    el.list.innerHTML = DANAP.TEMAS.map(function (t, i) {
+      var ls = DANAP.LIG.filter(function (l) { return l.tema === t.id; });
       return '<section class="pn pg" data-pn="t-' + esc(t.id) + '" data-t="' + esc(t.id) + '" style="--c:var(--k-' + esc(t.c) + ')" aria-labelledby="tt-' + esc(t.id) + '">' +
-        '<span class="kick">Tema ' + (i + 1) + ' de ' + D.TEMAS.length + '</span>' +
+        '<span class="kick">Tema ' + (i + 1) + ' de ' + DANAP.TEMAS.length + '</span>' +
         '<h2 id="tt-' + esc(t.id) + '">' + esc(t.t) + '</h2><p class="lead">' + esc(t.d) + '</p>' +
         '<div class="cds">' + ls.map(card).join('') + '</div></section>';
     }).join('');
@@ -124,7 +124,7 @@
       '<button type="button" data-guia>Como usar</button>' +
       '<button type="button" data-fly="intro">Início</button>' +
       '<button type="button" data-fly="ponte">Ponte</button>' +
-      D.TEMAS.map(function (t) {
+      DANAP.TEMAS.map(function (t) {
         return '<button type="button" data-fly="t-' + esc(t.id) + '" title="' + esc(t.t) + '" style="--c:var(--k-' + esc(t.c) + ')">' +
           '<span class="dot" aria-hidden="true"></span>' + esc(t.s) + '</button>';
       }).join('');
@@ -221,7 +221,7 @@
     var pns = el.w.querySelectorAll('.pn');
     each(pns, function (p) { p.style.left = '0px'; p.style.top = '0px'; });
     each(el.list.querySelectorAll('.pg'), function (p) { p.style.width = ''; p.classList.remove('wide'); });
-    var keys = D.TEMAS.map(function (t) { return 't-' + t.id; });
+    var keys = DANAP.TEMAS.map(function (t) { return 't-' + t.id; });
     var res = G.dispor(keys, function (key, width, wide) {
       var p = panel(key);
       if (!p) return { w: 0, h: 0 };
@@ -407,13 +407,13 @@
   }
   function show(html, accent, fromUser) {
     var wasOpen = !el.pd.hidden;
-    if (!wasOpen) S.opener = Doc.activeElement;
+    if (!wasOpen) S.opener = D.activeElement;
     el.pdIn.innerHTML = html;
     // The reading toolbar's buttons ("Favorito", "Nota", ...) are described by the panel's title.
     each(el.pdIn.querySelectorAll('.fx-bar button'), function (x) { x.setAttribute('aria-describedby', 'pdName'); });
     el.pd.style.setProperty('--c', accent);
     el.pd.hidden = false;
-    Doc.body.classList.add('pd-on');
+    D.body.classList.add('pd-on');
     el.pdIn.scrollTop = 0;
     if (fromUser) { try { el.pdIn.focus({ preventScroll: true }); } catch (e) { el.pdIn.focus(); } }
   }
@@ -448,7 +448,7 @@
   function closePanel() {
     if (el.pd.hidden) return;
     el.pd.hidden = true;
-    Doc.body.classList.remove('pd-on');
+    D.body.classList.remove('pd-on');
     S.sel = null;
     S.hover = null;
     highlight(null);
@@ -456,18 +456,18 @@
     writeHash('');
     var o = S.opener;
     S.opener = null;
-    if (o && o.focus && Doc.contains(o) && o !== Doc.body) { try { o.focus({ preventScroll: true }); } catch (e) { /* gone */ } }
+    if (o && o.focus && D.contains(o) && o !== D.body) { try { o.focus({ preventScroll: true }); } catch (e) { /* gone */ } }
   }
 
   function readHash() {
-    var a = G.lerEndereco(W.location.hash, D);
+    var a = G.lerEndereco(W.location.hash, DANAP);
     if (!a || a.guia) return;
     if (a.l) openLink(a.l, { fromHash: true });
     else openChap(a.b, a.c, { fromHash: true });
   }
 
   /* ---------- events ---------- */
-  Doc.addEventListener('click', function (e) {
+  D.addEventListener('click', function (e) {
     var t = e.target;
     if (!t || !t.closest) return;
     var b;
@@ -510,8 +510,8 @@
   el.ponte.addEventListener('focusout', function () { S.hover = null; highlight(S.sel); });
 
   // Escape closes the side panel, unless it belongs to a modal dialog over the page (the note dialog).
-  function modalOpen() { try { return !!Doc.querySelector('dialog:modal'); } catch (e) { return !!Doc.querySelector('dialog[open]'); } }
-  Doc.addEventListener('keydown', function (e) {
+  function modalOpen() { try { return !!D.querySelector('dialog:modal'); } catch (e) { return !!D.querySelector('dialog[open]'); } }
+  D.addEventListener('keydown', function (e) {
     if (e.key === 'Escape' && !el.pd.hidden && !e.defaultPrevented && !modalOpen()) { e.preventDefault(); closePanel(); }
   });
   W.addEventListener('hashchange', readHash);
@@ -568,7 +568,7 @@
       before: function () { home(true); return wait(300); } },
     { title: 'Busca', el: function () { return $('q'); },
       text: 'Procure uma ligação, um capítulo ou um tema, como <b>Dn 7</b> ou <b>1260</b>. Atalho: <b>Ctrl + K</b>.' },
-    { title: 'Pronto!', el: function () { return Doc.querySelector('#site .s-guia'); },
+    { title: 'Pronto!', el: function () { return D.querySelector('#site .s-guia'); },
       text: 'O botão <b>Como usar</b> traz de volta o guia com os temas e os comandos. Bons estudos!' }
   ];
 
@@ -590,15 +590,15 @@
   buildBridge();
   buildThemes();
   buildNav();
-  paintIcons(Doc);
+  paintIcons(D);
   startView();
   layout();
   // A panel named by the address opens first, so that the first view is made for the canvas
   // that is left beside it.
   readHash();
   firstView();
-  if (Doc.fonts && Doc.fonts.ready && typeof Doc.fonts.ready.then === 'function') {
-    Doc.fonts.ready.then(function () {
+  if (D.fonts && D.fonts.ready && typeof D.fonts.ready.then === 'function') {
+    D.fonts.ready.then(function () {
       if (shape() === S.shape) return;
       layout();
       if (!V || !V.used) firstView();
@@ -607,15 +607,15 @@
   if (W.Apresentacao) {
     W.Apresentacao.registrar({
       passos: presentationSteps,
-      pode: function () { return !Doc.body.classList.contains('touring') && !Doc.body.classList.contains('guia-on') && !modalOpen(); },
+      pode: function () { return !D.body.classList.contains('touring') && !D.body.classList.contains('guia-on') && !modalOpen(); },
     });
   }
   // Without the guide its buttons go too; the rest of the page is unchanged.
-  if (!(W.Guia && typeof W.Guia.montar === 'function')) each(Doc.querySelectorAll('[data-guia]'), function (b) { b.hidden = true; });
+  if (!(W.Guia && typeof W.Guia.montar === 'function')) each(D.querySelectorAll('[data-guia]'), function (b) { b.hidden = true; });
   if (W.Guia && typeof W.Guia.montar === 'function') {
     W.Guia.montar('profecias', {
       tour: TOUR,
-      temas: D.TEMAS,
+      temas: DANAP.TEMAS,
       ir: function (go) {
         if (go === 'intro') home(true);
         else if (go && go !== 'app') fly(go);

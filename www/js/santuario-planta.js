@@ -9,9 +9,9 @@
 
   // The views (in the order of their buttons), their default note and the objects' short names
   // are data: js/santuario-data.js loads first.
-  var S = root.SANTUARIO;
-  if (!S || !S.vistas) throw new Error('js/santuario-planta.js needs js/santuario-data.js loaded first');
-  var VISTAS = S.vistas, NOTA_PADRAO = S.notaPadrao, CURTO = S.curto;
+  var SANTUARIO = root.SANTUARIO;
+  if (!SANTUARIO || !SANTUARIO.vistas) throw new Error('js/santuario-planta.js needs js/santuario-data.js loaded first');
+  var VISTAS = SANTUARIO.vistas, NOTA_PADRAO = SANTUARIO.notaPadrao, CURTO = SANTUARIO.curto;
 
   function vista(key) {
     for (var i = 0; i < VISTAS.length; i++) if (VISTAS[i].key === key) return VISTAS[i];

@@ -5,8 +5,8 @@
 (function () {
   'use strict';
   var D = document;
-  var S = window.SANTUARIO, P = window.SantuarioPlanta;
-  if (!Kit.need({ 'js/santuario-data.js': S, 'js/santuario-planta.js': P })) return;
+  var SANTUARIO = window.SANTUARIO, P = window.SantuarioPlanta;
+  if (!Kit.need({ 'js/santuario-data.js': SANTUARIO, 'js/santuario-planta.js': P })) return;
 
   var esc = Kit.esc;
   function $(id) { return D.getElementById(id); }
@@ -29,9 +29,9 @@
   var mqMovimento = window.matchMedia('(prefers-reduced-motion: reduce)');
   var state = { vista: 'cima', forma: null, atual: null, balao: null, veste: null };
   var porId = {};
-  S.itens.forEach(function (o) { porId[o.id] = o; });
+  SANTUARIO.itens.forEach(function (o) { porId[o.id] = o; });
   var vestePorId = {};
-  S.vestes.forEach(function (v, i) { vestePorId[v.id] = { v: v, n: i + 1 }; });
+  SANTUARIO.vestes.forEach(function (v, i) { vestePorId[v.id] = { v: v, n: i + 1 }; });
 
   function setHash(h) {
     try { history.replaceState(null, '', h ? '#' + h : location.pathname + location.search); } catch (e) { /* refused */ }
@@ -302,7 +302,7 @@
   var CHIP = { mesa: 'Mesa dos pães', incenso: 'Altar de incenso' };
   var chips = $('saChips'), det = $('saDet');
   det.tabIndex = -1;
-  chips.innerHTML = S.itens.map(function (o) {
+  chips.innerHTML = SANTUARIO.itens.map(function (o) {
     return '<button type="button" role="tab" id="chip-' + esc(o.id) + '" data-it="' + esc(o.id) + '" aria-controls="saDet" aria-selected="false" tabindex="-1">' +
       '<span class="dot" style="background:' + esc(o.c) + '"></span>' + esc(CHIP[o.id] || P.CURTO[o.id]) + '</button>';
   }).join('');
@@ -348,12 +348,12 @@
   }
 
   // ---- The path ----
-  $('saWay').innerHTML = S.caminho.map(function (p, i) {
+  $('saWay').innerHTML = SANTUARIO.caminho.map(function (p, i) {
     return '<li class="sa-step"><button type="button" data-it="' + esc(p.it) + '">' +
       '<span class="sa-tile">' + (p.it === 'porta' ? P.portao() : P.mini(p.it, 'w')) + '</span>' +
       '<span class="sa-step-tx"><span class="sa-step-n">' + (i + 1) + ' · ' + esc(p.n) + '</span>' +
       '<b>' + esc(p.t) + '</b><span class="sa-step-d">' + esc(p.d) + '</span></span></button>' +
-      (i < S.caminho.length - 1 ? '<span class="sa-seta" aria-hidden="true">' + icon('seta') + '</span>' : '') + '</li>';
+      (i < SANTUARIO.caminho.length - 1 ? '<span class="sa-seta" aria-hidden="true">' + icon('seta') + '</span>' : '') + '</li>';
   }).join('');
   $('saWay').addEventListener('click', function (e) {
     var b = e.target.closest('button[data-it]');
@@ -402,7 +402,7 @@
       s += '<g class="vh" data-v="' + g[0] + '" tabindex="0" role="button" aria-label="' + esc(v.n) + '">' + g[1].map(forma).join('') + '</g>';
     });
     s += '</g><rect class="quadro" width="320" height="480" rx="14"/><g class="vm-all" aria-hidden="true">';
-    S.vestes.forEach(function (v, i) {
+    SANTUARIO.vestes.forEach(function (v, i) {
       var m = MARCAS[v.id];
       if (!m) return;
       s += '<g class="vm" data-v="' + esc(v.id) + '"><line x1="' + m[0] + '" y1="' + m[1] + '" x2="' + m[2] + '" y2="' + m[3] + '"/>' +
@@ -438,7 +438,7 @@
   }
 
   var vs = $('saVs');
-  vs.innerHTML = S.vestes.map(function (v, i) {
+  vs.innerHTML = SANTUARIO.vestes.map(function (v, i) {
     var meta = { k: 'santuario:v-' + v.id, g: 'Santuário', t: v.n, s: 'Vestes do sumo sacerdote', href: 'santuario.html#v-' + v.id };
     return '<li class="sa-v" id="v-' + esc(v.id) + '"><button type="button" class="sa-vh" aria-expanded="false" aria-controls="vb-' + esc(v.id) + '" data-v="' + esc(v.id) + '">' +
       '<span class="sa-vn">' + (i + 1) + '</span><b>' + esc(v.n) + '</b><span class="sa-chev" aria-hidden="true">⌄</span></button>' +
@@ -474,12 +474,12 @@
   }
 
   // ---- Colours and services ----
-  $('saCores').innerHTML = S.cores.map(function (c) {
+  $('saCores').innerHTML = SANTUARIO.cores.map(function (c) {
     return '<li><span class="sw" style="background:' + esc(c[0]) + '"></span><span><b>' + esc(c[1]) + '</b> ' + esc(c[2]) + '</span></li>';
   }).join('');
 
   var SV_DESENHO = { diario: 'altar', anual: 'arca' };
-  $('saSv').innerHTML = S.servicos.map(function (s) {
+  $('saSv').innerHTML = SANTUARIO.servicos.map(function (s) {
     var meta = { k: 'santuario:' + s.id, g: 'Santuário', t: s.n, s: s.k, href: 'santuario.html#' + s.id };
     return '<article class="sa-svc" id="' + esc(s.id) + '">' +
       '<div class="sa-ban" role="img" aria-label="' + esc(s.n) + '">' + P.mini(SV_DESENHO[s.id], 's') + foto(s.img, '', 'sa-ban-f') + '</div>' +
