@@ -24,8 +24,15 @@ const READY = { 'diagrama.html': '.nd .box', 'profecias.html': '#brSvg g.lk', 's
 const OPENS = {
   'diagrama.html': ['.nd .box', '#ndv'],
   'genealogia.html': ['.pc', '#pd'],
+  'imperios.html': ['.es-nota', 'dialog.es-dlg'],
+  'profecias.html': ['.bc', '#pd'],
   'santuario.html': ['#saSvg .hs', '#saPop'],
 };
+// In the page: whether what an opener opens shows (and, given the opener, the focus left it).
+function shows([sel, opener]) {
+  const x = document.querySelector(sel);
+  return !!x && !x.hidden && (x.tagName !== 'DIALOG' || x.open) && document.activeElement.dataset.walk !== opener;
+}
 const OVERLAY = '#home:not([hidden]), #guia:not([hidden])';
 
 // In the page: the overlay shown on arrival, as a dialog.
@@ -124,10 +131,10 @@ async function look(arg) {
     pos = { key: key + (scroller ? scroller.dataset.walkSc : ''),
       x: r.left - b.left + (scroller ? scroller.scrollLeft : 0), y: r.top - b.top + (scroller ? scroller.scrollTop : 0) };
   }
-  if (prev && prev.pos && pos && prev.pos.key === pos.key && pos.y < prev.pos.y - 8 && pos.x < prev.pos.x - 8) {
+  out.again = W.seen.has(id); // come round to the top again
+  if (!out.again && prev && prev.pos && pos && prev.pos.key === pos.key && pos.y < prev.pos.y - 8 && pos.x < prev.pos.x - 8) {
     out.faults.push(`${name}: Tab goes back up and left from ${prev.name}`);
   }
-  out.again = W.seen.has(id);
   if (!out.again) W.seen.set(id, { el: a, name, ring: ring(a), pos });
   else W.seen.get(id).ring = ring(a);
   W.prev = id;
@@ -181,10 +188,9 @@ for (const [width, height] of [[1280, 820], [380, 760]]) {
         if (at.opener) {
           opened = true;
           await p.press('Enter');
-          await p.waitFor(([s, id]) => { const x = document.querySelector(s); return x && !x.hidden && document.activeElement.dataset.walk !== id; },
-            [opens, at.id]);
+          await p.waitFor(shows, [opens, at.id]);
           await p.press('Escape');
-          await p.waitFor((s) => document.querySelector(s).hidden, opens);
+          await p.waitFor((s) => { const x = document.querySelector(s); return x.hidden || (x.tagName === 'DIALOG' && !x.open); }, opens);
           const back = await p.eval(() => document.activeElement.dataset.walk || document.activeElement.id || document.activeElement.tagName);
           if (back !== at.id) bad.push(`${at.name}: Escape closes ${opens} but the focus is on ${back}, not the opener`);
         }
