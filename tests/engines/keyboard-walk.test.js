@@ -20,13 +20,15 @@ const STOPS = 60;
 const PAGES = fs.readdirSync(path.join(__dirname, '..', '..', 'www')).filter((f) => f.endsWith('.html')).sort();
 // What a page has drawn once it is ready to walk.
 const READY = { 'diagrama.html': '.nd .box', 'profecias.html': '#brSvg g.lk', 'santuario.html': '#saSvg .hs' };
-// Opener reached by the walk -> what it opens.
+// Openers the walk opens when it reaches them, with what they open. Each that the page shows
+// at the window's size must be reached within STOPS.
+const LIST = ['#listBtn', 'dialog#lista'];
 const OPENS = {
-  'diagrama.html': ['.nd .box', '#ndv'],
-  'genealogia.html': ['.pc', '#pd'],
-  'imperios.html': ['.es-nota', 'dialog.es-dlg'],
-  'profecias.html': ['.bc', '#pd'],
-  'santuario.html': ['#saSvg .hs', '#saPop'],
+  'diagrama.html': [['#searchBtn', '#pal'], ['#menuBtn', '#scrim'], ['.nd .box', '#ndv'], LIST],
+  'genealogia.html': [LIST, ['.pc', '#pd']],
+  'imperios.html': [['.es-nota', 'dialog.es-dlg']],
+  'profecias.html': [LIST, ['.bc', '#pd']],
+  'santuario.html': [['#saSvg .hs', '#saPop']],
 };
 // In the page: whether what an opener opens shows (and, given the opener, the focus left it).
 function shows([sel, opener]) {
@@ -62,7 +64,7 @@ async function look(arg) {
   if (!a.dataset.walk) a.dataset.walk = String(++W.n);
   const id = a.dataset.walk;
   const name = (a.getAttribute('aria-label') || a.textContent || a.id || a.tagName).trim().replace(/\s+/g, ' ').slice(0, 50);
-  const out = { id, name, faults: [], opener: !!(arg.opener && a.matches(arg.opener)) };
+  const out = { id, name, faults: [], opener: arg.openers.findIndex((s) => a.matches(s)) };
 
   // Focus visible: the previous stop, now unfocused, against what it was focused.
   const ring = (e) => {
@@ -175,18 +177,19 @@ for (const [width, height] of [[1280, 820], [380, 760]]) {
         document.body.prepend(s);
         s.focus({ preventScroll: true });
       });
-      const [opener, opens] = OPENS[file] || [];
-      let stops = 0, round = false, gone = 0, opened = false;
+      const todo = (OPENS[file] || []).slice(), opened = [];
+      let stops = 0, round = false, gone = 0;
       while (stops < STOPS && !round && gone < 3) {
         await p.press('Tab');
-        const at = await p.eval(look, { opener: opened ? null : opener });
+        const at = await p.eval(look, { openers: todo.map((o) => o[0]) });
         if (!at) { gone++; continue; }
         gone = 0;
         bad.push(...at.faults);
         if (at.again) { round = true; break; }
         stops++;
-        if (at.opener) {
-          opened = true;
+        if (at.opener >= 0) {
+          const [opener, opens] = todo.splice(at.opener, 1)[0];
+          opened.push(opener);
           await p.press('Enter');
           await p.waitFor(shows, [opens, at.id]);
           await p.press('Escape');
@@ -196,7 +199,8 @@ for (const [width, height] of [[1280, 820], [380, 760]]) {
         }
       }
       assert.ok(stops >= 5, `${file}: ${stops} stops`);
-      if (opener) assert.ok(opened, `${file}: the walk reaches ${opener} within ${STOPS} stops`);
+      const missed = await p.eval((l) => l.filter((s) => [...document.querySelectorAll(s)].some((e) => e.getClientRects().length)), todo.map((o) => o[0]));
+      assert.deepStrictEqual(missed, [], `${file}: openers the walk reaches within ${STOPS} stops (opened ${opened})`);
       assert.deepStrictEqual(bad, [], `${file} at ${width} px`);
       assert.deepStrictEqual(await p.errors(), []);
     }, { page: { viewport: { width, height }, reducedMotion: true } });
