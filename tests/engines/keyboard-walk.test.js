@@ -44,7 +44,12 @@ function overlay(sel) {
   const by = o.getAttribute('aria-labelledby');
   const name = (o.getAttribute('aria-label') || (by && document.getElementById(by) && document.getElementById(by).textContent) || '').trim();
   return { id: o.id, role: o.getAttribute('role'), modal: o.getAttribute('aria-modal'), named: name.length > 0,
-    inside: o.contains(document.activeElement), header: document.getElementById('site').inert };
+    inside: o.contains(document.activeElement), header: headerState() };
+  // The header inert, and dimmed to say so.
+  function headerState() {
+    const h = document.getElementById('site');
+    return { inert: h.inert, dim: +getComputedStyle(h.firstElementChild).opacity < 1 };
+  }
 }
 
 // In the page, after a Tab: the focused control once it holds still, checked where it stands.
@@ -158,18 +163,23 @@ for (const [width, height] of [[1280, 820], [380, 760]]) {
 
       const o = await p.eval(overlay, OVERLAY);
       if (o) {
-        assert.deepStrictEqual(o, { id: o.id, role: 'dialog', modal: 'true', named: true, inside: true, header: true }, 'a modal dialog');
+        assert.deepStrictEqual(o, { id: o.id, role: 'dialog', modal: 'true', named: true, inside: true, header: { inert: true, dim: true } },
+          'a modal dialog');
         for (let i = 0; i < 12; i++) {
           await p.press('Tab');
           assert.ok(await p.eval((s) => !!document.activeElement.closest(s), '#' + o.id), `Tab ${i + 1} stays in #${o.id}`);
         }
         await p.press('Escape');
         await p.waitFor((s) => !document.querySelector(s), OVERLAY);
-        assert.deepStrictEqual(await p.eval(() => [document.activeElement.id, document.getElementById('site').inert]),
-          [file === 'diagrama.html' ? 'canvas' : 'cv', false], 'Escape closes it; the focus is on the canvas');
+        assert.deepStrictEqual(await p.eval(() => {
+          const h = document.getElementById('site');
+          return [document.activeElement.id, { inert: h.inert, dim: +getComputedStyle(h.firstElementChild).opacity < 1 }];
+        }), [file === 'diagrama.html' ? 'canvas' : 'cv', { inert: false, dim: false }], 'Escape closes it; the focus is on the canvas');
       }
 
-      // From the top: a start that is no stop itself.
+      // The canvas still, then from the top: a start that is no stop itself.
+      await p.waitFor(() => !(window.FX && window.FX.vista && window.FX.vista.animating) &&
+        !(document.getElementById('cvW') && document.getElementById('cvW').classList.contains('anim')), null, 15000);
       await p.eval(() => {
         const s = document.createElement('span');
         s.tabIndex = -1;
@@ -200,7 +210,8 @@ for (const [width, height] of [[1280, 820], [380, 760]]) {
       }
       assert.ok(stops >= 5, `${file}: ${stops} stops`);
       const missed = await p.eval((l) => l.filter((s) => [...document.querySelectorAll(s)].some((e) => e.getClientRects().length)), todo.map((o) => o[0]));
-      assert.deepStrictEqual(missed, [], `${file}: openers the walk reaches within ${STOPS} stops (opened ${opened})`);
+      assert.deepStrictEqual(missed, [], `${file}: openers the walk reaches within ${STOPS} stops (opened ${opened}; ${stops} stops, ` +
+        `${round ? 'came round' : gone ? 'the focus left the page' : 'cap reached'})`);
       assert.deepStrictEqual(bad, [], `${file} at ${width} px`);
       assert.deepStrictEqual(await p.errors(), []);
     }, { page: { viewport: { width, height }, reducedMotion: true } });
