@@ -1,14 +1,14 @@
 'use strict';
 // A keyboard walk of every page of the site, as a reader first meets it (empty storage), on a
 // wide and a phone-sized window, in Chromium and in the host. Where an overlay shows on arrival
-// it is checked first as a modal dialog (named, the focus and Tab inside it, the header inert,
-// Escape closes it and puts the focus on the canvas). Then Tab from the top of the page, up to
-// STOPS stops: each focused control has a box, lies inside the window once the page has scrolled
-// or panned to it, is not covered (the point at its centre is it or inside it), and looks
-// different focused and unfocused (outline or shadow, its own, its pseudo-elements', its
-// children's or a close ancestor's); within one scroller Tab never goes back up and to the left
-// (the canvases keep their own reading order). On the pages with something to open, Enter on
-// the first opener reached opens it, Escape closes it and the focus is back on the opener.
+// it is checked first as a modal dialog (named, the focus and Tab inside it, the header inert and
+// dimmed; Escape closes it and puts the focus on the canvas). Then Tab from the top of the page,
+// up to STOPS stops: each focused control has a box, lies inside the window once the page has
+// scrolled or panned to it, is not covered (the point at its centre is it or inside it), and
+// looks different focused and unfocused (outline, shadow or stroke: its own, its pseudo-elements',
+// its children's or a close ancestor's); within one scroller Tab never goes back up and to the
+// left (canvases and drawings keep their own reading order). Every opener of OPENS the page
+// shows is reached: Enter opens it, Escape closes it, and the focus is back on the opener.
 const fs = require('fs');
 const path = require('path');
 const assert = require('node:assert');
