@@ -48,6 +48,8 @@ test('a word of each service leads from the welcome page to its page and place',
 
 test('genealogy page: a chosen name opens the person on the page; its own empty text', async () => {
   const page = await site.page();
+  // A reader who has seen the guide (while it shows, the header is inert).
+  await page.addInitScript(() => localStorage.setItem('fx.guia.genealogia', '1'));
   await page.goto(site.url + 'genealogia.html');
   await search(page, 'jafe');
   assert.deepStrictEqual((await rows(page))[0], { g: 'Genealogia', t: 'Jafé', href: 'genealogia.html#p/noe~1', sel: 'true' });
@@ -62,6 +64,7 @@ test('genealogy page: a chosen name opens the person on the page; its own empty 
 
 test('Daniel and Revelation page: local addresses open the panel; its own empty text', async () => {
   const page = await site.page();
+  await page.addInitScript(() => localStorage.setItem('fx.guia.profecias', '1'));
   await page.goto(site.url + 'profecias.html');
   await search(page, 'daniel 7');
   const r = await rows(page);

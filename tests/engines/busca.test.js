@@ -162,6 +162,8 @@ for (const [width, height] of [[1024, 600], [1366, 768]]) {
         room: q.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight) };
     };
     const ring = (sel) => { const cs = getComputedStyle(document.querySelector(sel)); return [cs.outlineStyle, cs.outlineWidth]; };
+    // The guides seen: while one shows, the header is inert.
+    await p.setStorage({ 'fx.guia.genealogia': '1', 'fx.guia.profecias': '1' });
     for (const page of ['index.html', 'genealogia.html', 'profecias.html']) {
       await p.goto(page);
       await p.eval(() => document.fonts.ready.then(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))));

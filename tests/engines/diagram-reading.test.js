@@ -147,9 +147,9 @@ E.test('diagram card: closing gives back the view from before it, unless the rea
 E.test('diagram home screen on arrival: what it covers is inert, Tab walks it, Escape closes it, the focus goes to the flow', async (p) => {
   await open(p, '', {});
   await p.waitFor(() => document.body.classList.contains('home-on'));
-  // The header above it stays in use.
-  assert.deepStrictEqual(await p.eval(() => [document.activeElement.id, document.querySelector('.app').inert, document.getElementById('site').inert]),
-    ['home', true, false]);
+  // A modal dialog: the header above it is inert too.
+  assert.deepStrictEqual(await p.eval(() => [document.activeElement.id, document.querySelector('.app').inert, document.getElementById('site').inert,
+    document.getElementById('home').getAttribute('aria-modal')]), ['home', true, true, 'true']);
   for (let i = 0; i < 8; i++) {
     await p.press('Tab');
     assert.strictEqual(await p.eval(() => document.getElementById('home').contains(document.activeElement)), true, `Tab ${i + 1} stays in it`);
@@ -158,7 +158,8 @@ E.test('diagram home screen on arrival: what it covers is inert, Tab walks it, E
   assert.strictEqual(await p.eval(() => !document.querySelector('.app').contains(document.activeElement)), true, 'nothing under it');
   await p.press('Escape');
   await p.waitFor(() => document.getElementById('home').hidden);
-  assert.deepStrictEqual([await focused(p), await p.eval(() => document.querySelector('.app').inert)], ['canvas', false]);
+  assert.deepStrictEqual([await focused(p), await p.eval(() => [document.querySelector('.app').inert, document.getElementById('site').inert])],
+    ['canvas', [false, false]]);
   // "Abrir os fluxos" and a flow card put the focus on the canvas too.
   for (const go of ['.h-top [data-go="app"]', '#fcards [data-go="1260"]']) {
     await p.click('#homeBtn');
@@ -168,10 +169,10 @@ E.test('diagram home screen on arrival: what it covers is inert, Tab walks it, E
     assert.strictEqual(await focused(p), 'canvas', go);
   }
   assert.strictEqual(await p.eval(() => window.FX.flow.id), '1260');
-  // The header's search over the home screen leads into the flows, with the palette in use.
+  // Ctrl+K over the home screen leads into the flows, with the palette in use.
   await p.click('#homeBtn');
   await p.waitFor(() => !document.getElementById('home').hidden);
-  await p.click('#searchBtn');
+  await p.press('Control+k');
   await p.waitFor(() => document.getElementById('home').hidden && !document.getElementById('pal').hidden);
   assert.deepStrictEqual(await p.eval(() => [document.activeElement.id, document.getElementById('pal').inert]), ['q', false]);
   assert.deepStrictEqual(await p.errors(), []);

@@ -287,7 +287,8 @@ E.test('the header owns the theme button: one click is one switch and one fx-tem
       b.querySelector('.ico svg circle') ? 'sun' : 'moon'];
   });
   for (const f of [...Object.keys(PAGES), 'diagrama.html#/2300']) {
-    await p.setStorage({});
+    // A reader who has seen the home screen and the guides (while one shows, the header is inert).
+    await p.setStorage({ 'fx.seen': 'true', 'fx.visited': 'true', 'fx.guia.genealogia': '1', 'fx.guia.profecias': '1' });
     await p.goto(f);
     await p.eval(() => { window.__temas = []; addEventListener('fx-tema', (e) => window.__temas.push(e.detail.tema)); });
     // The diagram names its button after the theme it offers; every other page keeps the header's name.

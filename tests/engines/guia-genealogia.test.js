@@ -32,11 +32,12 @@ E.test('a first visit: the guide is drawn over the page under the header, modal,
       // the guide's classes in the guide, the page's in the page
       chip: st('#guia .chip').opacity, legend: st('#guia .legend').display, cards: st('#guia .fcards').display,
       pageLegend: st('.pn-intro .legend').display, hero: st('#guia .hero').display,
-      inert: document.querySelector('main').inert, role: box.getAttribute('role'),
+      inert: [document.querySelector('main').inert, document.getElementById('site').inert], role: box.getAttribute('role'),
+      modal: box.getAttribute('aria-modal'), name: document.getElementById(box.getAttribute('aria-labelledby')).textContent.length > 0,
     };
   });
   assert.deepStrictEqual(g, { shown: true, pos: 'fixed', z: '40', scroll: 'auto', top: 0, cover: 0, canvas: true, tall: true,
-    chip: '0', legend: 'grid', cards: 'grid', pageLegend: 'flex', hero: 'grid', inert: true, role: 'dialog' });
+    chip: '0', legend: 'grid', cards: 'grid', pageLegend: 'flex', hero: 'grid', inert: [true, true], role: 'dialog', modal: 'true', name: true });
   // Its lower half can be reached: scrolled to the end, the footer's button is in the window.
   const foot = await p.eval(() => {
     const box = document.getElementById('guia');
@@ -50,11 +51,12 @@ E.test('a first visit: the guide is drawn over the page under the header, modal,
   assert.strictEqual(await focusIn(p), 'guia');
   for (let i = 0; i < 30; i++) {
     await p.press('Tab');
-    assert.ok(['guia', 'site'].includes(await focusIn(p)), `Tab ${i + 1}: ${await focusIn(p)}`);
+    assert.strictEqual(await focusIn(p), 'guia', `Tab ${i + 1}`);
   }
   await p.press('Escape');
   assert.deepStrictEqual(await p.eval(() => [document.getElementById('guia').hidden, document.activeElement.id,
-    document.querySelector('main').inert, localStorage.getItem('fx.guia.genealogia'), location.hash]), [true, 'cv', false, '1', '']);
+    document.querySelector('main').inert || document.getElementById('site').inert, localStorage.getItem('fx.guia.genealogia'), location.hash]),
+  [true, 'cv', false, '1', '']);
 });
 
 E.test('the genealogy guide: content, legend, nine commands and seven cards; a card opens its person with the focus in the panel', async (p) => {

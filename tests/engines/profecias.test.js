@@ -180,6 +180,8 @@ E.test('the tour spotlights Daniel 2 and the side panel, and ends on "Concluir"'
     if (i === 6) assert.ok((await spot('#pdIn', 0)) <= 2, 'the side panel');
   }
   assert.strictEqual(await p.text('.tour-pop .tp-f .run'), 'Concluir');
+  // Clicked once the bubble has glided to its place (a click on it while it moves may miss it).
+  await p.waitFor(() => document.querySelector('.tour-pop').getAnimations().length === 0, null, 15000);
   await p.click('.tour-pop .tp-f .run');
   await p.waitFor(() => !document.querySelector('.tour') && !document.body.classList.contains('touring'));
   assert.deepStrictEqual(await p.errors(), []);

@@ -244,6 +244,23 @@
     else window.addEventListener('resize', setH);
   }
   if (header) buildHeader();
+  // A control focused in a strip that scrolls sideways (the canvases' "Ir para" bars on phones)
+  // is shown whole: Chromium scrolls such a strip only when less than 32 px of the control show,
+  // leaving its end cut off at the strip's edge.
+  document.addEventListener('focusin', function (e) {
+    var t = e.target;
+    if (!t || !t.getBoundingClientRect || t === document.body) return;
+    for (var n = t.parentElement; n && n !== document.body; n = n.parentElement) {
+      if (n.scrollWidth <= n.clientWidth + 1) continue;
+      var ox = window.getComputedStyle(n).overflowX;
+      if (ox !== 'auto' && ox !== 'scroll') continue;
+      var r = t.getBoundingClientRect(), b = n.getBoundingClientRect();
+      if (r.width > b.width) return;
+      if (r.left < b.left) n.scrollLeft -= b.left - r.left + 4;
+      else if (r.right > b.right) n.scrollLeft += r.right - b.right + 4;
+      return;
+    }
+  });
   paintTheme(themeNow());
 
   // ---- Last place visited ----

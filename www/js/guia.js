@@ -129,12 +129,13 @@
     });
     demo.classList.toggle('curto', over);
   }
-  // While the guide shows, the page under it is inert (out of the tab order and of the
-  // accessibility tree); the header above it stays live. Only what was set here is undone.
+  // While the guide shows, the rest of the page, the header included, is inert (out of the tab
+  // order and of the accessibility tree; the header is dimmed to say so). Only what was set
+  // here is undone.
   function inertRest(on) {
     if (on) {
       each(D.body.children, function (n) {
-        if (n === G.box || n.id === 'site' || n.tagName === 'SCRIPT' || n.classList.contains('tour') || n.inert) return;
+        if (n === G.box || n.tagName === 'SCRIPT' || n.classList.contains('tour') || n.inert) return;
         n.inert = true;
         G.inert.push(n);
       });
@@ -143,17 +144,14 @@
       G.inert = [];
     }
   }
-  // What Tab reaches while the guide shows: the header's controls, then the guide's.
+  // What Tab reaches while the guide shows: the guide's own controls.
   function tabbables() {
     var sel = 'a[href], button:not([disabled]), input:not([disabled]):not([type="hidden"]), select, textarea, [tabindex]:not([tabindex="-1"])';
     var out = [];
-    [D.getElementById('site'), G.box].forEach(function (root) {
-      if (!root) return;
-      each(root.querySelectorAll(sel), function (el) {
-        if (el.tabIndex < 0 || el.closest('[hidden], [inert]')) return;
-        var r = el.getBoundingClientRect();
-        if (r.width || r.height) out.push(el);
-      });
+    each(G.box.querySelectorAll(sel), function (el) {
+      if (el.tabIndex < 0 || el.closest('[hidden], [inert]')) return;
+      var r = el.getBoundingClientRect();
+      if (r.width || r.height) out.push(el);
     });
     return out;
   }
@@ -211,6 +209,7 @@
     box.id = 'guia';
     box.hidden = true;
     box.setAttribute('role', 'dialog');
+    box.setAttribute('aria-modal', 'true');
     box.setAttribute('aria-labelledby', 'guiaTi');
     box.setAttribute('data-claim-keys', '');
     box.innerHTML = build(page, C, Array.isArray(opts.temas) ? opts.temas : []);
@@ -237,7 +236,7 @@
       }
       if (t.closest('[data-guia]')) { e.preventDefault(); show(); }
     });
-    // Tab goes round the header and the guide, never out to the window's own controls and back
+    // Tab goes round the guide, never out to the window's own controls and back
     // into the page from the other end.
     W.addEventListener('keydown', function (e) {
       if (e.key !== 'Tab' || !shown() || T.on || e.defaultPrevented) return;

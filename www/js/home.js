@@ -91,8 +91,8 @@
   var TREE = Kit.svg('<circle cx="12" cy="5" r="2.5"/><circle cx="6" cy="19" r="2.5"/>' +
     '<circle cx="18" cy="19" r="2.5"/><path d="M12 7.5v5M6 16.5V14h12v2.5"/>', 1.7);
 
-  // While the home screen shows, what it covers is inert (the header above it stays in use) and
-  // the focus is in it; Escape closes it, and closing gives the focus to the flow on the canvas.
+  // While the home screen shows, the rest of the page is inert, the header too (dimmed to say so),
+  // and the focus is in it; Escape closes it, and closing gives the focus to the flow on the canvas.
   var unshield = null;
   function showHome() {
     if (touring()) endTour();
@@ -102,7 +102,7 @@
     FX.closeSide();
     replaceHash('#/inicio');
     D.title = 'Alvorim · A História da Redenção';
-    if (!unshield) unshield = FX.inertAround([home, D.getElementById('site')].filter(Boolean));
+    if (!unshield) unshield = FX.inertAround(home);
     home.focus({ preventScroll: true });
   }
   function hideHome(flow) {
@@ -132,6 +132,18 @@
     if (e.key !== 'Escape' || home.hidden || touring() || e.defaultPrevented) return;
     e.preventDefault();
     hideHome();
+  });
+  // Tab goes round the home screen's controls, never out of it.
+  D.addEventListener('keydown', function (e) {
+    if (e.key !== 'Tab' || home.hidden || touring() || e.defaultPrevented) return;
+    var f = Array.prototype.filter.call(home.querySelectorAll('a[href], button:not([disabled])'), function (b) {
+      return b.getClientRects().length > 0;
+    });
+    var i = f.indexOf(D.activeElement);
+    if (f.length && (i < 0 || (!e.shiftKey && i === f.length - 1) || (e.shiftKey && i === 0))) {
+      e.preventDefault();
+      f[e.shiftKey ? f.length - 1 : 0].focus();
+    }
   });
   var hb = $('homeBtn');
   if (hb) hb.addEventListener('click', showHome);
