@@ -62,7 +62,7 @@
   var copy = Kit.copy;
 
   // ---- Pix box ----
-  var state = { valor: 0, codigo: '' };
+  var S = { valor: 0, codigo: '' };
   var chave = String(APOIE.pix.chave || '').trim();
   var pixOk = !!(chave && window.PixBR && typeof window.qrcode === 'function');
 
@@ -84,25 +84,25 @@
     if (!pixOk) return;
     var code;
     try {
-      code = window.PixBR.brcode(APOIE.pix, state.valor);
+      code = window.PixBR.brcode(APOIE.pix, S.valor);
       $('apQr').innerHTML = svgOf(code);
     } catch (e) {
       // A key that cannot go into a code: no box rather than a code no bank reads.
       pixOk = false;
-      state.codigo = '';
+      S.codigo = '';
       $('apPix').hidden = true;
       $('apOff').hidden = false;
       if (document.querySelector('.ap-val')) document.querySelector('.ap-val').hidden = true;
       return;
     }
-    state.codigo = code;
-    var v = state.valor > 0 ? window.PixBR.moeda(state.valor) : '';
+    S.codigo = code;
+    var v = S.valor > 0 ? window.PixBR.moeda(S.valor) : '';
     $('apQr').setAttribute('aria-label', 'QR code do Pix' + (v ? ', valor ' + v : ', valor livre'));
     $('apQv').textContent = v || 'Valor livre';
   }
 
   function setHint() {
-    $('apValH').textContent = state.valor > 0 ? 'O valor já vai no QR code e no código copia e cola.'
+    $('apValH').textContent = S.valor > 0 ? 'O valor já vai no QR code e no código copia e cola.'
       : 'Com “Livre”, você digita o valor no aplicativo do banco.';
   }
   function press(chip) {
@@ -120,22 +120,22 @@
     document.addEventListener('click', function (e) {
       var chip = e.target.closest && e.target.closest('.ap-chip');
       if (chip) {
-        state.valor = Number(chip.getAttribute('data-v')) || 0;
+        S.valor = Number(chip.getAttribute('data-v')) || 0;
         $('apVal').value = '';
         press(chip);
         setHint();
         repaint();
       }
       if (e.target.closest && e.target.closest('[data-copiar]')) {
-        if (!state.codigo) return toast(SEM_COPIA);
-        copy(state.codigo).then(function (ok) { toast(ok ? COPIADO : SEM_COPIA); });
+        if (!S.codigo) return toast(SEM_COPIA);
+        copy(S.codigo).then(function (ok) { toast(ok ? COPIADO : SEM_COPIA); });
       }
     });
     $('apVal').addEventListener('input', function () {
       var typed = this.value;
-      state.valor = window.PixBR ? window.PixBR.leValor(typed) : 0;
+      S.valor = window.PixBR ? window.PixBR.leValor(typed) : 0;
       press(typed.trim() ? null : document.querySelector('.ap-chip[data-v="0"]'));
-      if (!typed.trim()) state.valor = 0;
+      if (!typed.trim()) S.valor = 0;
       setHint();
       repaint();
     });

@@ -9,7 +9,7 @@
   var GEN = W.GEN;
   if (!Kit.need({ 'js/genealogia-data.js': GEN, 'js/genealogia-arvore.js': W.GenArvore, 'js/vista.js': W.Vista,
     'js/genealogia-leituras.js': W.GenLeituras, 'js/genealogia-painel.js': W.GenPainel })) return;
-  var A = W.GenArvore;
+  var G = W.GenArvore;
   var P = GEN.P, AM0 = GEN.AM0;
 
   var esc = Kit.esc;
@@ -56,7 +56,7 @@
   function lineName(l) { return l === 'mt' ? 'Mateus' : 'Lucas'; }
 
   // Relations of a record for a given line (or none): parents, children, generation numbers.
-  var M = A.model(GEN);
+  var M = G.model(GEN);
   function rel(id, line) {
     var p = P[id];
     if (!p.kid) {
@@ -140,9 +140,9 @@
     });
   }
 
-  /* ---------- state ---------- */
-  var state = A.initialState(M, readKids());
-  var sizes = {}, ROW = A.consts.ROW0, L = null, measured = false;
+  /* ---------- state (S: the open branches, the other children shown) ---------- */
+  var S = G.initialState(M, readKids());
+  var sizes = {}, ROW = G.consts.ROW0, L = null, measured = false;
   var openId = null, openLine = null, hits = [];
   var placed = {};
   var ordered = M.order.concat(M.branch);
@@ -159,7 +159,7 @@
       sizes[k] = { w: el.offsetWidth, h: el.offsetHeight };
     });
     Object.keys(panelEls).forEach(function (k) { sizes['pn:' + k] = { w: panelEls[k].offsetWidth, h: panelEls[k].offsetHeight }; });
-    ROW = A.rowHeight(M, sizes);
+    ROW = G.rowHeight(M, sizes);
     measured = true;
   }
 
@@ -237,7 +237,7 @@
     if (el.getAttribute(k) !== v) el.setAttribute(k, v);
   }
   function drawEdges() {
-    var E = A.edges(M, L, sizes, state);
+    var E = G.edges(M, L, sizes, S);
     var want = [];
     L.eras.forEach(function (e) {
       if (e.band) want.push(['band:' + e.id, 'rect', { 'class': 'band', x: 0, y: e.top, width: L.W, height: e.bottom - e.top, style: 'fill:var(--k-' + e.c + ')' }]);
@@ -278,13 +278,13 @@
   }
   function toggleStale(id) {
     var t = toggleEl[id];
-    return !!t && ((!P[id].kid && t.hidden !== !state.showKids) || t._open !== A.isOpen(M, state, id));
+    return !!t && ((!P[id].kid && t.hidden !== !S.showKids) || t._open !== G.isOpen(M, S, id));
   }
   function updateToggle(id) {
     var t = toggleEl[id];
     if (!t) return;
-    if (!P[id].kid && t.hidden !== !state.showKids) t.hidden = !state.showKids;
-    var open = A.isOpen(M, state, id);
+    if (!P[id].kid && t.hidden !== !S.showKids) t.hidden = !S.showKids;
+    var open = G.isOpen(M, S, id);
     if (t._open === open) return;
     t._open = open;
     // The face ("−", "+53") is drawn for the eye; the name, in a hidden text of its own, says
@@ -316,7 +316,7 @@
       return { key: pn.key, side: pn.side, row: pn.row, below: pn.below, w: s.w, h: s.h };
     });
     var first = !L;
-    L = A.layout(M, { sizes: sizes, ROW: ROW, state: state, panels: panels });
+    L = G.layout(M, { sizes: sizes, ROW: ROW, state: S, panels: panels });
     applyNodes(first);
     L.eras.forEach(function (e) {
       var el = nodeEl['era:' + e.id], s = sizes['era:' + e.id];
@@ -348,9 +348,9 @@
     return c;
   }
   vista = W.Vista.create({
-    el: cv, world: world, kMin: A.consts.K_MIN, kMax: A.consts.K_MAX, clamp: 120, animMs: ANIM,
+    el: cv, world: world, kMin: G.consts.K_MIN, kMax: G.consts.K_MAX, clamp: 120, animMs: ANIM,
     extent: function () { return L ? { a: 0, b: 0, c: L.W, d: L.H } : null; },
-    fitView: function (ext, w, h) { return A.fitView(L, w, h); },
+    fitView: function (ext, w, h) { return G.fitView(L, w, h); },
     wheel: { line: 16, ctrl: 0.0025 },
     tap: 5, swallowClick: true, pinchPan: true, grabClass: 'dragging', arrows: 80,
     ignore: function (e) { return !!(e.target.closest && e.target.closest('.cbar, .goto, input, textarea, select')); },
@@ -384,21 +384,21 @@
   function fly(key, animated) {
     if (!L) return Promise.resolve(false);
     var c = sizeNow();
-    if (key === 'tree') return go(A.topView(L, c.w, c.h), animated);
+    if (key === 'tree') return go(G.topView(L, c.w, c.h), animated);
     if (!L.panels[key]) return Promise.resolve(false);
     c = roomNow();
-    return go(A.panelView(L, key, c.w, c.h), animated);
+    return go(G.panelView(L, key, c.w, c.h), animated);
   }
   function center(id, k, animated) {
     if (!L || !L.abs[id]) return Promise.resolve(false);
     if (nodeStale(id)) applyNode(id);   // the record a flight goes to stands in place at once
     var c = sizeNow();
-    return go(A.centerView(L, id, k == null ? vista.get().k : k, c.w, c.h), animated);
+    return go(G.centerView(L, id, k == null ? vista.get().k : k, c.w, c.h), animated);
   }
   function ensure(id) {
     if (!L || !L.abs[id]) return;
     var c = sizeNow(), v = vista.get();
-    if (A.needsEnsure(L, id, v, c.w, c.h)) center(id, Math.max(v.k, 0.8));
+    if (G.needsEnsure(L, id, v, c.w, c.h)) center(id, Math.max(v.k, 0.8));
   }
   function fit() { return vista.fit(); }
   // "Ir para" and the panels' links: the flight, then the focus on where it lands (the panel's
@@ -419,22 +419,22 @@
     vista.set(c.w / 2 - p.x * v.k, c.h / 2 - p.y * v.k, v.k);
   }
   function reveal(id) {
-    var was = state.showKids, changed = A.reveal(M, state, id);
-    if (!was && state.showKids) setKids(true);
+    var was = S.showKids, changed = G.reveal(M, S, id);
+    if (!was && S.showKids) setKids(true);
     return changed;
   }
   function setKids(on) {
-    state.showKids = !!on;
+    S.showKids = !!on;
     $('kidsSw').checked = !!on;
     writeKids(!!on);
   }
   function allBranches(open) {
-    var before = state.showKids;
-    A.allBranches(M, state, open);
-    if (state.showKids !== before) setKids(state.showKids);
+    var before = S.showKids;
+    G.allBranches(M, S, open);
+    if (S.showKids !== before) setKids(S.showKids);
     if (open) { layout(); fit(); } else keepCenter(function () { layout(); });
   }
-  $('kidsSw').checked = state.showKids;
+  $('kidsSw').checked = S.showKids;
   $('kidsSw').addEventListener('change', function () {
     setKids(this.checked);
     layout(openId && L && L.abs[openId] ? openId : 'adao');
@@ -459,7 +459,7 @@
     var tg = e.target.closest('.tg');
     if (tg) {
       var id = tg.getAttribute('data-tg');
-      A.toggle(M, state, id);
+      G.toggle(M, S, id);
       layout(id);
       return;
     }
@@ -658,7 +658,7 @@
   W.GenPagina = {
     mostrar: show,
     modelo: M,
-    arvore: function () { return { L: L, sizes: sizes, state: state, edges: A.edges(M, L, sizes, state) }; },
+    arvore: function () { return { L: L, sizes: sizes, state: S, edges: G.edges(M, L, sizes, S) }; },
     textos: function (id) { var p = P[id]; return { anos: years(p), vida: span(p), geracao: genText(rel(id)) }; },
   };
   if (W.Guia && typeof W.Guia.montar === 'function') {

@@ -39,7 +39,7 @@
   I.reinos.forEach(function (r) { reinoPorId[r.id] = r; });
 
   var mqMovimento = window.matchMedia('(prefers-reduced-motion: reduce)');
-  var state = { aberto: null };
+  var S = { aberto: null };
 
   // Row numbers: the position in the list, minus one once an extra row has passed; none on extra rows.
   function numeros(reinos) {
@@ -183,18 +183,18 @@
 
   function alternar(id, opt) {
     opt = opt || {};
-    var abrir = opt.abrir ? true : state.aberto !== id;
+    var abrir = opt.abrir ? true : S.aberto !== id;
     if (!reinoPorId[id]) return;
-    state.aberto = abrir ? id : null;
+    S.aberto = abrir ? id : null;
     Array.prototype.forEach.call($('ipRows').children, function (li) {
-      var on = li.id === state.aberto;
+      var on = li.id === S.aberto;
       li.classList.toggle('is-open', on);
       li.querySelector('.ip-rh').setAttribute('aria-expanded', String(on));
       li.querySelector('.ip-rb').hidden = !on;
     });
-    mark(state.aberto ? reinoPorId[state.aberto].parte : null, 'sel');
-    setHash(state.aberto);
-    if (state.aberto && opt.rolar) rolar($(state.aberto), opt.rolar === 'perto', opt.agora);
+    mark(S.aberto ? reinoPorId[S.aberto].parte : null, 'sel');
+    setHash(S.aberto);
+    if (S.aberto && opt.rolar) rolar($(S.aberto), opt.rolar === 'perto', opt.agora);
   }
 
   // ---- Equation and cards ----
