@@ -86,7 +86,7 @@
 
   // ——— the dialog ———
   var dlg = null;
-  var st = { cited: null, cur: null, volta: null, pedido: 0, prev: null, next: null };
+  var S = { cited: null, cur: null, volta: null, pedido: 0, prev: null, next: null };
 
   function dialogo() {
     if (dlg) return dlg;
@@ -113,8 +113,8 @@
     D.body.appendChild(dlg);
     dlg.querySelector('.lt-fecha').addEventListener('click', fechar);
     dlg.querySelector('.lt-imp').addEventListener('click', function () { W.print(); });
-    dlg.querySelector('.lt-ant').addEventListener('click', function () { if (st.prev) ir(st.prev); });
-    dlg.querySelector('.lt-prox').addEventListener('click', function () { if (st.next) ir(st.next); });
+    dlg.querySelector('.lt-ant').addEventListener('click', function () { if (S.prev) ir(S.prev); });
+    dlg.querySelector('.lt-prox').addEventListener('click', function () { if (S.next) ir(S.next); });
     // Escape (the dialog's cancel) closes like the close button, with the address and focus.
     dlg.addEventListener('cancel', function (e) { e.preventDefault(); fechar(); });
     dlg.addEventListener('close', fechado);
@@ -142,7 +142,7 @@
 
   function mensagem(txt) {
     var d = dialogo();
-    st.prev = st.next = null;
+    S.prev = S.next = null;
     rotulo(d.querySelector('.lt-ant'), null, {}, '', '', 'Capítulo anterior');
     rotulo(d.querySelector('.lt-prox'), null, {}, '', ' →', 'Próximo capítulo');
     d.querySelector('.lt-txt').innerHTML = '<p class="lt-msg" role="alert">' + esc(txt) + '</p>';
@@ -181,11 +181,11 @@
     var a = d0('.lt-ant'), p = d0('.lt-prox');
     a.disabled = p.disabled = true;
     return Promise.all([B.neighbour(ch.code, ch.c, -1), B.neighbour(ch.code, ch.c, 1), B.books()]).then(function (r) {
-      if (pedido !== st.pedido) return;
+      if (pedido !== S.pedido) return;
       var nome = {};
       r[2].forEach(function (b) { nome[b.code] = b.name; });
-      st.prev = r[0];
-      st.next = r[1];
+      S.prev = r[0];
+      S.next = r[1];
       rotulo(a, r[0], nome, '← ', '', 'Capítulo anterior');
       rotulo(p, r[1], nome, '', ' →', 'Próximo capítulo');
       // Marks the chapter as drawn in full (its neighbours named), for whoever waits on it.
@@ -201,19 +201,19 @@
 
   // Shows a chapter; the cited verses are marked while the reader is on their chapter.
   function ir(to) {
-    var pedido = ++st.pedido;
+    var pedido = ++S.pedido;
     dialogo().removeAttribute('data-pronto');
-    st.cur = { code: to.code, c: to.c };
-    var cited = st.cited && st.cited.code === to.code && st.cited.c === to.c ? st.cited : null;
+    S.cur = { code: to.code, c: to.c };
+    var cited = S.cited && S.cited.code === to.code && S.cited.c === to.c ? S.cited : null;
     endereco(cited ? cited.text : to.code + '.' + to.c);
     return biblia().then(function (B) {
       return B.chapter(to.code, to.c).then(function (ch) {
-        if (pedido !== st.pedido) return;
+        if (pedido !== S.pedido) return;
         desenhar(ch, cited ? cited.vs : []);
         return vizinhos(B, ch, pedido);
       });
     }).catch(function (e) {
-      if (pedido !== st.pedido) return;
+      if (pedido !== S.pedido) return;
       var falta = /desconhecido|inexistente/.test(String(e && e.message));
       mensagem(falta ? 'Esta passagem não existe na Bíblia.' : 'Não foi possível carregar o texto bíblico. Tente de novo.');
     });
@@ -225,19 +225,19 @@
     return estilo().then(function () {
       var d = dialogo();
       if (!d.open) {
-        st.volta = opts.volta || D.activeElement;
+        S.volta = opts.volta || D.activeElement;
         d.querySelector('.lt-txt').innerHTML = '<p class="lt-msg">Carregando…</p>';
         if (typeof d.showModal === 'function') d.showModal(); else d.setAttribute('open', '');
         D.documentElement.classList.add('lt-aberto');
         d.querySelector('.lt-fecha').focus();
       }
       if (!p) {
-        st.pedido++;
+        S.pedido++;
         endereco(null);
         mensagem('Esta passagem não existe na Bíblia.');
         return;
       }
-      st.cited = p;
+      S.cited = p;
       return ir(p);
     });
   }
@@ -246,12 +246,12 @@
     if (dlg && dlg.open) dlg.close();
   }
   function fechado() {
-    st.pedido++;
-    st.cited = st.cur = null;
+    S.pedido++;
+    S.cited = S.cur = null;
     D.documentElement.classList.remove('lt-aberto');
     endereco(null);
-    var v = st.volta;
-    st.volta = null;
+    var v = S.volta;
+    S.volta = null;
     if (v && v.isConnected && typeof v.focus === 'function') v.focus();
   }
 
