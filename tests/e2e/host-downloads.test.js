@@ -14,7 +14,6 @@ const { launchHost, stopHost, removeDir, UPDATE_TEST_BIN } = require('./lib/host
 const { installRecordingHandler } = require('./lib/bridge-handler');
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 
 // Every file under `dir`, relative, skipping the host's own profile and caches.
 function filesUnder(dir, skip) {
@@ -128,8 +127,12 @@ test('downloads in the real host', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 't
       const a = document.createElement('a'); a.href = arguments[0]; a.download = 'fora.bin'; a.id = 'baixar';
       a.textContent = 'baixar'; a.style.cssText = 'position:fixed;left:10px;top:200px;z-index:9999;font-size:30px;background:#fff';
       document.body.appendChild(a); setTimeout(() => a.click(), 0);`, outside + '/arquivo.bin');
-    const el = await s.cmd('POST', '/element', { using: 'css selector', value: '#baixar' });
-    await s.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
+    // The reader's press is the X pointer's (WebDriver's actions): the driver's element click
+    // waits for the navigation it starts, which the host turns away.
+    const at = await s.exec(`const r = document.getElementById('baixar').getBoundingClientRect();
+      return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)];`);
+    await s.cmd('POST', '/actions', { actions: [{ type: 'pointer', id: 'm', parameters: { pointerType: 'mouse' }, actions: [
+      { type: 'pointerMove', duration: 0, origin: 'viewport', x: at[0], y: at[1] }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }] });
     await sleep(2000);
     assert.deepStrictEqual(dialogs().length, 3);
     assert.deepStrictEqual(hits, []);
