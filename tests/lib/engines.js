@@ -301,8 +301,21 @@ class HostPage {
   // document, and reports "not interactable" for a control still laid out or under a scroller).
   // Never actionable: the driver's own click reports why.
   async click(css) {
-    await this.waitFor(actionable, css).catch(() => {});
-    await this.raw.cmd('POST', `/element/${await this._el(css)}/click`, {});
+    const ready = await this.waitFor(actionable, css).then(() => true, () => false);
+    try {
+      await this.raw.cmd('POST', `/element/${await this._el(css)}/click`, {});
+    } catch (e) {
+      // The driver's own scroll into view can move a control held in a scrolling panel out of its
+      // reach ("not interactable") although a pointer reaches it: then the reader's way, a press
+      // of the pointer at its centre.
+      if (!ready || !/not interactable/.test(e.message)) throw e;
+      await this.waitFor(actionable, css);
+      const at = await this.eval((s) => {
+        const r = document.querySelector(s).getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+      }, css);
+      await this.mouse.click(at.x, at.y);
+    }
   }
   async focus(css) {
     await this.eval((s) => { document.querySelector(s).focus(); }, css);
