@@ -187,7 +187,7 @@ for (const [width, height] of [[1280, 820], [380, 760]]) {
         document.body.prepend(s);
         s.focus({ preventScroll: true });
       });
-      const todo = (OPENS[file] || []).slice(), opened = [];
+      const todo = (OPENS[file] || []).slice(), opened = [], names = [];
       let stops = 0, round = false, gone = 0;
       while (stops < STOPS && !round && gone < 3) {
         await p.press('Tab');
@@ -195,6 +195,7 @@ for (const [width, height] of [[1280, 820], [380, 760]]) {
         if (!at) { gone++; continue; }
         gone = 0;
         bad.push(...at.faults);
+        names.push(at.name);
         if (at.again) { round = true; break; }
         stops++;
         if (at.opener >= 0) {
@@ -211,7 +212,7 @@ for (const [width, height] of [[1280, 820], [380, 760]]) {
       assert.ok(stops >= 5, `${file}: ${stops} stops`);
       const missed = await p.eval((l) => l.filter((s) => [...document.querySelectorAll(s)].some((e) => e.getClientRects().length)), todo.map((o) => o[0]));
       assert.deepStrictEqual(missed, [], `${file}: openers the walk reaches within ${STOPS} stops (opened ${opened}; ${stops} stops, ` +
-        `${round ? 'came round' : gone ? 'the focus left the page' : 'cap reached'})`);
+        `${round ? 'came round' : gone ? 'the focus left the page' : 'cap reached'}: ${names.join(' › ')})`);
       assert.deepStrictEqual(bad, [], `${file} at ${width} px`);
       assert.deepStrictEqual(await p.errors(), []);
     }, { page: { viewport: { width, height }, reducedMotion: true } });

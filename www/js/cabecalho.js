@@ -45,6 +45,10 @@
      Kit.THEME_KEY                  the stored theme's key, 'fx.theme' (its value: JSON "dark"/"light")
      Kit.theme()                    the theme shown now: 'dark' or 'light'
      Kit.onTheme(fn)                fn(theme) after each switch (the header's `fx-tema` event)
+     Kit.focusBack(el, from)        gives the focus back to el (what opened a dialog) unless the
+                                    reader has already put it elsewhere outside `from`: a dialog's
+                                    close event comes a task after the closing, and a Tab pressed
+                                    in between must not be undone
      Kit.need({ 'js/x.js': value }) true when every value is there; otherwise says which scripts
                                     are missing, in the console and on the page, and gives false
                                     (a page script then stops: `if (!Kit.need({…})) return;`)
@@ -133,9 +137,16 @@
     return false;
   }
 
+  function focusBack(el, from) {
+    if (!el || typeof document === 'undefined' || !document.contains(el)) return;
+    var a = document.activeElement;
+    if (a && a !== document.body && a !== el && !(from && from.contains(a))) return;
+    try { el.focus({ preventScroll: true }); } catch (e) { el.focus(); }
+  }
+
   window.Kit = {
     esc: esc, fold: fold, read: read, write: write, svg: svg, icon: icon, paintIcons: paintIcons,
-    THEME_KEY: THEME_KEY, theme: themeNow, onTheme: onTheme, need: need
+    THEME_KEY: THEME_KEY, theme: themeNow, onTheme: onTheme, need: need, focusBack: focusBack
   };
   if (typeof document === 'undefined' || !document.documentElement) return;
 

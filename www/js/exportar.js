@@ -381,7 +381,7 @@
       origem = null;
       geracao++;
       pronto = { svg: null, png: null };
-      if (o && D.contains(o)) o.focus({ preventScroll: true });
+      Kit.focusBack(o, dlg);
     });
   }
 

@@ -48,7 +48,7 @@
       D.documentElement.classList.remove('lst-on');
       var o = origem;
       origem = null;
-      if (o && D.contains(o)) o.focus({ preventScroll: true });
+      Kit.focusBack(o, dlg);
     });
   }
 
