@@ -120,7 +120,7 @@ E.test('diagram export: the dialog saves the SVG and a PNG at twice the density,
   await p.waitFor(() => !document.querySelector('dialog.exp [data-fmt="png"]').disabled, undefined, 60000);
   const png = await p.download(() => p.click('dialog.exp [data-fmt="png"]'));
   assert.strictEqual(png.name, 'alvorim-2300.png');
-  const k = await p.eval(() => Exportar.densidade());
+  const k = await p.eval(() => Exportar.density());
   assert.ok(k >= 2, 'pelo menos o dobro da densidade');
   const size = pngSize(png.path);
   assert.deepStrictEqual([size.w, size.h], [Math.round(s.w * k), Math.round(s.h * k)]);
@@ -137,8 +137,8 @@ E.test('genealogy export: the tree as laid out, every placed name, the line to J
   assert.strictEqual(svg.name, 'alvorim-genealogia.svg');
   const s = await parseSvg(p, fs.readFileSync(svg.path, 'utf8'));
   assert.ok(!s.error);
-  const names = await p.eval(() => Object.keys(GenPagina.arvore().L.abs).map((id) => GEN.P[id].n));
-  const line = await p.eval(() => GenPagina.modelo.order.map((id) => GEN.P[id].n));
+  const names = await p.eval(() => Object.keys(GenPagina.tree().L.abs).map((id) => GEN.P[id].n));
+  const line = await p.eval(() => GenPagina.model.order.map((id) => GEN.P[id].n));
   assert.ok(line.length > 90 && names.length > line.length, 'a linha e os galhos abertos');
   for (const n of names) assert.ok(s.texts.includes(n), `"${n}" na imagem`);
   assert.ok(s.texts.includes('Alvorim · Genealogia de Adão a Jesus'));
@@ -146,7 +146,7 @@ E.test('genealogy export: the tree as laid out, every placed name, the line to J
 
   const png = await save(p, 'png');
   assert.strictEqual(png.name, 'alvorim-genealogia.png');
-  const size = pngSize(png.path), [k, max] = await p.eval(() => [Exportar.densidade(), Exportar.AREA_MAX]);
+  const size = pngSize(png.path), [k, max] = await p.eval(() => [Exportar.density(), Exportar.MAX_AREA]);
   // The whole tree at twice the density passes the largest canvas drawn: the PNG is then as large
   // as that canvas allows, in the SVG's proportion (the SVG keeps every detail at any size).
   assert.ok(s.w * s.h * k * k > max, 'uma árvore maior que o maior canvas');
@@ -176,7 +176,7 @@ E.test('prophecy export: the whole bridge, every chapter and theme; the PNG at t
   assert.strictEqual((text.match(/<path d="M0 /g) || []).length, want.lines);
 
   const png = await save(p, 'png');
-  const size = pngSize(png.path), k = await p.eval(() => Exportar.densidade());
+  const size = pngSize(png.path), k = await p.eval(() => Exportar.density());
   assert.deepStrictEqual([size.w, size.h], [Math.round(s.w * k), Math.round(s.h * k)]);
   assert.deepStrictEqual(await p.errors(), []);
 }, { page: { downloads: true } });
@@ -230,11 +230,11 @@ E.test('printed on A4 landscape, titles stay at 8 pt or more and dates and refer
     await openPage(p, page);
     if (before) {
       await p.click(before);
-      await p.waitFor(() => Object.keys(GenPagina.arvore().L.abs).length === 543);
+      await p.waitFor(() => Object.keys(GenPagina.tree().L.abs).length === 543);
     }
     const want = await p.eval((g) => (g ? {
-      titles: Object.keys(GenPagina.arvore().L.abs).map((id) => GEN.P[id].n),
-      dates: GenPagina.modelo.order.map((id) => GenPagina.textos(id).anos).filter(Boolean),
+      titles: Object.keys(GenPagina.tree().L.abs).map((id) => GEN.P[id].n),
+      dates: GenPagina.model.order.map((id) => GenPagina.texts(id).years).filter(Boolean),
     } : { titles: DANAP.DN.concat(DANAP.AP).map((r) => r[1]), dates: DANAP.DN.map((r) => 'Dn ' + r[0]).concat(DANAP.AP.map((r) => 'Ap ' + r[0])) }),
     page === 'genealogia.html');
     const svg = await save(p, 'svg');

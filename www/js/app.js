@@ -740,7 +740,7 @@
   }
   function registerPresentation() {
     if (!W.Apresentacao) return;
-    W.Apresentacao.registrar({
+    W.Apresentacao.register({
       passos: function () { return S.flow ? presentationSteps() : null; },
       pode: function () {
         return !!S.flow && !touring() && !D.body.classList.contains('home-on') && !shown('pal') && !shown('about') && !modal();

@@ -1,6 +1,6 @@
 /* Presentation mode of the canvas pages: the page's reading order shown one step at a time, full
    screen, for teaching with a projector and a clicker. A page registers what it shows:
-     Apresentacao.registrar({
+     Apresentacao.register({
        passos: function (modo) { return { titulo, itens: [{ end, t, data, sub, res, refs, cor }], atual, modo } },
        pode: function () { return true }        // optional: may the key P open it now
      });
@@ -318,11 +318,11 @@
   }
 
   W.Apresentacao = {
-    registrar: registrar,
-    entrar: function () { return entrar(); },
-    sair: sair,
-    get ativa() { return S.on; },
-    get passo() { return S.on ? S.i : -1; },
-    MARCA: MARCA,
+    register: registrar,
+    enter: function () { return entrar(); },
+    leave: sair,
+    get active() { return S.on; },
+    get step() { return S.on ? S.i : -1; },
+    MARK: MARCA,
   };
 })();

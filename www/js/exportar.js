@@ -434,5 +434,5 @@
     preparar();
   }
 
-  W.Exportar = { AREA_MAX: AREA_MAX, PISO: PISO, A4: A4, icone: icone, svg: svg, completa: completa, png: png, salvar: salvar, linhas: linhas, abrir: abrir, densidade: densidade };
+  W.Exportar = { MAX_AREA: AREA_MAX, FLOOR: PISO, A4: A4, icon: icone, svg: svg, whole: completa, png: png, save: salvar, lines: linhas, open: abrir, density: densidade };
 })();

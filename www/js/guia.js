@@ -469,5 +469,5 @@
     }) : null;
   }
 
-  W.Guia = { montar: montar, tour: tour };
+  W.Guia = { mount: montar, tour: tour };
 })();

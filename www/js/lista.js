@@ -76,5 +76,5 @@
 
   function fechar() { if (dlg && dlg.open) dlg.close(); }
 
-  W.Lista = { abrir: abrir, icone: icone, fechar: fechar, versos: versos, aberta: function () { return !!(dlg && dlg.open); } };
+  W.Lista = { open: abrir, icon: icone, close: fechar, verses: versos, isOpen: function () { return !!(dlg && dlg.open); } };
 })();
