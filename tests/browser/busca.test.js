@@ -135,7 +135,7 @@ const FIXTURE = framePage({
     'window.ligado = Busca.bind(document.getElementById("q"), function (q, nota) {' +
     '  calls.push(q); var items = [{ g: "Teste", t: "Resposta " + q, href: "#" + q }];' +
     '  return new Promise(function (r) { setTimeout(function () { answered.push(q); r(Busca.filter(q, items)); }, delays[q] || 0); });' +
-    '}, { vazio: "Nada aqui.", max: 3 });</script>',
+    '}, { empty: "Nada aqui.", max: 3 });</script>',
 });
 
 // Until every query asked so far has had its answer (the page handles it in the same task).
@@ -243,7 +243,7 @@ test('the genealogy source with an action instead of the address; Enter with no 
     tools: '<div class="gsearch"><input id="q" type="search" aria-label="Buscar"></div>',
     body: '<script src="/js/genealogia-data.js"></script><script src="/js/busca.js"></script><script>window.opened = [];' +
       'Busca.bind(document.getElementById("q"), function (q) { return Busca.filter(q, Busca.sources.genealogia().map(function (it) {' +
-      ' return Object.assign({}, it, { ir: function () { opened.push(it.id); } }); })); }, { vazio: "Nenhum nome encontrado." });</script>',
+      ' return Object.assign({}, it, { ir: function () { opened.push(it.id); } }); })); }, { empty: "Nenhum nome encontrado." });</script>',
   }));
   const page = await site.page({}, context);
   await page.goto(site.url + 'fixture-ir.html');

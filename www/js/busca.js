@@ -5,7 +5,7 @@
      Busca.norm(text)              folded text: NFD, combining marks dropped, lower case
      Busca.note(q, title, rest)    3 title starts with q, 2 title contains q, 1 rest contains q, else 0
      Busca.filter(q, items)       scored, ordered, grouped and limited list of search items
-     Busca.bind(input, source, { vazio, max })   binds a field inside a .gsearch box
+     Busca.bind(input, source, { empty, max })   binds a field inside a .gsearch box
      Busca.load(path)          loads a script once; the same promise for every call
      Busca.sources                  { diagrama, genealogia, profecias(local), imperios, santuario }
      Busca.gather(sources, antes)  one source over several (each may be asynchronous): runs
@@ -303,7 +303,7 @@
   function ligar(input, source, opts) {
     if (!input || typeof source !== 'function') return null;
     opts = opts || {};
-    var vazio = opts.vazio == null ? 'Nada encontrado.' : String(opts.vazio);
+    var vazio = opts.empty == null ? 'Nada encontrado.' : String(opts.empty);
     var max = opts.max > 0 ? Math.floor(opts.max) : 24;
     var box = (input.closest && input.closest('.gsearch')) || input.parentNode;
     if (!input.id) input.id = 'busca' + (fields.length + 1);

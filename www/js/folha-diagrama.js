@@ -122,15 +122,15 @@
     bl.addEventListener('click', function () {
       if (!FX.flow) return;
       if (FX.ndv != null) FX.closeNDV();
-      L.open({ titulo: FX.flow.t + ': os nós em ordem', html: corpo, escolher: function (id) { FX.openNDV(id); } });
+      L.open({ title: FX.flow.t + ': os nós em ordem', html: corpo, choose: function (id) { FX.openNDV(id); } });
     });
   }
   if (be) {
     be.innerHTML = E.icon();
     be.addEventListener('click', function () {
       if (!FX.flow) return;
-      E.open({ nome: nomeArquivo(), cena: cena,
-        descricao: 'O fluxo “' + FX.flow.t + '” inteiro, com títulos, datas e referências, para imprimir em A4 deitado.' });
+      E.open({ name: nomeArquivo(), scene: cena,
+        description: 'O fluxo “' + FX.flow.t + '” inteiro, com títulos, datas e referências, para imprimir em A4 deitado.' });
     });
   }
   FX.folha = { cena: cena, corpo: corpo };

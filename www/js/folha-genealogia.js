@@ -109,7 +109,7 @@
   if (bl) {
     bl.innerHTML = L.icon();
     bl.addEventListener('click', function () {
-      L.open({ titulo: 'Genealogia de Adão a Jesus, em lista', html: corpo, escolher: function (id) {
+      L.open({ title: 'Genealogia de Adão a Jesus, em lista', html: corpo, choose: function (id) {
         if (!P[id]) return;
         Pg.show(id);
         var x = D.querySelector('#pd [data-close]');
@@ -120,8 +120,8 @@
   if (be) {
     be.innerHTML = E.icon();
     be.addEventListener('click', function () {
-      E.open({ nome: 'alvorim-genealogia', cena: cena,
-        descricao: 'A linha de Adão a Jesus, com os galhos que você deixou abertos, para imprimir ou projetar.' });
+      E.open({ name: 'alvorim-genealogia', scene: cena,
+        description: 'A linha de Adão a Jesus, com os galhos que você deixou abertos, para imprimir ou projetar.' });
     });
   }
 })();

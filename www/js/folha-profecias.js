@@ -85,7 +85,7 @@
   if (bl) {
     bl.innerHTML = L.icon();
     bl.addEventListener('click', function () {
-      L.open({ titulo: 'Daniel e Apocalipse: as ligações por tema', html: corpo, escolher: function (go) {
+      L.open({ title: 'Daniel e Apocalipse: as ligações por tema', html: corpo, choose: function (go) {
         // The page follows its address: replacing it opens the panel without a new history entry;
         // the panel then takes the focus the list had.
         var focar = function () {
@@ -101,8 +101,8 @@
   if (be) {
     be.innerHTML = E.icon();
     be.addEventListener('click', function () {
-      E.open({ nome: 'alvorim-daniel-apocalipse', cena: cena,
-        descricao: 'A ponte inteira entre os capítulos de Daniel e do Apocalipse, com as ligações nas cores dos temas, para imprimir em A4 deitado.' });
+      E.open({ name: 'alvorim-daniel-apocalipse', scene: cena,
+        description: 'A ponte inteira entre os capítulos de Daniel e do Apocalipse, com as ligações nas cores dos temas, para imprimir em A4 deitado.' });
     });
   }
 })();

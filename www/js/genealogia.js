@@ -563,7 +563,7 @@
         return o;
       });
       return W.Busca.filter(query, items);
-    }, { vazio: 'Nenhum nome encontrado.' });
+    }, { empty: 'Nenhum nome encontrado.' });
   }
   // Capture phase on the field: the widget's own Escape (closing its list) runs after this,
   // so the list's state is still the one the reader saw.
@@ -664,7 +664,7 @@
   if (W.Guia && typeof W.Guia.mount === 'function') {
     W.Guia.mount('genealogia', {
       tour: TOUR,
-      ir: function (dest) {
+      go: function (dest) {
         if (dest && dest.indexOf('p:') === 0) { show(dest.slice(2)); return; }
         if (dest && dest !== 'app') fly(dest);
         try { cv.focus({ preventScroll: true }); } catch (e) { cv.focus(); }

@@ -35,5 +35,5 @@
   var F = B.sources;
   handle = B.bind(input, B.gather([
     F.diagrama, F.genealogia, function () { return F.profecias(false); }, F.imperios, F.santuario, biblia
-  ], dados), { vazio: 'Nada encontrado no site.' });
+  ], dados), { empty: 'Nada encontrado no site.' });
 })();

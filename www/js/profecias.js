@@ -615,8 +615,8 @@
   if (W.Guia && typeof W.Guia.mount === 'function') {
     W.Guia.mount('profecias', {
       tour: TOUR,
-      temas: DANAP.TEMAS,
-      ir: function (go) {
+      themes: DANAP.TEMAS,
+      go: function (go) {
         if (go === 'intro') home(true);
         else if (go && go !== 'app') fly(go);
         try { el.cv.focus({ preventScroll: true }); } catch (e) { el.cv.focus(); }
