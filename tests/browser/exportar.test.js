@@ -83,7 +83,7 @@ test('printed from the browser, a picture of many sheets puts one sheet on each 
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-folhas-'));
   try {
     const page = await open('light');
-    const flow = await page.evaluate(() => Exportar.whole(FX.folha.cena(), 'impressao').then((f) => f.svg));
+    const flow = await page.evaluate(() => Exportar.whole(FX.sheet.scene(), 'impressao').then((f) => f.svg));
     await page.context().addInitScript(() => { localStorage.setItem('fx.guia.genealogia', '1'); });
     await page.goto(site.url + 'genealogia.html');
     await page.waitForFunction(() => window.Exportar && document.querySelector('#expBtn svg'));

@@ -13,7 +13,7 @@ const E = useEngines();
 async function open(p, hash) {
   await p.setStorage({ 'fx.seen': 'true', 'fx.visited': 'true' });
   await p.goto('diagrama.html' + hash);
-  await p.waitFor(() => window.FX && window.FX.flow && window.FX.folha);
+  await p.waitFor(() => window.FX && window.FX.flow && window.FX.sheet);
 }
 // The genealogy or the prophecy page past its first-visit guide, once its buttons are wired.
 async function openPage(p, page) {
@@ -61,7 +61,7 @@ E.test('diagram export: every flow\'s SVG holds every node title, its references
   for (const id of flows) {
     const got = await p.eval((f) => {
       FX.openFlow(f);
-      return { svg: Exportar.svg(FX.folha.cena(), 'impressao').svg, titles: FX.nodes.map((n) => n.t),
+      return { svg: Exportar.svg(FX.sheet.scene(), 'impressao').svg, titles: FX.nodes.map((n) => n.t),
         dates: FX.nodes.map((n) => n.sub).filter(Boolean), flow: FX.flow.t };
     }, id);
     const s = await parseSvg(p, got.svg);
@@ -78,13 +78,13 @@ E.test('diagram export: every flow\'s SVG holds every node title, its references
 E.test('diagram export: after a run the picture carries the computed years; the page theme colours it', async (p) => {
   await open(p, '#/2300');
   await p.eval(() => FX.execute());
-  const s = await parseSvg(p, await p.eval(() => Exportar.svg(FX.folha.cena(), 'pagina').svg));
+  const s = await parseSvg(p, await p.eval(() => Exportar.svg(FX.sheet.scene(), 'pagina').svg));
   for (const chip of ['457 a.C.', '408 a.C.', '27 d.C.', '31 d.C.', '34 d.C.', '1844 d.C.']) {
     assert.ok(s.texts.includes(chip), `resultado ${chip} na imagem`);
   }
   const bg = await p.eval(() => {
-    const doc = new DOMParser().parseFromString(Exportar.svg(FX.folha.cena(), 'pagina').svg, 'image/svg+xml');
-    const print = new DOMParser().parseFromString(Exportar.svg(FX.folha.cena(), 'impressao').svg, 'image/svg+xml');
+    const doc = new DOMParser().parseFromString(Exportar.svg(FX.sheet.scene(), 'pagina').svg, 'image/svg+xml');
+    const print = new DOMParser().parseFromString(Exportar.svg(FX.sheet.scene(), 'impressao').svg, 'image/svg+xml');
     return [doc.querySelector('rect').getAttribute('fill'), print.querySelector('rect').getAttribute('fill'),
       getComputedStyle(document.documentElement).getPropertyValue('--cv').trim()];
   });
@@ -214,7 +214,7 @@ E.test('printed on A4 landscape, titles stay at 8 pt or more and dates and refer
     const got = await p.eval(([f, r]) => {
       FX.openFlow(f);
       if (r) FX.execute();
-      return { svg: Exportar.svg(FX.folha.cena(), 'impressao').svg, titles: FX.nodes.map((n) => n.t),
+      return { svg: Exportar.svg(FX.sheet.scene(), 'impressao').svg, titles: FX.nodes.map((n) => n.t),
         dates: FX.nodes.map((n) => n.sub).filter(Boolean).concat(r ? ['1844 d.C.'] : []) };
     }, [id, run]);
     check(id + (run ? ' executado' : ''), await printed(p, got.svg), got);

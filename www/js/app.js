@@ -711,7 +711,7 @@
   ro('run', function () { return S.run; });
   ro('sel', function () { return S.sel; });
   ro('ndv', function () { return S.ndv; });
-  FX.vista = view;
+  FX.view = view;
   ro('nodes', function () { return S.list; });
   ro('edges', function () { return S.edges.map(function (e, i) { return { a: e.a, b: e.b, sub: e.sub, g: S.geo[i] }; }); });
 

@@ -133,5 +133,5 @@
         description: 'O fluxo “' + FX.flow.t + '” inteiro, com títulos, datas e referências, para imprimir em A4 deitado.' });
     });
   }
-  FX.folha = { cena: cena, corpo: corpo };
+  FX.sheet = { scene: cena, body: corpo };
 })();
