@@ -618,16 +618,16 @@
     var ids = GEN.LINES[line];
     var itens = ids.map(function (id) {
       var p = P[id];
-      return { end: 'p/' + id, t: p.n, data: years(p), sub: [p.s, genText(rel(id, line))].filter(Boolean).join(' · '),
-        res: span(p), refs: (p.refs || []).slice(0, 1), cor: col(id) };
+      return { address: 'p/' + id, t: p.n, date: years(p), sub: [p.s, genText(rel(id, line))].filter(Boolean).join(' · '),
+        result: span(p), refs: (p.refs || []).slice(0, 1), color: col(id) };
     });
-    return { titulo: 'De Adão a Jesus: a linha de ' + lineName(line), itens: itens, atual: ids.indexOf(openId),
-      modo: line === 'lc' ? { linha: 'lucas' } : null };
+    return { title: 'De Adão a Jesus: a linha de ' + lineName(line), items: itens, current: ids.indexOf(openId),
+      mode: line === 'lc' ? { linha: 'lucas' } : null };
   }
   if (W.Apresentacao) {
     W.Apresentacao.register({
-      passos: presentationSteps,
-      pode: function () { return !D.body.classList.contains('touring') && !D.body.classList.contains('guia-on') && !D.querySelector('dialog[open]'); },
+      steps: presentationSteps,
+      allowed: function () { return !D.body.classList.contains('touring') && !D.body.classList.contains('guia-on') && !D.querySelector('dialog[open]'); },
     });
   }
 

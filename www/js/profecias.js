@@ -579,10 +579,10 @@
       var t = TEMA[l.tema];
       var refs = l.refs || [];
       var first = function (b) { return refs.filter(function (r) { return r.indexOf(b + ' ') === 0; })[0]; };
-      return { end: 'l/' + l.id, t: l.t, data: l.dr + ' ⇄ ' + l.ar, sub: t ? t.t : '', refs: [first('Dn'), first('Ap')], cor: cor(l) };
+      return { address: 'l/' + l.id, t: l.t, date: l.dr + ' ⇄ ' + l.ar, sub: t ? t.t : '', refs: [first('Dn'), first('Ap')], color: cor(l) };
     });
     var at = S.sel && S.sel.l ? ORDER.indexOf(LIG[S.sel.l]) : -1;
-    return { titulo: 'Daniel e Apocalipse', itens: itens, atual: at };
+    return { title: 'Daniel e Apocalipse', items: itens, current: at };
   }
 
   /* ---------- start-up ---------- */
@@ -606,8 +606,8 @@
   }
   if (W.Apresentacao) {
     W.Apresentacao.register({
-      passos: presentationSteps,
-      pode: function () { return !D.body.classList.contains('touring') && !D.body.classList.contains('guia-on') && !modalOpen(); },
+      steps: presentationSteps,
+      allowed: function () { return !D.body.classList.contains('touring') && !D.body.classList.contains('guia-on') && !modalOpen(); },
     });
   }
   // Without the guide its buttons go too; the rest of the page is unchanged.
