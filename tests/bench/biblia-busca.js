@@ -27,7 +27,7 @@ const ENGINES = (process.env.ALV_ENGINES || 'chromium,webkit').split(',');
 
 // Runs in the page: times the index's loading, loads every part, then times each keystroke.
 async function inPage(arg) {
-  await window.Leitor.buscar('x');               // one letter: loads the reader and js/biblia.js only
+  await window.Leitor.search('x');               // one letter: loads the reader and js/biblia.js only
   const B = window.Biblia;
   let t = performance.now();
   await B.index();

@@ -33,9 +33,9 @@ const WORDS = ['abraao', 'santuario', 'babilonia', 'cordeiro', 'daniel 7', '1844
 // Written as a string so that the same code runs through Playwright and through WebDriver.
 const PAGE_BENCH = `async function (words, reps) {
   const B = window.Busca, input = document.getElementById('q'), res = () => document.getElementById('qRes');
-  await Promise.all(['js/base.js', 'js/imperios-data.js', 'js/santuario-data.js'].map((s) => B.carregar(s)));
-  await B.carregar('js/flows.js');
-  const F = B.fontes;
+  await Promise.all(['js/base.js', 'js/imperios-data.js', 'js/santuario-data.js'].map((s) => B.load(s)));
+  await B.load('js/flows.js');
+  const F = B.sources;
   const items = [].concat(F.diagrama(), F.genealogia(), F.profecias(false), F.imperios(), F.santuario());
   const texts = items.map((it) => B.norm(it.t) + ' ' + B.norm((it.resto || '') + ' ' + (it.s || '')));
   const strokes = [];
@@ -67,7 +67,7 @@ const PAGE_BENCH = `async function (words, reps) {
     t0 = performance.now();
     for (let r = 0; r < fine; r++) {
       const qq = B.norm(v).trim();
-      found += B.filtrar(qq, [].concat(F.diagrama(), F.genealogia(), F.profecias(false), F.imperios(), F.santuario())).length;
+      found += B.filter(qq, [].concat(F.diagrama(), F.genealogia(), F.profecias(false), F.imperios(), F.santuario())).length;
     }
     work.push((performance.now() - t0) / fine);
     t0 = performance.now();

@@ -8,7 +8,7 @@
 // Chromium (also with the CPU throttled 4x) and in the real host (WebKitGTK through
 // WebKitWebDriver), the host both as it starts and with accelerated compositing off
 // (WEBKIT_DISABLE_COMPOSITING_MODE=1). Target: the host's pan p95 within 1.10x its idle p95. The pan is driven
-// by the page's own view (FX.vista) so that both engines run the same frames; frame times are
+// by the page's own view (FX.view) so that both engines run the same frames; frame times are
 // the intervals between requestAnimationFrame timestamps.
 // Usage: node tests/bench/diagram-card-frames.js [--seconds N] [--engines chromium,host]
 // EXTRA_CSS (env) adds a style sheet to the page, to compare looks.
@@ -26,22 +26,22 @@ const MODES = ['idle', 'bare', 'pan', 'toggle'];
 // Runs in the page: `mode` is idle, bare (the pan alone), pan (the same with a card open) or
 // toggle (the card opened and closed while panning). Resolves the frame intervals in ms.
 function inPage(mode, seconds, done) {
-  var FX = window.FX, v0 = FX.vista.view, t = [], i = 0, end = 0;
+  var FX = window.FX, v0 = FX.view.view, t = [], i = 0, end = 0;
   if (mode === 'pan' || mode === 'toggle') FX.openNDV('imp-grecia');
   // The card's opening ends (the view's flight and the pop animation), then the view goes back to
   // where the run starts from, and the next frames are the ones counted.
   var box = document.querySelector('#ndv .ndv-in'), settle = 0;
   function ready(ts) {
-    var busy = mode === 'pan' && (FX.vista.animating || (box && box.getAnimations && box.getAnimations().length));
+    var busy = mode === 'pan' && (FX.view.animating || (box && box.getAnimations && box.getAnimations().length));
     if (busy && settle++ < 120) { requestAnimationFrame(ready); return; }
-    if (mode === 'pan') FX.vista.set(v0.x, v0.y);
+    if (mode === 'pan') FX.view.set(v0.x, v0.y);
     end = ts + seconds * 1000;
     requestAnimationFrame(frame);
   }
   function frame(ts) {
     t.push(ts);
     if (mode !== 'idle') {
-      FX.vista.set(v0.x + 140 * Math.sin(i / 12), v0.y + 70 * (1 - Math.cos(i / 12)));
+      FX.view.set(v0.x + 140 * Math.sin(i / 12), v0.y + 70 * (1 - Math.cos(i / 12)));
       if (mode === 'toggle' && i % 20 === 10) { if (FX.ndv) FX.closeNDV(); else FX.openNDV('imp-grecia'); }
     }
     i++;
@@ -69,7 +69,7 @@ async function chromium(cpu) {
     const page = await ctx.newPage();
     if (cpu > 1) await (await ctx.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', { rate: cpu });
     await page.goto(server.url + 'diagrama.html#/imperios');
-    await page.waitForFunction(() => window.FX && window.FX.vista);
+    await page.waitForFunction(() => window.FX && window.FX.view);
     await page.evaluate((src) => { window.__f = (0, eval)('(' + src + ')'); }, inPage.toString());
     const out = {};
     for (const m of MODES) {
@@ -90,7 +90,7 @@ async function host(env) {
     await s.exec("localStorage.setItem('fx.seen', 'true'); localStorage.setItem('fx.visited', 'true');");
     await s.setWindowRect({ width: 1280, height: 820 });
     await s.go('alvorim://localhost/diagrama.html#/imperios');
-    await s.waitFor('return !!(window.FX && window.FX.vista)', 30000);
+    await s.waitFor('return !!(window.FX && window.FX.view)', 30000);
     if (process.env.EXTRA_CSS) await s.exec('var st = document.createElement("style"); st.textContent = arguments[0]; document.head.appendChild(st);', process.env.EXTRA_CSS);
     const out = {};
     for (const m of MODES) {

@@ -109,7 +109,7 @@ async function scenarios(p) {
     }
     return { x: r.left + 20, y: r.top + 20 };
   });
-  const view = () => p.eval(() => ({ ...window.FX.vista.view }));
+  const view = () => p.eval(() => ({ ...window.FX.view.view }));
   const v0 = await view();
   await p.mouse.move(start.x, start.y);
   await p.mouse.down();

@@ -40,7 +40,7 @@ for (const theme of ['dark', 'light']) {
     await page.goto(site.url + 'santuario.html');
     await page.evaluate((m) => {
       document.querySelector('main').insertAdjacentHTML('beforeend', fxBar(m) + fxBar());
-      Estudos.salvar(m, { fav: true, nota: 'nota' });
+      Estudos.save(m, { fav: true, nota: 'nota' });
       fxToast('Texto maior');
     }, META);
     await page.clock.runFor(2600);

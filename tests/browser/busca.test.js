@@ -118,8 +118,8 @@ test('welcome page: a data script that fails leaves its service out, quietly', a
   assert.strictEqual(await page.textContent('#qRes .sres-n'), 'Nada encontrado no site.');
   // The loader's promise for the failed script is rejected, and stays the same promise.
   assert.deepStrictEqual(await page.evaluate(() => {
-    const p = Busca.carregar('js/imperios-data.js');
-    return p.then(() => 'carregou', (e) => [e.message, p === Busca.carregar('js/imperios-data.js')]);
+    const p = Busca.load('js/imperios-data.js');
+    return p.then(() => 'carregou', (e) => [e.message, p === Busca.load('js/imperios-data.js')]);
   }), ['não foi possível carregar js/imperios-data.js', true]);
   assert.deepStrictEqual(page.errors, []);
   assert.strictEqual(await page.$('.fx-toast.on'), null, 'no notice');
@@ -132,10 +132,10 @@ const FIXTURE = framePage({
   tools: '<div class="gsearch"><input id="q" type="search" aria-label="Buscar"></div>',
   body: '<script src="/js/busca.js"></script><script>' +
     'window.delays = {}; window.calls = []; window.answered = [];' +
-    'window.ligado = Busca.ligar(document.getElementById("q"), function (q, nota) {' +
+    'window.ligado = Busca.bind(document.getElementById("q"), function (q, nota) {' +
     '  calls.push(q); var items = [{ g: "Teste", t: "Resposta " + q, href: "#" + q }];' +
-    '  return new Promise(function (r) { setTimeout(function () { answered.push(q); r(Busca.filtrar(q, items)); }, delays[q] || 0); });' +
-    '}, { vazio: "Nada aqui.", max: 3 });</script>',
+    '  return new Promise(function (r) { setTimeout(function () { answered.push(q); r(Busca.filter(q, items)); }, delays[q] || 0); });' +
+    '}, { empty: "Nada aqui.", max: 3 });</script>',
 });
 
 // Until every query asked so far has had its answer (the page handles it in the same task).
@@ -179,7 +179,7 @@ test('a list the reader closed stays closed when an answer or a source\'s data c
   await page.focus('#q');
   await page.waitForFunction(() => !document.getElementById('qRes').hidden);
   await page.keyboard.press('Escape');
-  await page.evaluate(() => window.ligado.buscar());
+  await page.evaluate(() => window.ligado.search());
   await allAnswered(page);
   assert.strictEqual(await shown(), false, 'closed with Escape');
   assert.strictEqual(await page.getAttribute('#q', 'aria-expanded'), 'false');
@@ -226,8 +226,8 @@ test('the list: roles, names, ids and the empty text; max rows in all', async ()
   const context = await site.context();
   await serve(context, site.url + 'fixture-marcas.html', framePage({
     tools: '<div class="gsearch"><input id="q" type="search" aria-label="Buscar"></div>',
-    body: '<script src="/js/busca.js"></script><script>Busca.ligar(document.getElementById("q"), function (q) {' +
-      ' return Busca.filtrar(q, [{ g: "<i>G</i>", t: "<img src=x onerror=window.bad=1>", s: "\\" onmouseover=\\"x", href: "javascript:void(window.bad=2)\\"", c: "red;}" }]); });</script>',
+    body: '<script src="/js/busca.js"></script><script>Busca.bind(document.getElementById("q"), function (q) {' +
+      ' return Busca.filter(q, [{ g: "<i>G</i>", t: "<img src=x onerror=window.bad=1>", s: "\\" onmouseover=\\"x", href: "javascript:void(window.bad=2)\\"", c: "red;}" }]); });</script>',
   }));
   const p2 = await site.page({}, context);
   await p2.goto(site.url + 'fixture-marcas.html');
@@ -242,8 +242,8 @@ test('the genealogy source with an action instead of the address; Enter with no 
   await serve(context, site.url + 'fixture-ir.html', framePage({
     tools: '<div class="gsearch"><input id="q" type="search" aria-label="Buscar"></div>',
     body: '<script src="/js/genealogia-data.js"></script><script src="/js/busca.js"></script><script>window.opened = [];' +
-      'Busca.ligar(document.getElementById("q"), function (q) { return Busca.filtrar(q, Busca.fontes.genealogia().map(function (it) {' +
-      ' return Object.assign({}, it, { ir: function () { opened.push(it.id); } }); })); }, { vazio: "Nenhum nome encontrado." });</script>',
+      'Busca.bind(document.getElementById("q"), function (q) { return Busca.filter(q, Busca.sources.genealogia().map(function (it) {' +
+      ' return Object.assign({}, it, { ir: function () { opened.push(it.id); } }); })); }, { empty: "Nenhum nome encontrado." });</script>',
   }));
   const page = await site.page({}, context);
   await page.goto(site.url + 'fixture-ir.html');

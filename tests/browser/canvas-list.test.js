@@ -67,7 +67,7 @@ test('genealogy: choosing a name in a closed branch opens its panel and the bran
   await openList(page);
   await page.click(`#lista .lst-go[data-go="${deep}"]`);
   await page.waitForSelector('dialog.lst', { state: 'hidden' });
-  assert.deepStrictEqual(await page.evaluate((id) => [location.hash, !!GenPagina.arvore().L.abs[id],
+  assert.deepStrictEqual(await page.evaluate((id) => [location.hash, !!GenPagina.tree().L.abs[id],
     document.getElementById('pdName').textContent === GEN.P[id].n], deep), ['#p/' + deep, true, true]);
   assert.deepStrictEqual(page.errors, []);
 });
@@ -76,7 +76,7 @@ test('prophecy: one table per theme, the links in the page\'s order, choosing on
   const page = await openPage('profecias.html');
   await openList(page);
   const got = await page.evaluate(() => ({
-    order: ProGeom.ordem(DANAP).map((l) => l.id),
+    order: ProGeom.order(DANAP).map((l) => l.id),
     rows: Array.from(document.querySelectorAll('#lista tbody tr.lst-it'), (tr) => tr.dataset.id),
     tables: Array.from(document.querySelectorAll('#lista table'), (t) => t.querySelectorAll('tbody tr').length),
     perTheme: DANAP.TEMAS.map((t) => DANAP.LIG.filter((l) => l.tema === t.id).length),

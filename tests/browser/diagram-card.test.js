@@ -13,7 +13,7 @@ const near = (a, b, eps, msg) => assert.ok(Math.abs(a - b) <= eps, `${msg}: ${a}
 // The node's screen centre, its half-size on screen, and the balloon's box and tail.
 function geometry(page, id) {
   return page.evaluate((nid) => {
-    const FX = window.FX, n = FX.nodes.find((x) => x.id === nid), v = FX.vista.view;
+    const FX = window.FX, n = FX.nodes.find((x) => x.id === nid), v = FX.view.view;
     const c = document.getElementById('canvas').getBoundingClientRect();
     const b = document.querySelector('#ndv .ndv-in').getBoundingClientRect();
     const t = document.getElementById('ndvTail').getBoundingClientRect();
@@ -24,13 +24,13 @@ function geometry(page, id) {
   }, id);
 }
 // The card is open and the view has ended its move to it.
-const settle = (page) => page.waitForFunction(() => !document.getElementById('ndv').hidden && !window.FX.vista.animating);
+const settle = (page) => page.waitForFunction(() => !document.getElementById('ndv').hidden && !window.FX.view.animating);
 
 test('opened by a click, Enter or the address; beside the node and attached after a pan, a reorganize and a resize', async () => {
   const page = await openDiagram(site, '#/2300', { reducedMotion: 'reduce' });
   await page.evaluate(() => window.FX.fit(false));
   // Click.
-  const p0 = await page.evaluate(() => { const n = window.FX.nodes.find((x) => x.id === 'p-2300'), v = window.FX.vista.view,
+  const p0 = await page.evaluate(() => { const n = window.FX.nodes.find((x) => x.id === 'p-2300'), v = window.FX.view.view,
     c = document.getElementById('canvas').getBoundingClientRect(); return { x: c.left + v.x + n.cx * v.k, y: c.top + v.y + n.cy * v.k }; });
   await page.mouse.click(p0.x, p0.y);
   await settle(page);
@@ -46,7 +46,7 @@ test('opened by a click, Enter or the address; beside the node and attached afte
   assert.match(await page.textContent('#ndvHead'), /Profecia de tempo · 2300 anos/);
 
   // A pan moves the balloon with its node.
-  await page.evaluate(() => { const v = window.FX.vista.view; window.FX.vista.set(v.x - 120, v.y + 40); });
+  await page.evaluate(() => { const v = window.FX.view.view; window.FX.view.set(v.x - 120, v.y + 40); });
   const g2 = await geometry(page, 'p-2300');
   near(g2.box.left - g.box.left, -120, 1, 'follows the pan sideways');
   near(g2.tail.y, g2.y, 2, 'tail still at the node');
@@ -58,18 +58,18 @@ test('opened by a click, Enter or the address; beside the node and attached afte
     window.FX.openFlow('2300', { node: 'ev-1844' });
   });
   await settle(page);
-  const v0 = await page.evaluate(() => window.FX.vista.view);
+  const v0 = await page.evaluate(() => window.FX.view.view);
   await page.evaluate(() => window.FX.bench.reorganize());
   await page.waitForFunction(() => { const n = window.FX.nodes.find((x) => x.id === 'ev-1844'); return n.cx === n.px && n.cy === n.py; });
   const g3 = await geometry(page, 'ev-1844');
-  assert.deepStrictEqual(await page.evaluate(() => window.FX.vista.view), v0, 'the view did not move');
+  assert.deepStrictEqual(await page.evaluate(() => window.FX.view.view), v0, 'the view did not move');
   near(g3.box.left, g3.x + g3.half + 24, 1, 'balloon at the node after the reorganize');
 
   // A resize places it again beside its node.
   await page.setViewportSize({ width: 1100, height: 760 });
   // The card is placed again a moment after the last resize event: wait for it to stand beside its node.
   await page.waitForFunction(() => {
-    const n = window.FX.nodes.find((x) => x.id === 'ev-1844'), v = window.FX.vista.view;
+    const n = window.FX.nodes.find((x) => x.id === 'ev-1844'), v = window.FX.view.view;
     const c = document.getElementById('canvas').getBoundingClientRect();
     const b = document.querySelector('#ndv .ndv-in').getBoundingClientRect();
     return window.innerWidth === 1100 && Math.abs(b.left - (c.left + v.x + n.cx * v.k + 50 * v.k + 24)) <= 1;

@@ -32,14 +32,14 @@ test('first visit: the home screen; leaving it keeps the flow, legible; next vis
   assert.strictEqual(await page.$$eval('#cats li', (c) => c.map((x) => x.textContent).join('|')),
     'Eternidade|Tempos bíblicos|Profecia cumprida|Igreja|Movimento adventista|Eventos futuros');
   // Keys of the canvas do nothing behind the home screen.
-  const k = await page.evaluate(() => window.FX.vista.view.k);
+  const k = await page.evaluate(() => window.FX.view.view.k);
   await page.keyboard.press('+');
-  assert.strictEqual(await page.evaluate(() => window.FX.vista.view.k), k);
+  assert.strictEqual(await page.evaluate(() => window.FX.view.view.k), k);
   await page.click('.h-top [data-go="app"]');
   assert.strictEqual(await homeOn(page), 'false,false,false');
   // Its titles at 11 px or more on screen.
   const s = await page.evaluate(() => {
-    const px = parseFloat(getComputedStyle(document.querySelector('.nd .lb b')).fontSize) * window.FX.vista.view.k;
+    const px = parseFloat(getComputedStyle(document.querySelector('.nd .lb b')).fontSize) * window.FX.view.view.k;
     return [window.FX.flow.id, location.hash, document.title, localStorage.getItem('fx.visited'), px >= 11];
   });
   assert.deepStrictEqual(s, ['panorama', '#/panorama', 'Alvorim · Panorama da redenção', 'true', true]);

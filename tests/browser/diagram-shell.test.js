@@ -45,14 +45,14 @@ test('palette: Ctrl+K and the search button; results for 1844, Dn 8:14 and batis
   // The "1" typed in the field types a 1 and does not fit the view; a click on the shade closes.
   await page.keyboard.press('Escape');
   // The view's move to the picked node has ended.
-  await page.waitForFunction(() => !window.FX.vista.animating);
+  await page.waitForFunction(() => !window.FX.view.animating);
   await page.click('#searchBtn');
-  const v = await page.evaluate(() => window.FX.vista.view);
+  const v = await page.evaluate(() => window.FX.view.view);
   await page.keyboard.press('1');
   assert.strictEqual(await page.inputValue('#q'), '1');
   // A fit would have moved the view within a few frames.
   await page.evaluate(() => new Promise((done) => { let n = 6; (function f() { if (--n) requestAnimationFrame(f); else done(); })(); }));
-  assert.deepStrictEqual(await page.evaluate(() => [window.FX.vista.view, window.FX.vista.animating]), [v, false]);
+  assert.deepStrictEqual(await page.evaluate(() => [window.FX.view.view, window.FX.view.animating]), [v, false]);
   await page.mouse.click(5, 400);
   assert.strictEqual((await state(page)).pal, false);
   // A click on a row picks it.
@@ -102,8 +102,8 @@ test('Escape closes palette, about box, the drawer, card in turn, then the selec
 
 test('shortcuts: Ctrl+Enter runs; 1 and 0 fit, + and − zoom, not with a card or palette open', async () => {
   const page = await openDiagram(site, '#/1260', { reducedMotion: 'reduce' });
-  const k = () => page.evaluate(() => window.FX.vista.view.k);
-  const fitK = await page.evaluate(() => window.FX.vista.fitTarget().k);
+  const k = () => page.evaluate(() => window.FX.view.view.k);
+  const fitK = await page.evaluate(() => window.FX.view.fitTarget().k);
   const cases = [['+', (k0) => k0 * 1.25], ['=', (k0) => k0 * 1.25], ['-', (k0) => k0 * 0.8], ['0', () => fitK], ['+', (k0) => k0 * 1.25], ['1', () => fitK]];
   for (const [key, want] of cases) {
     const k0 = await k();

@@ -11,11 +11,11 @@ const site = useSite();
 const openPage = (hash = '#/panorama', opts = {}) => openDiagram(site, hash, opts);
 
 const near = (a, b, eps, msg) => assert.ok(Math.abs(a - b) <= eps, `${msg}: ${a} vs ${b}`);
-const view = (page) => page.evaluate(() => window.FX.vista.view);
+const view = (page) => page.evaluate(() => window.FX.view.view);
 // Until the view differs from `v` (a wheel step is applied by the page's handler, after the event).
-const viewMoved = (page, v) => page.waitForFunction((w) => { const u = window.FX.vista.view; return u.x !== w.x || u.y !== w.y || u.k !== w.k; }, v);
+const viewMoved = (page, v) => page.waitForFunction((w) => { const u = window.FX.view.view; return u.x !== w.x || u.y !== w.y || u.k !== w.k; }, v);
 // Until the view's animated move has ended.
-const viewStill = (page) => page.waitForFunction(() => !window.FX.vista.animating);
+const viewStill = (page) => page.waitForFunction(() => !window.FX.view.animating);
 const canvasBox = (page) => page.evaluate(() => {
   const r = document.getElementById('canvas').getBoundingClientRect();
   return { x: r.left, y: r.top, w: r.width, h: r.height };
@@ -207,16 +207,16 @@ test('pinch: lifting a finger ends it, the finger left does nothing, a new pinch
       pointerId: id, pointerType: 'touch', isPrimary: id === 1, button: type === 'pointermove' ? -1 : 0,
       clientX: box.left + x, clientY: box.top + y, bubbles: true, cancelable: true,
     }));
-    const k = () => Math.round(FX.vista.view.k * 1000) / 1000;
+    const k = () => Math.round(FX.view.view.k * 1000) / 1000;
     const out = [];
     send('pointerdown', 1, 300, 300);
     send('pointerdown', 2, 500, 300);
     send('pointermove', 2, 600, 300);   // 200 -> 300 apart
     out.push(k());
     send('pointerup', 2, 600, 300);
-    const v = FX.vista.view;
+    const v = FX.view.view;
     send('pointermove', 1, 100, 300);   // the finger left behind neither pans nor zooms
-    out.push(FX.vista.view.x === v.x && FX.vista.view.y === v.y && FX.vista.view.k === v.k);
+    out.push(FX.view.view.x === v.x && FX.view.view.y === v.y && FX.view.view.k === v.k);
     send('pointerdown', 2, 300, 300);   // 200 apart again
     send('pointermove', 2, 340, 300);   // 240 apart
     out.push(k());

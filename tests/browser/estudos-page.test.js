@@ -188,8 +188,8 @@ test('notes in place: saved 500 ms after the last key, at once on leaving, never
   // Another window of the profile changes the collection: the list waits for the text area.
   const other = await site.page({}, ctx);
   await other.goto(site.url + 'estudos.html');
-  await other.evaluate(() => Estudos.salvar({ k: 'imperios:babilonia', g: 'Impérios', t: 'Babilônia', href: 'imperios.html#babilonia' }, { fav: true }));
-  await page.waitForFunction(() => Estudos.todos().some((i) => i.k === 'imperios:babilonia'));
+  await other.evaluate(() => Estudos.save({ k: 'imperios:babilonia', g: 'Impérios', t: 'Babilônia', href: 'imperios.html#babilonia' }, { fav: true }));
+  await page.waitForFunction(() => Estudos.all().some((i) => i.k === 'imperios:babilonia'));
   await page.keyboard.type('!');
   assert.strictEqual(await page.$('.es-it[data-k="imperios:babilonia"]'), null, 'not redrawn under the reader');
   assert.strictEqual(await page.evaluate(() => document.activeElement.value), 'Mãe de todos!');
@@ -405,7 +405,7 @@ test('the note dialog keeps what is typed when the page is hidden or left; "Canc
     }],
   ];
   for (const [name, leave] of cases) {
-    await page.evaluate((m) => Estudos.abrirNota(m), meta);
+    await page.evaluate((m) => Estudos.openNote(m), meta);
     await page.fill('#esDlgTx', 'Rascunho ' + name);
     await page.evaluate(leave);
     assert.strictEqual(await note(), 'Rascunho ' + name, name);
@@ -414,7 +414,7 @@ test('the note dialog keeps what is typed when the page is hidden or left; "Canc
     assert.strictEqual(await note(), 'Primeiro homem', name + ': cancelled, the earlier note is back');
   }
   // Kept, then saved: the notice is the saved one; a new note on an item without one is kept too.
-  await page.evaluate((m) => Estudos.abrirNota(m), meta);
+  await page.evaluate((m) => Estudos.openNote(m), meta);
   await page.fill('#esDlgTx', 'Pai de todos');
   await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
   // The notice comes with the dialog's close event.
@@ -422,7 +422,7 @@ test('the note dialog keeps what is typed when the page is hidden or left; "Canc
   assert.strictEqual(await note(), 'Pai de todos');
   assert.strictEqual(await toast(page), 'Nota salva em Meus estudos');
   const novo = { k: 'imperios:roma', g: 'Impérios', t: 'Roma', s: '', href: 'imperios.html#roma' };
-  await page.evaluate((m) => Estudos.abrirNota(m), novo);
+  await page.evaluate((m) => Estudos.openNote(m), novo);
   await page.fill('#esDlgTx', 'Ferro');
   await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
   assert.strictEqual((await stored(page))['imperios:roma'].nota, 'Ferro');

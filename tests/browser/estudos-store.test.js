@@ -22,12 +22,12 @@ test('salvar: favourites and notes, removal when neither is left, refreshed meta
   assert.strictEqual(await badge(page), null);
   const r = await page.evaluate((m) => {
     const out = {};
-    out.fav = Estudos.salvar(m, { fav: true });
-    out.withNote = Estudos.salvar(m, { nota: 'Primeiro homem' });
-    out.unfav = Estudos.salvar(m, { fav: false });
-    out.cleared = Estudos.salvar(m, { nota: '   ' });
-    Estudos.salvar(m, { fav: true });
-    out.refreshed = Estudos.salvar({ ...m, t: 'Adão, o primeiro', s: undefined, href: 'genealogia.html#p/adao2', g: 'Genealogia' }, {});
+    out.fav = Estudos.save(m, { fav: true });
+    out.withNote = Estudos.save(m, { nota: 'Primeiro homem' });
+    out.unfav = Estudos.save(m, { fav: false });
+    out.cleared = Estudos.save(m, { nota: '   ' });
+    Estudos.save(m, { fav: true });
+    out.refreshed = Estudos.save({ ...m, t: 'Adão, o primeiro', s: undefined, href: 'genealogia.html#p/adao2', g: 'Genealogia' }, {});
     return out;
   }, META);
   assert.strictEqual(r.fav.fav, true);
@@ -40,7 +40,7 @@ test('salvar: favourites and notes, removal when neither is left, refreshed meta
   assert.strictEqual(d.v, 1);
   assert.deepStrictEqual(Object.keys(d.itens), ['genealogia:adao']);
   assert.strictEqual(await badge(page), '1');
-  await page.evaluate(() => Estudos.remover('genealogia:adao'));
+  await page.evaluate(() => Estudos.remove('genealogia:adao'));
   assert.strictEqual(await badge(page), null, 'badge hidden at 0');
   assert.deepStrictEqual((await doc(page)).itens, {});
 });
@@ -50,7 +50,7 @@ test('the badge reads "99+" above 99 items', async () => {
   for (let i = 0; i < 100; i++) itens['x:' + i] = { k: 'x:' + i, fav: true, t: 'i' + i, href: 'x.html', at: 1 };
   const page = await fresh(JSON.stringify({ v: 1, itens }));
   assert.strictEqual(await badge(page), '99+');
-  await page.evaluate(() => Estudos.remover('x:0'));
+  await page.evaluate(() => Estudos.remove('x:0'));
   assert.strictEqual(await badge(page), '99');
 });
 
@@ -63,7 +63,7 @@ test('malformed or hostile stored documents', async () => {
   ];
   for (const [stored, n] of cases) {
     const page = await fresh(stored);
-    assert.strictEqual(await page.evaluate(() => Estudos.todos().length), n, stored);
+    assert.strictEqual(await page.evaluate(() => Estudos.all().length), n, stored);
     assert.deepStrictEqual(page.errors, [], stored);
   }
   // ...and they stay in storage as they were: a change rewrites only the entry it changes.
@@ -73,28 +73,28 @@ test('malformed or hostile stored documents', async () => {
     const shown = { k: 'a:3', fav: true, href: 'a.html', t: 'Três', campoNovo: { de: 'outra versão' }, at: 5 };
     const page = await fresh(JSON.stringify({ v: 1, itens: { ...hidden, 'a:3': shown } }));
     assert.deepStrictEqual((await doc(page)).itens, { ...hidden, 'a:3': shown }, 'loading writes nothing');
-    await page.evaluate((m) => Estudos.salvar(m, { fav: true }), META);
+    await page.evaluate((m) => Estudos.save(m, { fav: true }), META);
     let d = await doc(page);
     assert.deepStrictEqual({ ...d.itens, 'genealogia:adao': undefined }, { ...hidden, 'a:3': shown, 'genealogia:adao': undefined });
     assert.strictEqual(d.itens['genealogia:adao'].fav, true);
-    await page.evaluate(() => { Estudos.remover('genealogia:adao'); Estudos.remover('a:3'); });
+    await page.evaluate(() => { Estudos.remove('genealogia:adao'); Estudos.remove('a:3'); });
     d = await doc(page);
     assert.deepStrictEqual(d.itens, hidden);
-    assert.strictEqual(await page.evaluate(() => Estudos.todos().length), 0);
+    assert.strictEqual(await page.evaluate(() => Estudos.all().length), 0);
     // Another window's change reloads both: what it cannot show still stays.
     await page.evaluate(() => {
       const v = JSON.parse(localStorage.getItem('alv.estudos'));
       v.itens['b:1'] = { k: 'b:1', fav: true, href: 'b.html' };
       localStorage.setItem('alv.estudos', JSON.stringify(v));
       window.dispatchEvent(new StorageEvent('storage', { key: 'alv.estudos' }));
-      Estudos.salvar({ k: 'c:1', t: 'c', href: 'c.html' }, { nota: 'n' });
+      Estudos.save({ k: 'c:1', t: 'c', href: 'c.html' }, { nota: 'n' });
     });
     d = await doc(page);
     assert.deepStrictEqual(Object.keys(d.itens).sort(), [...Object.keys(hidden), 'b:1', 'c:1'].sort());
   }
   // A malformed document is replaced by the next change.
   const page = await fresh('{oops');
-  await page.evaluate((m) => Estudos.salvar(m, { fav: true }), META);
+  await page.evaluate((m) => Estudos.save(m, { fav: true }), META);
   assert.deepStrictEqual(Object.keys((await doc(page)).itens), ['genealogia:adao']);
 });
 
@@ -107,7 +107,7 @@ test('import merge rules', async () => {
   } }));
   const r = await page.evaluate(() => {
     const before = Date.now();
-    const n = Estudos.importar(JSON.stringify({ app: 'Alvorim', tipo: 'estudos', v: 1, itens: [
+    const n = Estudos.importText(JSON.stringify({ app: 'Alvorim', tipo: 'estudos', v: 1, itens: [
       { k: 'a:velho', t: 'Velho novo', href: 'b.html', at: 200 },          // newer: replaces entirely
       { k: 'a:novo', t: 'mais antigo', href: 'b.html', fav: false, at: 400 }, // older: kept
       { k: 'a:igual', t: 'empate', href: 'b.html', at: 300 },             // tie: the stored one stays
@@ -122,7 +122,7 @@ test('import merge rules', async () => {
       { k: 'b:ok', href: 'genealogia.html#p/javascript:x', t: 'ok', at: 9 },
     ] }));
     const all = {};
-    Estudos.todos().forEach((it) => { all[it.k] = it; });
+    Estudos.all().forEach((it) => { all[it.k] = it; });
     return { n, all, before };
   });
   assert.strictEqual(r.n, 3);
@@ -145,15 +145,15 @@ test('import accepts the three collection forms and throws on anything else', as
   const r = await page.evaluate(() => {
     const e = { k: 'p:1', href: 'p.html', fav: true, at: 1 };
     const out = {
-      array: Estudos.importar(JSON.stringify([e])),
-      object: Estudos.importar(JSON.stringify({ itens: { x: { ...e, k: 'p:2' } } })),
-      list: Estudos.importar(JSON.stringify({ itens: [{ ...e, k: 'p:3' }] })),
+      array: Estudos.importText(JSON.stringify([e])),
+      object: Estudos.importText(JSON.stringify({ itens: { x: { ...e, k: 'p:2' } } })),
+      list: Estudos.importText(JSON.stringify({ itens: [{ ...e, k: 'p:3' }] })),
       errors: [],
     };
     for (const t of ['não é json', '', '{"itens":5}', '{"v":1}', 'null', '42', '"x"', '{"itens":null}']) {
-      try { Estudos.importar(t); out.errors.push('no error: ' + t); } catch (err) { out.errors.push(err instanceof Error); }
+      try { Estudos.importText(t); out.errors.push('no error: ' + t); } catch (err) { out.errors.push(err instanceof Error); }
     }
-    out.total = Estudos.todos().length;
+    out.total = Estudos.all().length;
     return out;
   });
   assert.deepStrictEqual(r, { array: 1, object: 1, list: 1, errors: Array(8).fill(true), total: 3 });
@@ -162,11 +162,11 @@ test('import accepts the three collection forms and throws on anything else', as
 test('export: field order, two-space indent, ISO time; re-import of it changes nothing', async () => {
   const page = await fresh();
   const r = await page.evaluate((m) => {
-    Estudos.salvar(m, { fav: true, nota: 'nota' });
-    Estudos.salvar({ ...m, k: 'genealogia:eva', t: 'Eva' }, { fav: true });
-    const text = Estudos.exportar();
+    Estudos.save(m, { fav: true, nota: 'nota' });
+    Estudos.save({ ...m, k: 'genealogia:eva', t: 'Eva' }, { fav: true });
+    const text = Estudos.exportText();
     const before = localStorage.getItem('alv.estudos');
-    const n = Estudos.importar(text);
+    const n = Estudos.importText(text);
     return { text, n, same: before === localStorage.getItem('alv.estudos') };
   }, META);
   const d = JSON.parse(r.text);
@@ -181,25 +181,25 @@ test('export: field order, two-space indent, ISO time; re-import of it changes n
 test('keys that name object internals stay plain keys', async () => {
   const page = await fresh();
   const r = await page.evaluate(() => {
-    const n = Estudos.importar(JSON.stringify([
+    const n = Estudos.importText(JSON.stringify([
       { k: '__proto__', href: 'a.html', fav: true }, { k: 'constructor', href: 'a.html', fav: true },
       { k: 'toString', href: 'a.html', fav: true }]));
-    return { n, keys: Estudos.todos().map((i) => i.k).sort(), bar: Estudos.bar({ k: 'hasOwnProperty', t: 'x', href: 'a.html' }).includes('aria-pressed="false"') };
+    return { n, keys: Estudos.all().map((i) => i.k).sort(), bar: Estudos.bar({ k: 'hasOwnProperty', t: 'x', href: 'a.html' }).includes('aria-pressed="false"') };
   });
   assert.deepStrictEqual(r, { n: 3, keys: ['__proto__', 'constructor', 'toString'], bar: true });
   await page.reload();
-  assert.deepStrictEqual(await page.evaluate(() => Estudos.todos().map((i) => i.k).sort()), ['__proto__', 'constructor', 'toString']);
+  assert.deepStrictEqual(await page.evaluate(() => Estudos.all().map((i) => i.k).sort()), ['__proto__', 'constructor', 'toString']);
 });
 
 test('listeners are called after every change; a failing listener does not stop the others', async () => {
   const page = await fresh();
   const r = await page.evaluate((m) => {
     const seen = [];
-    Estudos.ouvir(() => { throw new Error('falha'); });
-    Estudos.ouvir(() => seen.push(Estudos.todos().length));
-    Estudos.salvar(m, { fav: true });
-    Estudos.importar('[]');
-    Estudos.remover(m.k);
+    Estudos.listen(() => { throw new Error('falha'); });
+    Estudos.listen(() => seen.push(Estudos.all().length));
+    Estudos.save(m, { fav: true });
+    Estudos.importText('[]');
+    Estudos.remove(m.k);
     return seen;
   }, META);
   assert.deepStrictEqual(r, [1, 1, 0]);

@@ -73,7 +73,7 @@ test('favourite clicks: toggle, notices, badge, and the panel never sees the cli
   // The button acts on the item of its own bar, whatever the page shows now.
   await page.evaluate(() => { document.title = 'Alvorim · Outra coisa'; });
   await page.click('#p2 .es-fav');
-  assert.deepStrictEqual(await page.evaluate(() => Estudos.todos().length), 0);
+  assert.deepStrictEqual(await page.evaluate(() => Estudos.all().length), 0);
 });
 
 test('two windows of one profile see each other\'s changes without reloading', async () => {
@@ -89,10 +89,10 @@ test('two windows of one profile see each other\'s changes without reloading', a
   await a.waitForFunction(() => document.querySelector('#p2 .es-nota').classList.contains('tem'));
   assert.deepStrictEqual(await state(a), { pressed: ['true', 'false'], tem: [false, true], badge: '2' });
   // Listeners of the other window run too; clearing storage elsewhere empties the collection.
-  await a.evaluate(() => { window.__heard = 0; Estudos.ouvir(() => window.__heard++); });
+  await a.evaluate(() => { window.__heard = 0; Estudos.listen(() => window.__heard++); });
   await b.evaluate(() => localStorage.clear());
   await a.waitForFunction(() => window.__heard > 0 && document.querySelector('.es-cnt').hidden);
-  assert.strictEqual(await a.evaluate(() => Estudos.todos().length), 0);
+  assert.strictEqual(await a.evaluate(() => Estudos.all().length), 0);
 });
 
 test('a hostile backup file renders inert in bars, dialog, badge and notices', async () => {
@@ -100,12 +100,12 @@ test('a hostile backup file renders inert in bars, dialog, badge and notices', a
   const page = await plainPage();
   await page.goto(site.url + 'genealogia.html');
   const r = await page.evaluate((x) => {
-    const n = Estudos.importar(JSON.stringify({ app: x, tipo: x, v: x, em: x, itens: [
+    const n = Estudos.importText(JSON.stringify({ app: x, tipo: x, v: x, em: x, itens: [
       { k: x, g: x, t: x, s: x, href: 'genealogia.html#' + x, nota: x, fav: true, at: 1, criado: 1 },
       { k: x + '2', g: x, t: x, s: x, href: 'javascript:window.__pwned=3', nota: x, fav: true },
     ] }));
     const main = document.querySelector('main');
-    Estudos.todos().forEach((it) => main.insertAdjacentHTML('beforeend', fxBar(it)));
+    Estudos.all().forEach((it) => main.insertAdjacentHTML('beforeend', fxBar(it)));
     return n;
   }, X);
   assert.strictEqual(r, 1);

@@ -37,12 +37,12 @@ test('markup in texts stays text; the corner names the project and the title', a
 test('wrapping: whole words and whole references, at most the lines asked for, the last one marked when cut', async () => {
   const page = await open('dark');
   const cases = await page.evaluate(() => [
-    Exportar.linhas('Purificação do santuário', 180, 18, 600),
-    Exportar.linhas('Apedrejamento de Estêvão', 180, 18, 600),
-    Exportar.linhas(['Dn 8:14', 'Lv 16:29-34', 'Hb 9:23-24', 'Dn 7:9-10', 'Ap 14:7'], 180, 13, 400, 2),
-    Exportar.linhas(['Ed 7:7-8, 11-26', 'Dn 9:25'], 180, 13),
-    Exportar.linhas('', 100, 14),
-    Exportar.linhas('Supercalifragilisticexpialidoso', 60, 14),
+    Exportar.lines('Purificação do santuário', 180, 18, 600),
+    Exportar.lines('Apedrejamento de Estêvão', 180, 18, 600),
+    Exportar.lines(['Dn 8:14', 'Lv 16:29-34', 'Hb 9:23-24', 'Dn 7:9-10', 'Ap 14:7'], 180, 13, 400, 2),
+    Exportar.lines(['Ed 7:7-8, 11-26', 'Dn 9:25'], 180, 13),
+    Exportar.lines('', 100, 14),
+    Exportar.lines('Supercalifragilisticexpialidoso', 60, 14),
   ]);
   assert.deepStrictEqual(cases, [
     ['Purificação do', 'santuário'],
@@ -83,7 +83,7 @@ test('printed from the browser, a picture of many sheets puts one sheet on each 
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-folhas-'));
   try {
     const page = await open('light');
-    const flow = await page.evaluate(() => Exportar.completa(FX.folha.cena(), 'impressao').then((f) => f.svg));
+    const flow = await page.evaluate(() => Exportar.whole(FX.sheet.scene(), 'impressao').then((f) => f.svg));
     await page.context().addInitScript(() => { localStorage.setItem('fx.guia.genealogia', '1'); });
     await page.goto(site.url + 'genealogia.html');
     await page.waitForFunction(() => window.Exportar && document.querySelector('#expBtn svg'));

@@ -87,6 +87,6 @@ test('full storage: a refused write shows the notice and the change lives on in 
   await page.evaluate((m) => document.querySelector('main').insertAdjacentHTML('beforeend', fxBar(m)), META);
   await page.click('.es-fav');
   assert.strictEqual(await page.textContent('#fxToast'), 'Não foi possível salvar neste aparelho');
-  assert.strictEqual(await page.evaluate(() => Estudos.todos().length), 1);
+  assert.strictEqual(await page.evaluate(() => Estudos.all().length), 1);
   assert.deepStrictEqual(page.errors, []);
 });

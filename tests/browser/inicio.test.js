@@ -55,7 +55,7 @@ test('studies count on the button: hidden at 0, then the number and its name; it
     const badge = () => page.$eval('#hmEstN', (b) => ({ hidden: b.hidden, text: b.textContent, label: b.getAttribute('aria-label') }));
     assert.deepStrictEqual(await badge(), n ? { hidden: false, text: String(n), label } : { hidden: true, text: '', label: null });
     if (n === 0) {
-      await page.evaluate(() => Estudos.salvar({ k: 'genealogia:adao', g: 'Genealogia', t: 'Adão', s: '', href: 'genealogia.html#p/adao' }, { fav: true }));
+      await page.evaluate(() => Estudos.save({ k: 'genealogia:adao', g: 'Genealogia', t: 'Adão', s: '', href: 'genealogia.html#p/adao' }, { fav: true }));
       await page.waitForFunction(() => !document.getElementById('hmEstN').hidden);
       assert.deepStrictEqual(await badge(), { hidden: false, text: '1', label: '1 item guardado' });
     }

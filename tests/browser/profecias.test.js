@@ -340,7 +340,7 @@ test('favourites and notes: the panel’s item keys; Escape in the note dialog l
   assert.deepStrictEqual(await meta('#pd .es-bar'), { k: 'profecias:l/boca', g: 'Daniel e Apocalipse',
     t: 'A boca que fala contra o Altíssimo', s: 'Dn 7:8, 20, 25 ⇄ Ap 13:5-6', href: 'profecias.html#l/boca' });
   await page.click('#pd .es-fav');
-  assert.deepStrictEqual(await page.evaluate(() => Estudos.todos().map((i) => i.k)), ['profecias:l/boca']);
+  assert.deepStrictEqual(await page.evaluate(() => Estudos.all().map((i) => i.k)), ['profecias:l/boca']);
   await page.click('#pd .es-nota');
   await page.waitForSelector('dialog[open]');
   await page.keyboard.press('Escape');

@@ -61,7 +61,7 @@ test('notes and backups in the host', async (t) => {
     // The dialog's note: saved only by "Salvar", or by the page being left.
     ['in the note dialog', async (h) => {
       await page(h, 'index.html');
-      await h.session.exec('Estudos.abrirNota(arguments[0])', META);
+      await h.session.exec('Estudos.openNote(arguments[0])', META);
       await typeInto(h.session, '#esDlgTx', ' e Levítico 16');
     }, 'Ler com Hebreus 9 e Levítico 16'],
   ];
@@ -70,7 +70,7 @@ test('notes and backups in the host', async (t) => {
       const h = await launchHost({ dataHome: home, xvfb: x });
       try {
         await page(h, 'index.html');
-        if (name === cases[0][0]) await h.session.exec('Estudos.salvar(arguments[0], { fav: true })', META);
+        if (name === cases[0][0]) await h.session.exec('Estudos.save(arguments[0], { fav: true })', META);
         await typeNote(h);
         // At once, as the reader's click on the close button does.
         await xwindow(h.display, 'close', 'Alvorim');
@@ -113,7 +113,7 @@ test('notes and backups in the host', async (t) => {
       await typeInto(h.session, '.es-it[data-k="genealogia:eva"] .es-tx', 'Mãe dos viventes');
       const star = await h.session.cmd('POST', '/element', { using: 'css selector', value: '.es-it[data-k="genealogia:eva"] .es-st' });
       await h.session.cmd('POST', `/element/${star[ELEMENT]}/click`, {});
-      await h.session.waitFor('var i = Estudos.todos().filter(function (x) { return x.k === "genealogia:eva"; })[0];' +
+      await h.session.waitFor('var i = Estudos.all().filter(function (x) { return x.k === "genealogia:eva"; })[0];' +
         'return !!i && i.fav !== true && i.nota === "Mãe dos viventes"');
       assert.strictEqual(await h.session.exec('return document.getElementById("fxToast").textContent'), 'Tirado dos favoritos; a nota continua');
     } finally { await stopHost(h); }
@@ -131,7 +131,7 @@ test('the studies page exports its backup through the host\'s save dialog', { sk
     env: { HOME: home, ALV_TEST_SAVE_ANSWER: answer, ALV_TEST_LOG: path.join(home, 'dialogs.log') } });
   t.after(async () => { await stopHost(h); removeDir(home); });
   await page(h, 'index.html');
-  await h.session.exec('Estudos.salvar(arguments[0], { fav: true, nota: "Ação e expiação" })', META);
+  await h.session.exec('Estudos.save(arguments[0], { fav: true, nota: "Ação e expiação" })', META);
   await page(h, 'estudos.html');
   const el = await h.session.cmd('POST', '/element', { using: 'css selector', value: '#esExp' });
   await h.session.cmd('POST', `/element/${el[ELEMENT]}/click`, {});

@@ -11,7 +11,7 @@ const near = (a, b, eps, msg) => assert.ok(Math.abs(a - b) <= eps, `${msg}: ${a}
 
 const PAGES = [
   { name: 'diagram', path: 'diagrama.html#/2300', store: { 'fx.seen': 'true', 'fx.visited': 'true' },
-    cv: 'canvas', world: 'world', fit: '.ctrl [data-z="fit"]', ready: () => !!(window.FX && window.FX.flow && window.FX.vista) },
+    cv: 'canvas', world: 'world', fit: '.ctrl [data-z="fit"]', ready: () => !!(window.FX && window.FX.flow && window.FX.view) },
   { name: 'genealogy', path: 'genealogia.html', store: { 'fx.guia.genealogia': '1' }, cv: 'cv', world: 'cvW', fit: '.cbar [data-z="fit"]',
     ready: () => document.querySelectorAll('.gn.gl').length === 98 && !!document.getElementById('cvW').style.transform },
   { name: 'prophecy page', path: 'profecias.html', store: { 'fx.guia.profecias': '1' }, cv: 'cv', world: 'cvW', fit: '.cv-ui [data-z="fit"]',

@@ -11,11 +11,11 @@ const near = (a, b, eps, msg) => assert.ok(Math.abs(a - b) <= eps, `${msg}: ${a}
 async function open(p, hash) {
   await p.setStorage({ 'fx.seen': 'true', 'fx.visited': 'true' });
   await p.goto('diagrama.html' + hash);
-  await p.waitFor(() => window.FX && window.FX.flow && window.FX.vista);
+  await p.waitFor(() => window.FX && window.FX.flow && window.FX.view);
 }
 // Screen point of a node's centre, and a point of the canvas with nothing under it.
 const nodeAt = (p, id) => p.eval((i) => {
-  const n = window.FX.nodes.find((x) => x.id === i), v = window.FX.vista.view, c = document.getElementById('canvas').getBoundingClientRect();
+  const n = window.FX.nodes.find((x) => x.id === i), v = window.FX.view.view, c = document.getElementById('canvas').getBoundingClientRect();
   return { x: c.left + v.x + n.cx * v.k, y: c.top + v.y + n.cy * v.k };
 }, id);
 const emptyPoint = (p) => p.eval(() => {
@@ -29,7 +29,7 @@ const emptyPoint = (p) => p.eval(() => {
   return null;
 });
 // Until the view's animated move has ended.
-const settled = (p) => p.waitFor(() => !window.FX.vista.animating, null, 15000);
+const settled = (p) => p.waitFor(() => !window.FX.view.animating, null, 15000);
 async function drag(p, from, dx, dy, steps = 6) {
   await p.mouse.move(from.x, from.y);
   await p.mouse.down();
@@ -40,24 +40,24 @@ async function drag(p, from, dx, dy, steps = 6) {
 E.test('diagram: drag the background to pan, the wheel zooms about the pointer, buttons stop at 0.15 and 2', async (p) => {
   await open(p, '#/panorama');
   const e = await emptyPoint(p);
-  const v0 = await p.eval(() => window.FX.vista.view);
+  const v0 = await p.eval(() => window.FX.view.view);
   await drag(p, e, 100, 50);
-  const v1 = await p.eval(() => window.FX.vista.view);
+  const v1 = await p.eval(() => window.FX.view.view);
   near(v1.x - v0.x, 100, 0.01, 'pan x');
   near(v1.y - v0.y, 50, 0.01, 'pan y');
   const c = await p.eval(() => { const r = document.getElementById('canvas').getBoundingClientRect(); return { x: r.left, y: r.top }; });
   const wx = (400 - v1.x) / v1.k, wy = (300 - v1.y) / v1.k;
   await p.mouse.move(c.x + 400, c.y + 300);
   await p.mouse.wheel(0, 100);
-  await p.waitFor((k) => window.FX.vista.view.k !== k, v1.k);
-  const v2 = await p.eval(() => window.FX.vista.view);
+  await p.waitFor((k) => window.FX.view.view.k !== k, v1.k);
+  const v2 = await p.eval(() => window.FX.view.view);
   near(v2.k / v1.k, Math.exp(-0.18), 1e-6, 'one wheel step of 100 px');
   near(v2.x + wx * v2.k, 400, 0.01, 'point under the pointer x');
   near(v2.y + wy * v2.k, 300, 0.01, 'point under the pointer y');
   for (let i = 0; i < 16; i++) await p.click('[data-z="in"]');
-  assert.strictEqual((await p.eval(() => window.FX.vista.view)).k, 2);
+  assert.strictEqual((await p.eval(() => window.FX.view.view)).k, 2);
   for (let i = 0; i < 22; i++) await p.click('[data-z="out"]');
-  assert.strictEqual((await p.eval(() => window.FX.vista.view)).k, 0.15);
+  assert.strictEqual((await p.eval(() => window.FX.view.view)).k, 0.15);
   assert.strictEqual(await p.eval(() => document.scrollingElement.scrollTop), 0);
   assert.deepStrictEqual(await p.errors(), []);
 });
@@ -65,7 +65,7 @@ E.test('diagram: drag the background to pan, the wheel zooms about the pointer, 
 E.test('diagram: a node dragged snaps to 10 and is kept; reorganize brings it back', async (p) => {
   await open(p, '#/1260');
   const at = await nodeAt(p, 'ev-1798');
-  const k = (await p.eval(() => window.FX.vista.view)).k;
+  const k = (await p.eval(() => window.FX.view.view)).k;
   await drag(p, at, -200 * k + 3, 120 * k - 2);
   const got = await p.eval(() => { const n = window.FX.nodes.find((x) => x.id === 'ev-1798'); return [n.cx, n.cy]; });
   assert.deepStrictEqual(got, [Math.round((640 - 200 + 3 / k) / 10) * 10, Math.round((180 + 120 - 2 / k) / 10) * 10]);
@@ -87,14 +87,14 @@ E.test('diagram: a tap opens the card beside its node; it follows the view; Esca
   // The card's move of the view ends, then the balloon sits 24 px right of the face.
   await settled(p);
   const place = () => p.eval(() => {
-    const n = window.FX.nodes.find((x) => x.id === 'p-2300'), v = window.FX.vista.view, c = document.getElementById('canvas').getBoundingClientRect();
+    const n = window.FX.nodes.find((x) => x.id === 'p-2300'), v = window.FX.view.view, c = document.getElementById('canvas').getBoundingClientRect();
     const b = document.querySelector('#ndv .ndv-in').getBoundingClientRect(), t = document.getElementById('ndvTail').getBoundingClientRect();
     return { gap: b.left - (c.left + v.x + n.cx * v.k + 50 * v.k), tail: t.top + t.height / 2 - (c.top + v.y + n.cy * v.k) };
   });
   let s = await place();
   near(s.gap, 24, 1, 'beside the node');
   near(s.tail, 0, 2, 'tail at the node');
-  await p.eval(() => { const v = window.FX.vista.view; window.FX.vista.set(v.x - 90, v.y + 30); });
+  await p.eval(() => { const v = window.FX.view.view; window.FX.view.set(v.x - 90, v.y + 30); });
   s = await place();
   near(s.gap, 24, 1, 'still beside the node after a pan');
   near(s.tail, 0, 2, 'tail still at the node');
@@ -117,7 +117,7 @@ E.test('diagram: on a narrow window the card sits under its node with the tail u
   await p.waitFor(() => window.FX && window.FX.flow && !document.getElementById('ndv').hidden);
   await settled(p);
   const g = await p.eval(() => {
-    const n = window.FX.nodes.find((x) => x.id === 'p-2300'), v = window.FX.vista.view, c = document.getElementById('canvas').getBoundingClientRect();
+    const n = window.FX.nodes.find((x) => x.id === 'p-2300'), v = window.FX.view.view, c = document.getElementById('canvas').getBoundingClientRect();
     const b = document.querySelector('#ndv .ndv-in').getBoundingClientRect(), t = document.getElementById('ndvTail').getBoundingClientRect();
     const x = c.left + v.x + n.cx * v.k, y = c.top + v.y + n.cy * v.k;
     return { up: document.querySelector('#ndv .ndv-in').classList.contains('up'), dx: x - (c.left + c.width / 2),
@@ -156,7 +156,7 @@ E.test('diagram tour: its keys come before the page’s — arrows walk the tour
 E.test('diagram card: favourite and note through its toolbar; Escape in the note dialog leaves the card open', async (p) => {
   await open(p, '#/2300/ev-1844');
   // Opened, placed, and its pop-in over (the host delivers few frames in its first seconds).
-  await p.waitFor(() => !document.getElementById('ndv').hidden && !window.FX.vista.animating &&
+  await p.waitFor(() => !document.getElementById('ndv').hidden && !window.FX.view.animating &&
     document.querySelector('#ndv .ndv-in').getAnimations().length === 0, null, 15000);
   await p.click('#ndvFx .es-fav');
   await p.waitFor(() => (localStorage.getItem('alv.estudos') || '').includes('diagrama:2300/ev-1844'));
@@ -189,8 +189,8 @@ E.test('diagram shortcuts: Ctrl+K opens the palette and its keys pick; 1, 0, + a
   await p.press('Enter');
   await p.waitFor(() => window.FX.flow.id === '2300' && window.FX.sel === 'p-2300' && !document.getElementById('ndv').hidden);
   await p.press('Escape');
-  await p.waitFor(() => document.getElementById('ndv').hidden && !window.FX.vista.animating);
-  const k = () => p.eval(() => window.FX.vista.view.k);
+  await p.waitFor(() => document.getElementById('ndv').hidden && !window.FX.view.animating);
+  const k = () => p.eval(() => window.FX.view.view.k);
   const k0 = await k();
   await p.press('+');
   assert.ok(Math.abs((await k()) - k0 * 1.25) < 1e-9, '+');
@@ -201,7 +201,7 @@ E.test('diagram shortcuts: Ctrl+K opens the palette and its keys pick; 1, 0, + a
     const before = await k();
     await p.press(key);
     if (key === '+') assert.ok(Math.abs((await k()) - before * 1.25) < 1e-9, '+');
-    else await p.waitFor(() => !window.FX.vista.animating && Math.abs(window.FX.vista.view.k - window.FX.vista.fitTarget().k) < 1e-9);
+    else await p.waitFor(() => !window.FX.view.animating && Math.abs(window.FX.view.view.k - window.FX.view.fitTarget().k) < 1e-9);
   }
   await p.press('Control+Enter');
   await p.waitFor(() => window.FX.run && !window.FX.running, null, 20000);

@@ -12,15 +12,15 @@ const FLOWS = ['panorama', '2300', '1260', 'imperios', 'trombetas', 'antigo', 'f
 async function open(p, hash, storage = { 'fx.seen': 'true', 'fx.visited': 'true' }) {
   await p.setStorage(storage);
   await p.goto('diagrama.html' + hash);
-  await p.waitFor(() => window.FX && window.FX.flow && window.FX.vista && window.FX.startTour);
+  await p.waitFor(() => window.FX && window.FX.flow && window.FX.view && window.FX.startTour);
 }
-const settled = (p) => p.waitFor(() => !window.FX.vista.animating, null, 15000);
+const settled = (p) => p.waitFor(() => !window.FX.view.animating, null, 15000);
 const focused = (p) => p.eval(() => {
   const a = document.activeElement;
   return a ? (a.id || a.className || a.tagName) : null;
 });
 const fitted = (p) => p.eval(() => {
-  const v = window.FX.vista.view, t = window.FX.vista.fitTarget();
+  const v = window.FX.view.view, t = window.FX.view.fitTarget();
   return Math.abs(v.k - t.k) < 1e-9 && Math.abs(v.x - t.x) < 0.01 && Math.abs(v.y - t.y) < 0.01;
 });
 
@@ -31,7 +31,7 @@ E.test('diagram first view: every flow opens with its titles at 11 px or more, w
     for (const id of FLOWS) {
       if (id !== 'panorama') await p.eval((f) => window.FX.openFlow(f), id);
       const got = await p.eval(() => {
-        const FX = window.FX, k = FX.vista.view.k;
+        const FX = window.FX, k = FX.view.view.k;
         const px = Math.min(...[...document.querySelectorAll('.nd .lb b')].map((b) => parseFloat(getComputedStyle(b).fontSize) * k));
         const c = document.getElementById('canvas').getBoundingClientRect();
         // Where the reading starts: the first starting point of the run order.
@@ -59,7 +59,7 @@ E.test('diagram labels: none runs into another label, a node, a group border or 
       const hit = (a, b) => a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b;
       for (const id of ids) {
         window.FX.openFlow(id);
-        window.FX.vista.set(0, 0, 1);
+        window.FX.view.set(0, 0, 1);
         const wr = document.getElementById('world').getBoundingClientRect();
         const box = (r) => ({ l: r.left - wr.left, t: r.top - wr.top, r: r.right - wr.left, b: r.bottom - wr.top });
         // The text's own boxes, line by line, not the label's 160-unit column.
@@ -103,7 +103,7 @@ E.test('diagram hint line: shown on arrival, gone after the first gesture, and f
 
 E.test('diagram card: closing gives back the view from before it, unless the reader moved it meanwhile', async (p) => {
   await open(p, '#/2300');
-  const before = await p.eval(() => window.FX.vista.view);
+  const before = await p.eval(() => window.FX.view.view);
   // A node in view that has a node before it in the reading.
   const at = await p.eval(() => {
     const FX = window.FX, c = document.getElementById('canvas').getBoundingClientRect();
@@ -117,12 +117,12 @@ E.test('diagram card: closing gives back the view from before it, unless the rea
   await p.mouse.click(at.x, at.y);
   await p.waitFor(() => !document.getElementById('ndv').hidden);
   await settled(p);
-  const during = await p.eval(() => window.FX.vista.view);
+  const during = await p.eval(() => window.FX.view.view);
   assert.notDeepStrictEqual(during, before, 'the card moved the view toward itself');
   await p.press('Escape');
   await p.waitFor(() => document.getElementById('ndv').hidden);
   await settled(p);
-  const after = await p.eval(() => window.FX.vista.view);
+  const after = await p.eval(() => window.FX.view.view);
   for (const c of ['x', 'y', 'k']) assert.ok(Math.abs(after[c] - before[c]) < 1e-6, `${c}: ${after[c]} vs ${before[c]}`);
   // The card's ‹ › keep the place from before the first card.
   await p.focus(`.nd[data-id="${at.id}"] .box`);
@@ -134,14 +134,14 @@ E.test('diagram card: closing gives back the view from before it, unless the rea
   await settled(p);
   await p.press('Escape');
   await settled(p);
-  assert.ok(Math.abs((await p.eval(() => window.FX.vista.view.x)) - before.x) < 1e-6, 'back where the reader was');
+  assert.ok(Math.abs((await p.eval(() => window.FX.view.view.x)) - before.x) < 1e-6, 'back where the reader was');
   // Moved while the card showed: the view stays where it was moved.
   await p.eval((id) => window.FX.openNDV(id), at.id);
   await settled(p);
-  const moved = await p.eval(() => { const v = window.FX.vista.view; window.FX.vista.set(v.x - 90, v.y + 30); return window.FX.vista.view; });
+  const moved = await p.eval(() => { const v = window.FX.view.view; window.FX.view.set(v.x - 90, v.y + 30); return window.FX.view.view; });
   await p.press('Escape');
   await p.waitFor(() => document.getElementById('ndv').hidden);
-  assert.deepStrictEqual(await p.eval(() => [window.FX.vista.animating, window.FX.vista.view]), [false, moved]);
+  assert.deepStrictEqual(await p.eval(() => [window.FX.view.animating, window.FX.view.view]), [false, moved]);
 });
 
 E.test('diagram home screen on arrival: what it covers is inert, Tab walks it, Escape closes it, the focus goes to the flow', async (p) => {
@@ -182,7 +182,7 @@ E.test('diagram home screen on arrival: what it covers is inert, Tab walks it, E
 async function step10(p, at, parts) {
   await p.eval(() => window.FX.tourGo(9));
   await at(9);
-  await p.waitFor(() => !window.FX.vista.animating && document.querySelector('#ndv .ndv-in').getAnimations().length === 0, null, 15000);
+  await p.waitFor(() => !window.FX.view.animating && document.querySelector('#ndv .ndv-in').getAnimations().length === 0, null, 15000);
   // Placed for the card as it now stands, once the pop-up has slid there.
   await p.eval(() => window.FX.tourPlace());
   await p.waitFor(() => document.querySelector('.tour-pop').getAnimations().length === 0, null, 15000);

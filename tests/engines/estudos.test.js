@@ -30,7 +30,7 @@ const state = (p) => p.eval(() => ({
 // The dialog's close event is a task of its own: let it run before looking.
 const settle = (p) => p.eval(() => new Promise((r) => setTimeout(r, 30)));
 const isOpen = (p) => p.eval(() => document.querySelector('.es-dlg').open);
-const note = (p) => p.eval(() => (Estudos.todos()[0] || {}).nota);
+const note = (p) => p.eval(() => (Estudos.all()[0] || {}).nota);
 
 E.test('note dialog: open, type, save with the button and with Ctrl+Enter, Escape, backdrop, delete, focus', async (p) => {
   await panelPage(p);
@@ -90,14 +90,14 @@ E.test('note dialog: open, type, save with the button and with Ctrl+Enter, Escap
   await p.type('    ');
   await p.click('.es-dlg .run'); await settle(p);
   assert.strictEqual(await p.text('#fxToast'), 'antes');
-  assert.deepStrictEqual(await p.eval(() => [Estudos.todos().length, document.querySelectorAll('dialog.es-dlg').length, window.__panel]),
+  assert.deepStrictEqual(await p.eval(() => [Estudos.all().length, document.querySelectorAll('dialog.es-dlg').length, window.__panel]),
     [0, 1, 0], 'nothing kept, one dialog reused, the panel never saw a click');
   assert.deepStrictEqual(await p.errors(), []);
 });
 
 E.test('note dialog: a selection dragged onto the backdrop keeps the dialog; reopening settles the previous note', async (p) => {
   await panelPage(p);
-  const notes = () => p.eval(() => Object.fromEntries(Estudos.todos().map((i) => [i.k, i.nota])));
+  const notes = () => p.eval(() => Object.fromEntries(Estudos.all().map((i) => [i.k, i.nota])));
   // Pressing in the text area and releasing over the backdrop is a selection, not a dismissal.
   await p.click('#p1 .es-nota');
   await p.type('texto que não pode se perder');
@@ -119,12 +119,12 @@ E.test('note dialog: a selection dragged onto the backdrop keeps the dialog; reo
   ];
   for (const c of cases) {
     await p.eval(([save, adao, eva]) => {
-      Estudos.abrirNota(adao);
+      Estudos.openNote(adao);
       if (save) {
         document.getElementById('esDlgTx').value = 'salva antes';
         document.querySelector('.es-dlg .run').click();
       }
-      Estudos.abrirNota(eva);
+      Estudos.openNote(eva);
     }, [c.save, META, EVA]);
     await settle(p);
     assert.deepStrictEqual([await p.text('#esDlgT'), await isOpen(p)], ['Eva', true], c.why);
@@ -144,10 +144,10 @@ async function exportLink(p) {
   await p.click('#p2 .es-nota');
   await p.type('Mãe de todos os viventes');
   await p.click('.es-dlg .run');
-  await p.waitFor(() => Estudos.todos().length === 2);
+  await p.waitFor(() => Estudos.all().length === 2);
   await p.eval(() => {
     const a = document.createElement('a');
-    a.href = URL.createObjectURL(new Blob([Estudos.exportar()], { type: 'application/json' }));
+    a.href = URL.createObjectURL(new Blob([Estudos.exportText()], { type: 'application/json' }));
     a.download = 'alvorim-estudos.json';
     a.id = 'baixar';
     a.textContent = 'Exportar';
@@ -166,7 +166,7 @@ E.test('backup file: exported as a download named alvorim-estudos.json', async (
 
 E.test('backup file: chosen from disk and imported; a file that is not JSON changes nothing', async (p) => {
   await exportLink(p);
-  const doc = await p.eval(() => Estudos.exportar());
+  const doc = await p.eval(() => Estudos.exportText());
   assert.deepStrictEqual(JSON.parse(doc).itens.map((i) => [i.k, !!i.fav, i.nota || '']), EXPORTED);
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-backup-'));
   try {
@@ -179,16 +179,16 @@ E.test('backup file: chosen from disk and imported; a file that is not JSON chan
     await p.openHtml(framePage({
       body: '<label>Arquivo <input type="file" id="arq" accept="application/json"></label><output id="res"></output>' +
         '<script>document.getElementById("arq").addEventListener("change",async(e)=>{' +
-        'try{res.textContent=String(Estudos.importar(await e.target.files[0].text()))}catch(err){res.textContent="erro"}});</script>' }));
+        'try{res.textContent=String(Estudos.importText(await e.target.files[0].text()))}catch(err){res.textContent="erro"}});</script>' }));
     await p.setInputFiles('#arq', good);
     await p.waitFor(() => document.getElementById('res').textContent !== '');
     assert.deepStrictEqual(await p.eval(() => [document.getElementById('res').textContent,
-      document.querySelector('.es-cnt').getAttribute('data-n'), Estudos.todos().map((i) => i.nota || '')]),
+      document.querySelector('.es-cnt').getAttribute('data-n'), Estudos.all().map((i) => i.nota || '')]),
     ['2', '2', ['', 'Mãe de todos os viventes']]);
     await p.eval(() => { document.getElementById('res').textContent = ''; });
     await p.setInputFiles('#arq', bad);
     await p.waitFor(() => document.getElementById('res').textContent === 'erro');
-    assert.strictEqual(await p.eval(() => Estudos.todos().length), 2, 'a bad file changes nothing');
+    assert.strictEqual(await p.eval(() => Estudos.all().length), 2, 'a bad file changes nothing');
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }

@@ -13,7 +13,7 @@ const E = useEngines();
 async function open(p, hash) {
   await p.setStorage({ 'fx.seen': 'true', 'fx.visited': 'true' });
   await p.goto('diagrama.html' + hash);
-  await p.waitFor(() => window.FX && window.FX.flow && window.FX.folha);
+  await p.waitFor(() => window.FX && window.FX.flow && window.FX.sheet);
 }
 // The genealogy or the prophecy page past its first-visit guide, once its buttons are wired.
 async function openPage(p, page) {
@@ -61,7 +61,7 @@ E.test('diagram export: every flow\'s SVG holds every node title, its references
   for (const id of flows) {
     const got = await p.eval((f) => {
       FX.openFlow(f);
-      return { svg: Exportar.svg(FX.folha.cena(), 'impressao').svg, titles: FX.nodes.map((n) => n.t),
+      return { svg: Exportar.svg(FX.sheet.scene(), 'impressao').svg, titles: FX.nodes.map((n) => n.t),
         dates: FX.nodes.map((n) => n.sub).filter(Boolean), flow: FX.flow.t };
     }, id);
     const s = await parseSvg(p, got.svg);
@@ -78,13 +78,13 @@ E.test('diagram export: every flow\'s SVG holds every node title, its references
 E.test('diagram export: after a run the picture carries the computed years; the page theme colours it', async (p) => {
   await open(p, '#/2300');
   await p.eval(() => FX.execute());
-  const s = await parseSvg(p, await p.eval(() => Exportar.svg(FX.folha.cena(), 'pagina').svg));
+  const s = await parseSvg(p, await p.eval(() => Exportar.svg(FX.sheet.scene(), 'pagina').svg));
   for (const chip of ['457 a.C.', '408 a.C.', '27 d.C.', '31 d.C.', '34 d.C.', '1844 d.C.']) {
     assert.ok(s.texts.includes(chip), `resultado ${chip} na imagem`);
   }
   const bg = await p.eval(() => {
-    const doc = new DOMParser().parseFromString(Exportar.svg(FX.folha.cena(), 'pagina').svg, 'image/svg+xml');
-    const print = new DOMParser().parseFromString(Exportar.svg(FX.folha.cena(), 'impressao').svg, 'image/svg+xml');
+    const doc = new DOMParser().parseFromString(Exportar.svg(FX.sheet.scene(), 'pagina').svg, 'image/svg+xml');
+    const print = new DOMParser().parseFromString(Exportar.svg(FX.sheet.scene(), 'impressao').svg, 'image/svg+xml');
     return [doc.querySelector('rect').getAttribute('fill'), print.querySelector('rect').getAttribute('fill'),
       getComputedStyle(document.documentElement).getPropertyValue('--cv').trim()];
   });
@@ -120,7 +120,7 @@ E.test('diagram export: the dialog saves the SVG and a PNG at twice the density,
   await p.waitFor(() => !document.querySelector('dialog.exp [data-fmt="png"]').disabled, undefined, 60000);
   const png = await p.download(() => p.click('dialog.exp [data-fmt="png"]'));
   assert.strictEqual(png.name, 'alvorim-2300.png');
-  const k = await p.eval(() => Exportar.densidade());
+  const k = await p.eval(() => Exportar.density());
   assert.ok(k >= 2, 'pelo menos o dobro da densidade');
   const size = pngSize(png.path);
   assert.deepStrictEqual([size.w, size.h], [Math.round(s.w * k), Math.round(s.h * k)]);
@@ -137,8 +137,8 @@ E.test('genealogy export: the tree as laid out, every placed name, the line to J
   assert.strictEqual(svg.name, 'alvorim-genealogia.svg');
   const s = await parseSvg(p, fs.readFileSync(svg.path, 'utf8'));
   assert.ok(!s.error);
-  const names = await p.eval(() => Object.keys(GenPagina.arvore().L.abs).map((id) => GEN.P[id].n));
-  const line = await p.eval(() => GenPagina.modelo.order.map((id) => GEN.P[id].n));
+  const names = await p.eval(() => Object.keys(GenPagina.tree().L.abs).map((id) => GEN.P[id].n));
+  const line = await p.eval(() => GenPagina.model.order.map((id) => GEN.P[id].n));
   assert.ok(line.length > 90 && names.length > line.length, 'a linha e os galhos abertos');
   for (const n of names) assert.ok(s.texts.includes(n), `"${n}" na imagem`);
   assert.ok(s.texts.includes('Alvorim · Genealogia de Adão a Jesus'));
@@ -146,7 +146,7 @@ E.test('genealogy export: the tree as laid out, every placed name, the line to J
 
   const png = await save(p, 'png');
   assert.strictEqual(png.name, 'alvorim-genealogia.png');
-  const size = pngSize(png.path), [k, max] = await p.eval(() => [Exportar.densidade(), Exportar.AREA_MAX]);
+  const size = pngSize(png.path), [k, max] = await p.eval(() => [Exportar.density(), Exportar.MAX_AREA]);
   // The whole tree at twice the density passes the largest canvas drawn: the PNG is then as large
   // as that canvas allows, in the SVG's proportion (the SVG keeps every detail at any size).
   assert.ok(s.w * s.h * k * k > max, 'uma árvore maior que o maior canvas');
@@ -176,7 +176,7 @@ E.test('prophecy export: the whole bridge, every chapter and theme; the PNG at t
   assert.strictEqual((text.match(/<path d="M0 /g) || []).length, want.lines);
 
   const png = await save(p, 'png');
-  const size = pngSize(png.path), k = await p.eval(() => Exportar.densidade());
+  const size = pngSize(png.path), k = await p.eval(() => Exportar.density());
   assert.deepStrictEqual([size.w, size.h], [Math.round(s.w * k), Math.round(s.h * k)]);
   assert.deepStrictEqual(await p.errors(), []);
 }, { page: { downloads: true } });
@@ -214,7 +214,7 @@ E.test('printed on A4 landscape, titles stay at 8 pt or more and dates and refer
     const got = await p.eval(([f, r]) => {
       FX.openFlow(f);
       if (r) FX.execute();
-      return { svg: Exportar.svg(FX.folha.cena(), 'impressao').svg, titles: FX.nodes.map((n) => n.t),
+      return { svg: Exportar.svg(FX.sheet.scene(), 'impressao').svg, titles: FX.nodes.map((n) => n.t),
         dates: FX.nodes.map((n) => n.sub).filter(Boolean).concat(r ? ['1844 d.C.'] : []) };
     }, [id, run]);
     check(id + (run ? ' executado' : ''), await printed(p, got.svg), got);
@@ -230,11 +230,11 @@ E.test('printed on A4 landscape, titles stay at 8 pt or more and dates and refer
     await openPage(p, page);
     if (before) {
       await p.click(before);
-      await p.waitFor(() => Object.keys(GenPagina.arvore().L.abs).length === 543);
+      await p.waitFor(() => Object.keys(GenPagina.tree().L.abs).length === 543);
     }
     const want = await p.eval((g) => (g ? {
-      titles: Object.keys(GenPagina.arvore().L.abs).map((id) => GEN.P[id].n),
-      dates: GenPagina.modelo.order.map((id) => GenPagina.textos(id).anos).filter(Boolean),
+      titles: Object.keys(GenPagina.tree().L.abs).map((id) => GEN.P[id].n),
+      dates: GenPagina.model.order.map((id) => GenPagina.texts(id).years).filter(Boolean),
     } : { titles: DANAP.DN.concat(DANAP.AP).map((r) => r[1]), dates: DANAP.DN.map((r) => 'Dn ' + r[0]).concat(DANAP.AP.map((r) => 'Ap ' + r[0])) }),
     page === 'genealogia.html');
     const svg = await save(p, 'svg');

@@ -150,7 +150,7 @@ E.test('arrow keys click the first displayed, enabled previous/next control, not
   }
   assert.deepStrictEqual(await p.eval(() => window.__hits), ['p2', 'n1'], 'nothing while typing');
   // The note dialog over the page: its controls are out of reach.
-  await p.eval(() => { document.activeElement.blur(); Estudos.abrirNota({ k: 'x:1', t: 'Item', href: 'x.html' }); });
+  await p.eval(() => { document.activeElement.blur(); Estudos.openNote({ k: 'x:1', t: 'Item', href: 'x.html' }); });
   await p.focus('.es-dlg .es-cancel');
   await p.press('ArrowRight');
   assert.deepStrictEqual(await p.eval(() => window.__hits), ['p2', 'n1'], 'nothing behind a modal dialog');

@@ -178,7 +178,7 @@ for (const [width, height] of [[1280, 820], [380, 760]]) {
       }
 
       // The canvas still, then from the top: a start that is no stop itself.
-      await p.waitFor(() => !(window.FX && window.FX.vista && window.FX.vista.animating) &&
+      await p.waitFor(() => !(window.FX && window.FX.view && window.FX.view.animating) &&
         !(document.getElementById('cvW') && document.getElementById('cvW').classList.contains('anim')), null, 15000);
       await p.eval(() => {
         const s = document.createElement('span');

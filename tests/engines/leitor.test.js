@@ -219,17 +219,17 @@ E.test('a favourite and a note on the chapter are kept and listed on the studies
 E.test('the Bible search finds modern spellings in the 1911 text and marks the words', async (p) => {
   await p.goto('index.html');
   // One letter searches nothing and loads no book.
-  assert.deepStrictEqual(await p.eval(async () => [await window.Leitor.buscar(' é '),
+  assert.deepStrictEqual(await p.eval(async () => [await window.Leitor.search(' é '),
     document.querySelectorAll('script[src^="js/biblia/"]').length]), [[], 0]);
   const r = await p.eval(async () => {
     const pick = (items) => items.slice(0, 3).map((x) => ({ t: x.t, marked: x.marcas.map((m) => x.s.slice(m[0], m[1])), ler: x.ler }));
     return {
-      gn: pick(await window.Leitor.buscar('no principio creou')),
-      modern: pick(await window.Leitor.buscar('No princípio criou')),
-      accents: pick(await window.Leitor.buscar('sem forma e vazia')),
-      none: await window.Leitor.buscar('xyzzy'),
-      group: (await window.Leitor.buscar('Deus'))[0].g,
-      realce: [window.Leitor.realce('a <b> & c', [[2, 5], [8, 9]]), window.Leitor.realce('abc', [[2, 1], [-4, 99]]), window.Leitor.realce(null)],
+      gn: pick(await window.Leitor.search('no principio creou')),
+      modern: pick(await window.Leitor.search('No princípio criou')),
+      accents: pick(await window.Leitor.search('sem forma e vazia')),
+      none: await window.Leitor.search('xyzzy'),
+      group: (await window.Leitor.search('Deus'))[0].g,
+      realce: [window.Leitor.highlight('a <b> & c', [[2, 5], [8, 9]]), window.Leitor.highlight('abc', [[2, 1], [-4, 99]]), window.Leitor.highlight(null)],
     };
   });
   assert.deepStrictEqual(r.gn[0], { t: 'Gênesis 1:1', marked: ['No principio creou'], ler: 'GEN.1.1' });
@@ -238,7 +238,7 @@ E.test('the Bible search finds modern spellings in the 1911 text and marks the w
   assert.deepStrictEqual([r.none, r.group], [[], 'Bíblia']);
   assert.deepStrictEqual(r.realce, ['a <mark>&lt;b&gt;</mark> &amp; <mark>c</mark>', 'ab<mark>c</mark>', '']);
   // Choosing a result opens the reader at its verse.
-  await p.eval(async () => { (await window.Leitor.buscar('sem forma e vazia'))[0].ir(); });
+  await p.eval(async () => { (await window.Leitor.search('sem forma e vazia'))[0].ir(); });
   await waitTitle(p, 'Gênesis 1');
   assert.deepStrictEqual([(await p.eval(shown)).marked, (await p.eval(shown)).ler], [[2], 'GEN.1.2']);
 });

@@ -10,10 +10,10 @@ const DATA = ['js/base.js', 'js/flows.js', 'js/genealogia-data.js', 'js/profecia
   'js/santuario-data.js', 'js/imperios-data.js'];
 const ctx = load(['js/cabecalho.js', ...DATA, 'js/busca.js'], { document: {} });
 const B = ctx.Busca;
-const F = B.fontes;
+const F = B.sources;
 const all = () => [].concat(F.diagrama(), F.genealogia(), F.profecias(false), F.imperios(), F.santuario());
 const q = (s) => B.norm(s).trim();
-const score = (query, it) => B.nota(q(query), it.t, (it.resto || '') + ' ' + (it.s || ''));
+const score = (query, it) => B.note(q(query), it.t, (it.resto || '') + ' ' + (it.s || ''));
 const plain = (v) => JSON.parse(JSON.stringify(v));
 const item = (g, t, extra = {}) => ({ g, t, href: '#', ...extra });
 // Lists made inside the scripts' context belong to another realm: compare their plain values.
@@ -32,21 +32,21 @@ test('score: title start 3, title inside 2, rest 1, else 0', () => {
     ['sara', 'Abraão', 'Eva Sara', 1], ['isaque', 'Abraão', 'Sara', 0], ['x', null, null, 0],
   ];
   for (const [query, title, rest, want] of cases) {
-    assert.strictEqual(B.nota(q(query), title, rest), want, `${query} em ${title}`);
+    assert.strictEqual(B.note(q(query), title, rest), want, `${query} em ${title}`);
   }
 });
 
 test('filtering: blank queries find nothing; the query is folded and trimmed', () => {
   const items = [item('A', 'Abraão'), item('A', 'Isaque')];
-  for (const blank of ['', '   ', null]) eq(B.filtrar(blank, items), []);
-  eq(B.filtrar('  ABRAÃO ', items).map((x) => x.t), ['Abraão']);
-  eq(B.filtrar('abraao', null), []);
+  for (const blank of ['', '   ', null]) eq(B.filter(blank, items), []);
+  eq(B.filter('  ABRAÃO ', items).map((x) => x.t), ['Abraão']);
+  eq(B.filter('abraao', null), []);
 });
 
 test('filtering: the detail is searched with the rest text, at the lowest weight', () => {
   const items = [item('A', 'Um', { s: 'Filho de Noé' }), item('A', 'Dois', { resto: 'nada' }),
     item('A', 'Noé')];
-  eq(B.filtrar('noe', items).map((x) => x.t), ['Noé', 'Um']);
+  eq(B.filter('noe', items).map((x) => x.t), ['Noé', 'Um']);
 });
 
 test('ordering: by score, stable among equals, groups in the order of their best result', () => {
@@ -54,7 +54,7 @@ test('ordering: by score, stable among equals, groups in the order of their best
     item('G1', 'outro', { resto: 'ana' }), item('G1', 'Mariana'), item('G2', 'x', { resto: 'ana' }),
     item('G3', 'Ana'), item('G1', 'Ana Maria'), item('G2', 'Joana'),
   ];
-  const r = B.filtrar('ana', items);
+  const r = B.filter('ana', items);
   // Best results: Ana (G3, 3), Ana Maria (G1, 3), then the 2s, then the 1s; G2 has only a 2 and
   // a 1, so it follows G3 and G1; inside each group the sorted order is kept.
   eq(r.map((x) => `${x.g}:${x.t}`),
@@ -64,13 +64,13 @@ test('ordering: by score, stable among equals, groups in the order of their best
 test('a group with only rest-text results comes after every group with a title result', () => {
   const items = [item('Só resto', 'a', { resto: 'tema' }), item('Só resto', 'b', { resto: 'tema' }),
     item('Dentro', 'O tema'), item('Início', 'Temas')];
-  eq([...new Set(B.filtrar('tema', items).map((x) => x.g))], ['Início', 'Dentro', 'Só resto']);
+  eq([...new Set(B.filter('tema', items).map((x) => x.g))], ['Início', 'Dentro', 'Só resto']);
 });
 
 test('an item scored by its own source keeps that score in the ordering', () => {
   const items = [item('Bíblia', 'Gn 1:1', { nota: 1, resto: 'No principio creou Deus' }), item('Bíblia', 'Gn 1:2', { nota: 0 }),
     item('Diagrama', 'Criação e sábado'), item('Bíblia', 'Jo 1:3', { nota: 5 })];
-  eq(B.filtrar('cri', items).map((x) => [x.g, x.t]), [['Diagrama', 'Criação e sábado'], ['Bíblia', 'Jo 1:3'], ['Bíblia', 'Gn 1:1']]);
+  eq(B.filter('cri', items).map((x) => [x.g, x.t]), [['Diagrama', 'Criação e sábado'], ['Bíblia', 'Jo 1:3'], ['Bíblia', 'Gn 1:1']]);
 });
 
 test('limits: 24 rows when one group has results, 8 per group when more have', () => {
@@ -83,29 +83,29 @@ test('limits: 24 rows when one group has results, 8 per group when more have', (
   ];
   for (const [items, want] of cases) {
     const got = {};
-    for (const x of B.filtrar('nome', items)) got[x.g] = (got[x.g] || 0) + 1;
+    for (const x of B.filter('nome', items)) got[x.g] = (got[x.g] || 0) + 1;
     eq(got, want);
   }
   // The first items of each group are the ones kept.
-  eq(B.filtrar('nome', [...many('A', 10), ...many('B', 1)]).slice(0, 8).map((x) => x.t),
+  eq(B.filter('nome', [...many('A', 10), ...many('B', 1)]).slice(0, 8).map((x) => x.t),
     many('A', 8).map((x) => x.t));
 });
 
 test('on the real data: accents and case are ignored, a title match beats a mention', () => {
   for (const query of ['abraao', 'ABRA', 'Abraão']) {
-    const r = B.filtrar(q(query), F.genealogia());
+    const r = B.filter(q(query), F.genealogia());
     assert.strictEqual(r[0].t, 'Abraão', query);
     assert.strictEqual(score(query, r[0]), 3, query);
   }
   // Natã: the person and the names that start with it first, then those who only mention him.
-  const r = B.filtrar(q('natã'), F.genealogia());
+  const r = B.filter(q('natã'), F.genealogia());
   const scores = r.map((x) => score('natã', x));
   assert.strictEqual(r[0].t, 'Natã');
   eq(scores, [...scores].sort((a, b) => b - a));
   assert.ok(scores.includes(1), 'some records only mention Natã');
   // Over the whole site, an early source's description match comes after a later title match.
   // "pia": the diagram (the first source) only mentions it; the basin's title holds it.
-  const site = B.filtrar(q('pia'), all());
+  const site = B.filter(q('pia'), all());
   eq([site[0].g, site[0].t, score('pia', site[0])], ['Santuário', 'A pia de bronze', 2]);
   const groups = [...new Set(site.map((x) => x.g))];
   assert.ok(groups.indexOf('Diagrama') > groups.indexOf('Santuário'));
@@ -113,7 +113,7 @@ test('on the real data: accents and case are ignored, a title match beats a ment
 });
 
 test('a word found in every service: 8 per group, groups ordered by their best result', () => {
-  const r = B.filtrar('a', all());
+  const r = B.filter('a', all());
   const groups = [...new Set(r.map((x) => x.g))];
   eq([...groups].sort(), ['Daniel e Apocalipse', 'Diagrama', 'Genealogia', 'Impérios', 'Santuário']);
   assert.strictEqual(r.length, 40);
@@ -177,7 +177,7 @@ test('diagram source: suffixed and repeated nodes count once, untitled nodes are
       { id: 'dois', t: 'Fluxo dois', d: 'segundo', nodes: [{ id: 'ev-a' }, { id: 'ev-b', t: 'B com título' }, { id: 'c-x', t: 'Calculado' }] },
     ],
   });
-  const r = c.Busca.fontes.diagrama();
+  const r = c.Busca.sources.diagrama();
   eq(plain(r.map((x) => [x.t, x.s, x.href])), [
     ['Fluxo um', 'Fluxo do diagrama', 'diagrama.html#/um'], ['Fluxo dois', 'Fluxo do diagrama', 'diagrama.html#/dois'],
     ['Evento A', 'Fluxo um', 'diagrama.html#/um/ev-a%232'], ['Símbolo', 'Fluxo um', 'diagrama.html#/um/sy-x'],
@@ -189,7 +189,7 @@ test('diagram source: suffixed and repeated nodes count once, untitled nodes are
 
 test('a source whose data global is absent contributes nothing', () => {
   const c = load(['js/cabecalho.js', 'js/busca.js'], { document: {} });
-  const f = c.Busca.fontes;
+  const f = c.Busca.sources;
   eq(plain([f.diagrama(), f.genealogia(), f.profecias(), f.profecias(true), f.imperios(), f.santuario()]),
     [[], [], [], [], [], []]);
 });
@@ -200,9 +200,9 @@ test('joining sources: asynchronous and failing sources, then one filtering', as
   const sync = () => [item('Já', 'Pedra já'), item('Já', 'Outra coisa')];
   const broken = () => { throw new Error('falhou'); };
   const rejected = () => Promise.reject(new Error('não carregou'));
-  const src = B.juntar([slow, broken, sync, rejected, () => 'não é uma lista'],
+  const src = B.gather([slow, broken, sync, rejected, () => 'não é uma lista'],
     () => { order.push('antes'); return Promise.reject(new Error('script ausente')); });
-  const r = await src('pedra', B.nota);
+  const r = await src('pedra', B.note);
   eq(order, ['antes']);
   eq(r.map((x) => `${x.g}:${x.t}`), ['Lenta:Pedra lenta', 'Já:Pedra já']);
 });

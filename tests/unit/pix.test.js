@@ -79,11 +79,11 @@ test('typed amounts', () => {
   for (const [typed, want] of [
     ['1.234,56', 1234.56], ['10.5', 10.5], ['1.000', 1000], ['2,5', 2.5], ['abc', 0], ['', 0],
     ['150000', 99999], ['1.234.567,89', 99999], ['R$ 25', 25], ['3,333', 3.33], ['0,005', 0.01], ['-7', 7],
-  ]) assert.strictEqual(PixBR.leValor(typed), want, JSON.stringify(typed));
+  ]) assert.strictEqual(PixBR.parseAmount(typed), want, JSON.stringify(typed));
 });
 
 test('Brazilian currency format', () => {
   for (const [v, want] of [[25, 'R$ 25,00'], [1234.5, 'R$ 1.234,50'], [99999, 'R$ 99.999,00'], [0.1, 'R$ 0,10']]) {
-    assert.strictEqual(PixBR.moeda(v), want);
+    assert.strictEqual(PixBR.money(v), want);
   }
 });

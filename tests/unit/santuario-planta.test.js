@@ -21,7 +21,7 @@ const close = (a, b, msg) => assert.ok(Math.abs(a - b) < 0.051, `${msg}: ${a} �
 
 for (const [o, want] of Object.entries(ORIENTS)) {
   test(`${o}: court 100 × 50, tent 30 × 10 and Most Holy Place 10 × 10 cubits at one scale`, () => {
-    const M = P.MAPAS[o];
+    const M = P.MAPS[o];
     assert.deepStrictEqual(plain([M.w, M.h]), [want.w, want.h]);
     const court = bbox(M.at, -50, -25, 50, 25);
     assert.deepStrictEqual(plain(court), want.court);
@@ -44,7 +44,7 @@ for (const [o, want] of Object.entries(ORIENTS)) {
   });
 
   test(`${o}: 60 pillars, 21 + 21 + 7 board joints, gold posts, and the drawn furniture inside the hotspots`, () => {
-    const plan = P.planta(o);
+    const plan = P.plan(o);
     assert.deepStrictEqual(plain([plan.w, plan.h]), [want.w, want.h]);
     const of = (cls) => plan.els.filter((e) => e.cls.split(' ').includes(cls));
     assert.strictEqual(of('pb-col').length, 60);
@@ -58,7 +58,7 @@ for (const [o, want] of Object.entries(ORIENTS)) {
       assert.ok(onEdge, `pillar at ${cx},${cy}`);
     }
     // Each drawn piece sits inside its object's hotspot in this orientation.
-    const hs = plain(P.forma('baixa', o === 'retrato').hs);
+    const hs = plain(P.shape('baixa', o === 'retrato').hs);
     for (const e of plan.els.filter((x) => x['data-peca'])) {
       const r = hs[e['data-peca']];
       const b = e.tag === 'rect' ? [e.x, e.y, e.x + e.width, e.y + e.height] : [Math.min(e.x1, e.x2), Math.min(e.y1, e.y2), Math.max(e.x1, e.x2), Math.max(e.y1, e.y2)];
@@ -75,10 +75,10 @@ for (const [o, want] of Object.entries(ORIENTS)) {
 }
 
 test('landscape: the gate opening, the altar centre and the texts of the measures', () => {
-  const M = P.MAPAS.paisagem;
+  const M = P.MAPS.paisagem;
   assert.deepStrictEqual(plain([M.at(50, -10)[1], M.at(50, 10)[1]]), [236, 404]);
   assert.deepStrictEqual(plain(M.at(22, 0)), [664.8, 320]);
-  const plan = P.planta('paisagem');
+  const plan = P.plan('paisagem');
   const texts = plan.els.filter((e) => e.tag === 'text').map((e) => (e.cab ? e.cab + ': ' : '') + e.t);
   for (const t of ['100 côvados (cerca de 45 m)', '50 côvados (cerca de 22 m)', 'porta 20', 'santíssimo 10', 'lugar santo 20',
     '10 côvados', 'A TENDA AMPLIADA', 'côvados · 20 côvados ≈ 9 m', 'N',
@@ -94,10 +94,10 @@ test('landscape: the gate opening, the altar centre and the texts of the measure
 });
 
 test('portrait: the plan turned clockwise, east at the bottom and north to the right', () => {
-  const M = P.MAPAS.retrato;
+  const M = P.MAPS.retrato;
   assert.ok(M.at(50, 0)[1] > M.at(-50, 0)[1], 'east is down');
   assert.ok(M.at(0, -25)[0] > M.at(0, 25)[0], 'north is right');
-  const plan = P.planta('retrato');
+  const plan = P.plan('retrato');
   const texts = plan.els.filter((e) => e.tag === 'text').map((e) => e.t);
   for (const t of ['A TENDA', 'côvados (20 ≈ 9 m)', 'incenso 1 × 1 × 2 · arca 2,5 × 1,5 × 1,5 côvados',
     'as distâncias entre eles não são dadas no texto.']) assert.ok(texts.includes(t), t);
@@ -108,11 +108,11 @@ test('portrait: the plan turned clockwise, east at the bottom and north to the r
 });
 
 test('views: the objects each one shows, in both forms', () => {
-  const count = (v) => Object.keys(P.vista(v).hs).length;
+  const count = (v) => Object.keys(P.view(v).hs).length;
   assert.deepStrictEqual(plain(['cima', 'baixa', 'iso', 'frente', 'dentro'].map(count)), [10, 10, 5, 5, 6]);
-  for (const v of P.VISTAS) {
+  for (const v of P.VIEWS) {
     for (const f of [false, true]) {
-      const fm = P.forma(v.key, f);
+      const fm = P.shape(v.key, f);
       // Only the technical plan has a portrait form.
       assert.strictEqual(fm.retrato, f && v.key === 'baixa');
       assert.deepStrictEqual(plain(Object.keys(fm.lb).sort()), plain(Object.keys(fm.hs).sort()), v.key);
@@ -123,9 +123,9 @@ test('views: the objects each one shows, in both forms', () => {
       assert.deepStrictEqual(plain([...fm.ordem].sort()), plain(Object.keys(fm.hs).sort()));
     }
   }
-  assert.deepStrictEqual(plain(P.vista('cima').ordem), ['patio', 'tenda', 'porta', 'altar', 'pia', 'veu', 'arca', 'mesa', 'incenso', 'candelabro']);
+  assert.deepStrictEqual(plain(P.view('cima').ordem), ['patio', 'tenda', 'porta', 'altar', 'pia', 'veu', 'arca', 'mesa', 'incenso', 'candelabro']);
   // In the front view the gate is drawn after the altar, so it takes the click where they overlap.
-  const fr = Object.keys(P.vista('frente').hs);
+  const fr = Object.keys(P.view('frente').hs);
   assert.ok(fr.indexOf('porta') > fr.indexOf('altar'));
 });
 
@@ -140,11 +140,11 @@ test('drawings: six object miniatures with their own gradient ids, the gate in f
     assert.ok(other.every((x) => !ids.includes(x)));
   }
   for (const id of ['porta', 'tenda', 'veu', 'patio']) assert.strictEqual(P.mini(id), '');
-  const gate = P.portao();
+  const gate = P.gate();
   assert.match(gate, /viewBox="-44 -44 88 88"/);
   assert.deepStrictEqual(plain([...gate.matchAll(/fill="(#[0-9a-f]{6})"/g)].map((m) => m[1])), ['#3f5fb0', '#7a4fa0', '#b3302e', '#f2efe6']);
-  for (const id of IDS) assert.match(P.desenhoParte(id), /^<svg/, id);
+  for (const id of IDS) assert.match(P.partDrawing(id), /^<svg/, id);
   // Every painted view has the site's own drawing under its picture; the technical plan is drawn.
-  for (const v of ['cima', 'iso', 'frente', 'dentro']) assert.match(P.cena(v), /^<g class="cn"/);
-  assert.strictEqual(P.cena('baixa'), '');
+  for (const v of ['cima', 'iso', 'frente', 'dentro']) assert.match(P.scene(v), /^<g class="cn"/);
+  assert.strictEqual(P.scene('baixa'), '');
 });

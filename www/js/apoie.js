@@ -96,7 +96,7 @@
       return;
     }
     S.codigo = code;
-    var v = S.valor > 0 ? window.PixBR.moeda(S.valor) : '';
+    var v = S.valor > 0 ? window.PixBR.money(S.valor) : '';
     $('apQr').setAttribute('aria-label', 'QR code do Pix' + (v ? ', valor ' + v : ', valor livre'));
     $('apQv').textContent = v || 'Valor livre';
   }
@@ -116,7 +116,7 @@
     // Without a key the notice stands alone: no amount to choose for a code that cannot exist.
     var escolha = document.querySelector('.ap-val');
     if (escolha) escolha.hidden = !pixOk;
-    if (pixOk) $('apFav').textContent = 'Recebedor: ' + window.PixBR.limpa(APOIE.pix.nome, 25);
+    if (pixOk) $('apFav').textContent = 'Recebedor: ' + window.PixBR.clean(APOIE.pix.nome, 25);
     document.addEventListener('click', function (e) {
       var chip = e.target.closest && e.target.closest('.ap-chip');
       if (chip) {
@@ -133,7 +133,7 @@
     });
     $('apVal').addEventListener('input', function () {
       var typed = this.value;
-      S.valor = window.PixBR ? window.PixBR.leValor(typed) : 0;
+      S.valor = window.PixBR ? window.PixBR.parseAmount(typed) : 0;
       press(typed.trim() ? null : document.querySelector('.ap-chip[data-v="0"]'));
       if (!typed.trim()) S.valor = 0;
       setHint();

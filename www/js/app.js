@@ -711,7 +711,7 @@
   ro('run', function () { return S.run; });
   ro('sel', function () { return S.sel; });
   ro('ndv', function () { return S.ndv; });
-  FX.vista = view;
+  FX.view = view;
   ro('nodes', function () { return S.list; });
   ro('edges', function () { return S.edges.map(function (e, i) { return { a: e.a, b: e.b, sub: e.sub, g: S.geo[i] }; }); });
 
@@ -733,16 +733,16 @@
     var itens = ids.map(function (id) {
       var n = S.nodes[id], inp = core.inputs(id, S.edges, results);
       var r = results[id] = core.compute(n, inp, results, function (k) { return S.nodes[k]; }, Cal);
-      return { end: '/' + S.flow.id + '/' + id, t: n.t, data: n.sub || '', res: runLineOf(n, r, results, inp),
-        refs: Array.isArray(n.refs) ? n.refs.slice(0, 1) : [], cor: n.color };
+      return { address: '/' + S.flow.id + '/' + id, t: n.t, date: n.sub || '', result: runLineOf(n, r, results, inp),
+        refs: Array.isArray(n.refs) ? n.refs.slice(0, 1) : [], color: n.color };
     });
-    return { titulo: S.flow.t, itens: itens, atual: ids.indexOf(S.ndv != null ? S.ndv : S.sel) };
+    return { title: S.flow.t, items: itens, current: ids.indexOf(S.ndv != null ? S.ndv : S.sel) };
   }
   function registerPresentation() {
     if (!W.Apresentacao) return;
-    W.Apresentacao.registrar({
-      passos: function () { return S.flow ? presentationSteps() : null; },
-      pode: function () {
+    W.Apresentacao.register({
+      steps: function () { return S.flow ? presentationSteps() : null; },
+      allowed: function () {
         return !!S.flow && !touring() && !D.body.classList.contains('home-on') && !shown('pal') && !shown('about') && !modal();
       },
     });

@@ -1,14 +1,14 @@
 /* Presentation mode of the canvas pages: the page's reading order shown one step at a time, full
    screen, for teaching with a projector and a clicker. A page registers what it shows:
-     Apresentacao.registrar({
-       passos: function (modo) { return { titulo, itens: [{ end, t, data, sub, res, refs, cor }], atual, modo } },
-       pode: function () { return true }        // optional: may the key P open it now
+     Apresentacao.register({
+       steps: function (mode) { return { title, items: [{ address, t, date, sub, result, refs, color }], current, mode } },
+       allowed: function () { return true }    // optional: may the key P open it now
      });
    The page's buttons marked data-apr open it too.
-   `end` is the step's address on its page (the fragment without "#"); while presenting, the address
+   `address` is the step's address on its page (the fragment without "#"); while presenting, the address
    is that fragment followed by "&apresentar", so that a reload comes back to the same step.
-   `modo` (optional) names what is presented where a page presents more than one order, as
-   { linha: 'lucas' }: its parts follow the mark ("#p/davi&apresentar&linha=lucas"), and passos
+   `mode` (optional) names what is presented where a page presents more than one order, as
+   { linha: 'lucas' }: its parts follow the mark ("#p/davi&apresentar&linha=lucas"), and steps
    receives them again after a reload (an empty object otherwise).
    The page's own address code never sees the mark: it is taken off before the page script reads
    the address and put back once the presentation is shown. Publishes Apresentacao. */
@@ -123,9 +123,9 @@
 
   function passoHtml(it) {
     return '<h2 id="aprT" class="apr-t">' + esc(it.t) + '</h2>' +
-      (it.data ? '<p class="apr-data">' + esc(it.data) + '</p>' : '') +
+      (it.date ? '<p class="apr-data">' + esc(it.date) + '</p>' : '') +
       (it.sub ? '<p class="apr-sub">' + esc(it.sub) + '</p>' : '') +
-      (it.res ? '<p class="apr-res">' + esc(it.res) + '</p>' : '') +
+      (it.result ? '<p class="apr-res">' + esc(it.result) + '</p>' : '') +
       versos(it.refs);
   }
 
@@ -136,8 +136,8 @@
     var h = '';
     for (var k = de; k <= S.i; k++) {
       var it = S.itens[k];
-      h += '<span class="apr-no' + (k === S.i ? ' agora' : '') + '" style="--c:' + esc(it.cor || 'currentColor') + '">' +
-        '<b>' + esc(it.t) + '</b>' + (it.data ? '<small>' + esc(it.data) + '</small>' : '') + '</span>';
+      h += '<span class="apr-no' + (k === S.i ? ' agora' : '') + '" style="--c:' + esc(it.color || 'currentColor') + '">' +
+        '<b>' + esc(it.t) + '</b>' + (it.date ? '<small>' + esc(it.date) + '</small>' : '') + '</span>';
     }
     return h;
   }
@@ -146,7 +146,7 @@
     var el = S.el, it = S.itens[S.i];
     var p = el.querySelector('.apr-passo');
     p.innerHTML = passoHtml(it);
-    p.style.setProperty('--c', it.cor || 'currentColor');
+    p.style.setProperty('--c', it.color || 'currentColor');
     // The step's entrance animation restarts at every step (none with reduced motion: see the sheet).
     p.classList.remove('novo');
     void p.offsetWidth;
@@ -156,8 +156,8 @@
     el.querySelector('.apr-cont').textContent = cont;
     el.querySelector('.apr-ir').textContent = '';
     S.digitos = '';
-    el.querySelector('.apr-voz').textContent = 'Passo ' + cont + ': ' + it.t + (it.data ? ', ' + it.data : '');
-    replace('#' + it.end + MARCA + partes(S.modo));
+    el.querySelector('.apr-voz').textContent = 'Passo ' + cont + ': ' + it.t + (it.date ? ', ' + it.date : '');
+    replace('#' + it.address + MARCA + partes(S.modo));
   }
 
   function ir(i) {
@@ -193,14 +193,14 @@
   function entrar(opts) {
     opts = opts || {};
     if (S.on || !S.cfg) return false;
-    var dados = S.cfg.passos(opts.modo || {});
-    if (!dados || !dados.itens || !dados.itens.length) return false;
-    S.itens = dados.itens;
-    S.modo = dados.modo || null;
-    S.titulo = dados.titulo || '';
-    var i = typeof dados.atual === 'number' && dados.atual >= 0 ? dados.atual : 0;
+    var dados = S.cfg.steps(opts.modo || {});
+    if (!dados || !dados.items || !dados.items.length) return false;
+    S.itens = dados.items;
+    S.modo = dados.mode || null;
+    S.titulo = dados.title || '';
+    var i = typeof dados.current === 'number' && dados.current >= 0 ? dados.current : 0;
     if (opts.hash) {
-      for (var k = 0; k < S.itens.length; k++) if ('#' + S.itens[k].end === opts.hash) { i = k; break; }
+      for (var k = 0; k < S.itens.length; k++) if ('#' + S.itens[k].address === opts.hash) { i = k; break; }
     }
     S.on = true;
     S.telaCheia = false;
@@ -280,7 +280,7 @@
     if (e.defaultPrevented || e.ctrlKey || e.metaKey || e.altKey || e.repeat) return;
     if (e.key !== 'p' && e.key !== 'P') return;
     if (!S.cfg || digitando(e.target)) return;
-    if (typeof S.cfg.pode === 'function' && !S.cfg.pode()) return;
+    if (typeof S.cfg.allowed === 'function' && !S.cfg.allowed()) return;
     if (entrar()) { e.preventDefault(); e.stopImmediatePropagation(); }
   }, true);
 
@@ -293,7 +293,7 @@
     Array.prototype.forEach.call(D.querySelectorAll('[data-apr]'), function (b) {
       b.insertAdjacentHTML('afterbegin', ICONE);
       b.addEventListener('click', function () {
-        if (typeof cfg.pode === 'function' && !cfg.pode()) return;
+        if (typeof cfg.allowed === 'function' && !cfg.allowed()) return;
         entrar({ volta: b });
       });
     });
@@ -318,11 +318,11 @@
   }
 
   W.Apresentacao = {
-    registrar: registrar,
-    entrar: function () { return entrar(); },
-    sair: sair,
-    get ativa() { return S.on; },
-    get passo() { return S.on ? S.i : -1; },
-    MARCA: MARCA,
+    register: registrar,
+    enter: function () { return entrar(); },
+    leave: sair,
+    get active() { return S.on; },
+    get step() { return S.on ? S.i : -1; },
+    MARK: MARCA,
   };
 })();

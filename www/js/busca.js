@@ -3,22 +3,22 @@
    service of the site. Publishes `Busca`:
 
      Busca.norm(text)              folded text: NFD, combining marks dropped, lower case
-     Busca.nota(q, title, rest)    3 title starts with q, 2 title contains q, 1 rest contains q, else 0
-     Busca.filtrar(q, items)       scored, ordered, grouped and limited list of search items
-     Busca.ligar(input, source, { vazio, max })   binds a field inside a .gsearch box
-     Busca.carregar(path)          loads a script once; the same promise for every call
-     Busca.fontes                  { diagrama, genealogia, profecias(local), imperios, santuario }
-     Busca.juntar(sources, antes)  one source over several (each may be asynchronous): runs
+     Busca.note(q, title, rest)    3 title starts with q, 2 title contains q, 1 rest contains q, else 0
+     Busca.filter(q, items)       scored, ordered, grouped and limited list of search items
+     Busca.bind(input, source, { empty, max })   binds a field inside a .gsearch box
+     Busca.load(path)          loads a script once; the same promise for every call
+     Busca.sources                  { diagrama, genealogia, profecias(local), imperios, santuario }
+     Busca.gather(sources, antes)  one source over several (each may be asynchronous): runs
                                    antes() first (its failure ignored), asks every source, leaves
                                    out the ones that fail, and filters the concatenation
 
    A source is a function (q, nota) returning a list of search items { g, t, s, c, href, ir,
    resto } or a promise of one; q is already folded and trimmed. A source over data loaded on
-   demand is an ordinary source that returns a promise (see Busca.juntar and Busca.carregar);
-   a further group is one more function in the list a page gives to Busca.juntar. An item may
+   demand is an ordinary source that returns a promise (see Busca.gather and Busca.load);
+   a further group is one more function in the list a page gives to Busca.gather. An item may
    carry its own score in `nota` (0 to 3) when its source matches in a way of its own; it is then
-   ordered, grouped and limited with the others. Busca.ligar returns { buscar, fechar, lista }:
-   buscar() searches again for the field's text (for a source whose data has just arrived). */
+   ordered, grouped and limited with the others. Busca.bind returns { search, close, list }:
+   search() searches again for the field's text (for a source whose data has just arrived). */
 (function (W) {
   'use strict';
   var D = W.document;
@@ -303,7 +303,7 @@
   function ligar(input, source, opts) {
     if (!input || typeof source !== 'function') return null;
     opts = opts || {};
-    var vazio = opts.vazio == null ? 'Nada encontrado.' : String(opts.vazio);
+    var vazio = opts.empty == null ? 'Nada encontrado.' : String(opts.empty);
     var max = opts.max > 0 ? Math.floor(opts.max) : 24;
     var box = (input.closest && input.closest('.gsearch')) || input.parentNode;
     if (!input.id) input.id = 'busca' + (fields.length + 1);
@@ -482,16 +482,16 @@
         try { f.select(); } catch (err) { /* not selectable */ }
       });
     }
-    return { buscar: search, fechar: close, lista: res };
+    return { search: search, close: close, list: res };
   }
 
   W.Busca = {
     norm: norm,
-    nota: nota,
-    filtrar: filtrar,
-    ligar: ligar,
-    carregar: carregar,
-    juntar: juntar,
-    fontes: { diagrama: diagrama, genealogia: genealogia, profecias: profecias, imperios: imperios, santuario: santuario }
+    note: nota,
+    filter: filtrar,
+    bind: ligar,
+    load: carregar,
+    gather: juntar,
+    sources: { diagrama: diagrama, genealogia: genealogia, profecias: profecias, imperios: imperios, santuario: santuario }
   };
 })(window);

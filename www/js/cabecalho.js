@@ -144,6 +144,8 @@
     try { el.focus({ preventScroll: true }); } catch (e) { el.focus(); }
   }
 
+  // Module globals are named after their files; their members, like every identifier, are English;
+  // reader-facing texts and data are Portuguese.
   window.Kit = {
     esc: esc, fold: fold, read: read, write: write, svg: svg, icon: icon, paintIcons: paintIcons,
     THEME_KEY: THEME_KEY, theme: themeNow, onTheme: onTheme, need: need, focusBack: focusBack
@@ -475,10 +477,10 @@
       });
     };
     window.Leitor = {
-      __espera: espera,
-      abrir: function (code, opts) { return pedir(function (L) { return L.abrir(code, opts); }); },
-      buscar: function (q, max) { return pedir(function (L) { return L.buscar(q, max); }); },
-      fechar: function () {},
+      __queue: espera,
+      open: function (code, opts) { return pedir(function (L) { return L.open(code, opts); }); },
+      search: function (q, max) { return pedir(function (L) { return L.search(q, max); }); },
+      close: function () {},
     };
     if (/[?&]ler=/.test(location.search)) carregarLeitor();
   }

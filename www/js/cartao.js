@@ -138,7 +138,7 @@
 
   function place(n, move) {
     if (!n || el.layer.hidden) return;
-    var cvEl = $('canvas'), r = cvEl.getBoundingClientRect(), v = FX.vista.view;
+    var cvEl = $('canvas'), r = cvEl.getBoundingClientRect(), v = FX.view.view;
     var vw = W.innerWidth, vh = W.innerHeight;
     var at = { x: r.left + v.x + n.cx * v.k, y: r.top + v.y + n.cy * v.k };
     var cv = { left: r.left, top: r.top, width: r.width, height: r.height };
@@ -161,8 +161,8 @@
     if (ts.top !== tt) ts.top = tt;
     if (ts.left !== tl) ts.left = tl;
     if (move) {
-      FX.vista.center(n.cx, n.cy, p.tx - r.left, p.ty - r.top, p.k, 380);
-      S.tok = FX.vista.token;
+      FX.view.center(n.cx, n.cy, p.tx - r.left, p.ty - r.top, p.k, 380);
+      S.tok = FX.view.token;
       S.target = { x: p.tx - r.left - n.cx * p.k, y: p.ty - r.top - n.cy * p.k, k: p.k };
     }
   }
@@ -172,7 +172,7 @@
   /* ---- opening and closing ---- */
   function open(n) {
     if (el.layer.hidden) S.opener = D.activeElement;
-    if (el.layer.hidden || S.flow !== FX.flow) { S.before = FX.vista.view; S.flow = FX.flow; }
+    if (el.layer.hidden || S.flow !== FX.flow) { S.before = FX.view.view; S.flow = FX.flow; }
     S.node = n;
     bar(meta(n));
     el.box.style.setProperty('--c', n.color);
@@ -202,14 +202,14 @@
     S.opener = null;
     // The reader's place comes back, unless the reader moved the view while the card showed
     // (decided before the focus moves, which may itself bring the face into view).
-    var vs = FX.vista, now = vs.view, t = S.target;
+    var vs = FX.view, now = vs.view, t = S.target;
     var still = vs.token === S.tok && (vs.animating || (!!t && Math.abs(now.x - t.x) < 0.5 && Math.abs(now.y - t.y) < 0.5 &&
       Math.abs(now.k - t.k) < 1e-6));
     var v = S.before && S.flow === FX.flow && still ? S.before : null;
     S.before = null;
     S.flow = null;
     if (back) back.focus({ preventScroll: true });
-    if (v) FX.vista.to(v);
+    if (v) FX.view.to(v);
   }
 
   el.layer.addEventListener('click', function (e) {

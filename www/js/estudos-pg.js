@@ -59,7 +59,7 @@
   var metas = Object.create(null);   // key -> meta of the item as last drawn
   var timers = new Map();            // note text area -> its save timer
 
-  function todos() { return E ? E.todos() : []; }
+  function todos() { return E ? E.all() : []; }
   function visible(items) {
     var q = norm(S.q.trim());
     return items.filter(function (it) {
@@ -159,7 +159,7 @@
     if (!meta || !E) return;
     var it = stored(k);
     if ((it && typeof it.nota === 'string' ? it.nota : '') === ta.value) return;
-    E.salvar(meta, { nota: ta.value });
+    E.save(meta, { nota: ta.value });
   }
   // Every note still waiting for its timer is saved now: the page is being hidden or left.
   function saveAll() { Array.from(timers.keys()).forEach(saveNote); }
@@ -207,12 +207,12 @@
     if (!meta) return;
     if (b.classList.contains('es-st')) {
       var on = !(it && it.fav === true);
-      E.salvar(meta, { fav: on });
+      E.save(meta, { fav: on });
       toast(on ? 'Guardado nos favoritos' : hasNote(it) ? 'Tirado dos favoritos; a nota continua' : 'Tirado dos favoritos');
       refocus(k, '.es-st');
     } else if (b.classList.contains('es-rm')) {
       if (hasNote(it) && !window.confirm('Remover “' + (str(meta.t) || k) + '” e a nota escrita? Isso não pode ser desfeito.')) return;
-      E.remover(k);
+      E.remove(k);
       toast('Removido de Meus estudos');
     }
   });
@@ -246,7 +246,7 @@
   $('esExp').addEventListener('click', function () {
     if (!E || !todos().length) { toast('Ainda não há nada para exportar'); return; }
     saveAll();
-    var url = URL.createObjectURL(new Blob([E.exportar()], { type: 'application/json' }));
+    var url = URL.createObjectURL(new Blob([E.exportText()], { type: 'application/json' }));
     var a = D.createElement('a');
     a.href = url;
     a.download = 'alvorim-estudos-' + utcDate(new Date()) + '.json';
@@ -265,7 +265,7 @@
     if (!f || !E) return;
     var done = function (text) {
       var n;
-      try { n = E.importar(text); } catch (e) { toast('Este arquivo não é uma exportação de Meus estudos'); return; }
+      try { n = E.importText(text); } catch (e) { toast('Este arquivo não é uma exportação de Meus estudos'); return; }
       toast(n === 0 ? 'Nada novo no arquivo' : n === 1 ? '1 item trazido do arquivo' : n + ' itens trazidos do arquivo');
     };
     var fail = function () { toast('Este arquivo não é uma exportação de Meus estudos'); };
@@ -464,7 +464,7 @@
 
   // ---- Start ----
   paintIcons();
-  if (E && typeof E.ouvir === 'function') E.ouvir(changed);
+  if (E && typeof E.listen === 'function') E.listen(changed);
   render();
   window.addEventListener('pagehide', saveAll);
   window.addEventListener('beforeunload', saveAll);

@@ -331,13 +331,13 @@
 
   window.Estudos = {
     bar: bar,
-    salvar: salvar,
-    abrirNota: function (meta) { abrirNota(meta); },
-    exportar: exportar,
-    importar: importar,
-    todos: todos,
-    remover: remover,
-    ouvir: ouvir
+    save: salvar,
+    openNote: function (meta) { abrirNota(meta); },
+    exportText: exportar,
+    importText: importar,
+    all: todos,
+    remove: remover,
+    listen: ouvir
   };
 
   // The header's badge shows the stored count from the start.

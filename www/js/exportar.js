@@ -394,7 +394,7 @@
     botao('svg').disabled = true;
     botao('png').disabled = true;
     var cena;
-    try { cena = atual.cena(); } catch (e) { m.textContent = 'Não foi possível montar a imagem.'; return; }
+    try { cena = atual.scene(); } catch (e) { m.textContent = 'Não foi possível montar a imagem.'; return; }
     m.textContent = 'Preparando a imagem…';
     completa(cena, tema).then(function (fig) {
       if (g !== geracao) return;
@@ -418,21 +418,21 @@
   function exportar(fmt) {
     var b = pronto[fmt];
     if (!atual || !b) return;
-    var nome = atual.nome + '.' + fmt;
+    var nome = atual.name + '.' + fmt;
     salvar(b, nome);
     dlg.close();
     aviso('Imagem gerada: ' + nome);
   }
 
-  // o: { nome: file name without extension, descricao, cena: () -> scene }
+  // o: { name: file name without extension, description, scene: () -> scene }
   function abrir(o) {
     if (!dlg) montar();
     atual = o;
     if (!dlg.open) origem = D.activeElement;
-    dlg.querySelector('#expD').textContent = o.descricao || '';
+    dlg.querySelector('#expD').textContent = o.description || '';
     if (!dlg.open) dlg.showModal();
     preparar();
   }
 
-  W.Exportar = { AREA_MAX: AREA_MAX, PISO: PISO, A4: A4, icone: icone, svg: svg, completa: completa, png: png, salvar: salvar, linhas: linhas, abrir: abrir, densidade: densidade };
+  W.Exportar = { MAX_AREA: AREA_MAX, FLOOR: PISO, A4: A4, icon: icone, svg: svg, whole: completa, png: png, save: salvar, lines: linhas, open: abrir, density: densidade };
 })();

@@ -44,7 +44,7 @@
         els.push({ k: 'text', x: o.x + 14, y: o.y + 26, t: o.t, tam: 15, peso: 600, cor: o.c, ancora: 'start' });
         return;
       }
-      var ls = E.linhas(o.text, o.w - 36, 15), h = 28 + ls.length * 21;
+      var ls = E.lines(o.text, o.w - 36, 15), h = 28 + ls.length * 21;
       els.push({ k: 'rect', x: o.x, y: o.y, w: o.w, h: h, rx: 12, fill: o.tone === 'warn' ? '#fde3dc' : '#fbecd9',
         stroke: o.tone === 'warn' ? '#ef8b74' : '#e9a43a', sw: 1 });
       els.push({ k: 'text', x: o.x + 18, y: o.y + 30, linhas: ls, tam: 15, lh: 21, cor: o.tone === 'warn' ? '#7a2412' : '#6b3d06', ancora: 'start' });
@@ -61,16 +61,16 @@
       var res = run && run.results[n.id];
       if (res) els.push({ k: 'circle', cx: n.cx + r - 2, cy: n.cy - r, r: 11, fill: res.status === 'warn' ? 'var(--warn)' : 'var(--ok)' });
       var T = n.type === 'symbol' ? TS : T0, w = T.w, y = n.cy + r + 10 + T.titulo;
-      var tl = E.linhas(n.t, w, T.titulo, 600);
+      var tl = E.lines(n.t, w, T.titulo, 600);
       els.push({ k: 'text', x: n.cx, y: y, linhas: tl, tam: T.titulo, peso: 600, halo: true, papel: 't' });
       y += (tl.length - 1) * T.titulo * 1.3;
       if (n.sub) {
-        var sl = E.linhas(n.sub, w, T.data);
+        var sl = E.lines(n.sub, w, T.data);
         els.push({ k: 'text', x: n.cx, y: y + T.data * 1.4, linhas: sl, tam: T.data, cor: 'var(--tx-2)', halo: true, papel: 'd' });
         y += T.data * 1.4 + (sl.length - 1) * T.data * 1.3;
       }
       if (n.refs && n.refs.length) {
-        var rl = E.linhas(n.refs, w, T.refs, 400, 2);
+        var rl = E.lines(n.refs, w, T.refs, 400, 2);
         els.push({ k: 'text', x: n.cx, y: y + T.refs * 1.5, linhas: rl, tam: T.refs, mono: true, cor: 'var(--tx-3)', halo: true, papel: 'r' });
         y += T.refs * 1.5 + (rl.length - 1) * T.refs * 1.3;
       }
@@ -110,7 +110,7 @@
           '<h3><button type="button" class="lst-go" id="lsi-' + esc(id) + '" data-go="' + esc(id) + '">' + esc(n.t) + '</button></h3>' +
           '<p class="lst-m"><b>' + esc(core.TYPE_T[n.type] || '') + '</b>' + (n.sub ? ' · ' + esc(n.sub) : '') +
           (res && res.chip != null && n.type === 'calc' ? ' · resultado: ' + esc(res.chip) : '') + '</p>' +
-          (n.d ? '<p>' + esc(n.d) + '</p>' : '') + L.versos(n.refs) + '</article></li>';
+          (n.d ? '<p>' + esc(n.d) + '</p>' : '') + L.verses(n.refs) + '</article></li>';
       }).join('') + '</ol>';
   }
 
@@ -118,20 +118,20 @@
   function nomeArquivo() { return 'alvorim-' + FX.flow.id; }
   var bl = D.getElementById('listBtn'), be = D.getElementById('expBtn');
   if (bl) {
-    bl.innerHTML = L.icone();
+    bl.innerHTML = L.icon();
     bl.addEventListener('click', function () {
       if (!FX.flow) return;
       if (FX.ndv != null) FX.closeNDV();
-      L.abrir({ titulo: FX.flow.t + ': os nós em ordem', html: corpo, escolher: function (id) { FX.openNDV(id); } });
+      L.open({ title: FX.flow.t + ': os nós em ordem', html: corpo, choose: function (id) { FX.openNDV(id); } });
     });
   }
   if (be) {
-    be.innerHTML = E.icone();
+    be.innerHTML = E.icon();
     be.addEventListener('click', function () {
       if (!FX.flow) return;
-      E.abrir({ nome: nomeArquivo(), cena: cena,
-        descricao: 'O fluxo “' + FX.flow.t + '” inteiro, com títulos, datas e referências, para imprimir em A4 deitado.' });
+      E.open({ name: nomeArquivo(), scene: cena,
+        description: 'O fluxo “' + FX.flow.t + '” inteiro, com títulos, datas e referências, para imprimir em A4 deitado.' });
     });
   }
-  FX.folha = { cena: cena, corpo: corpo };
+  FX.sheet = { scene: cena, body: corpo };
 })();

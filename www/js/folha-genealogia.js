@@ -14,7 +14,7 @@
 
   /* ---------- the picture ---------- */
   function cena() {
-    var t = Pg.arvore(), Lt = t.L, sizes = t.sizes, els = [];
+    var t = Pg.tree(), Lt = t.L, sizes = t.sizes, els = [];
     var ids = Object.keys(Lt.abs);
     var a = Infinity, b = Infinity, c = -Infinity, d = -Infinity;
     ids.forEach(function (id) {
@@ -39,14 +39,14 @@
     t.edges.branch.forEach(function (e) { els.push({ k: 'path', d: e[2], stroke: 'var(--line-3)', sw: 1.5 }); });
     t.edges.line.forEach(function (e) { els.push({ k: 'path', d: e[2], stroke: 'var(--acc)', sw: 3.5 }); });
     ids.forEach(function (id) {
-      var p = P[id], at = Lt.abs[id], s = sizes[id] || { w: 290, h: 64 }, tx = Pg.textos(id);
+      var p = P[id], at = Lt.abs[id], s = sizes[id] || { w: 290, h: 64 }, tx = Pg.texts(id);
       els.push({ k: 'rect', x: at.x - s.w / 2, y: at.y - s.h / 2, w: s.w, h: s.h, rx: 12, fill: 'var(--panel)',
         stroke: cor(id), sw: p.kid ? 1.2 : 2.4 });
-      var sub = p.kid ? (p.refs && p.refs[0]) || '' : [tx.anos, tx.vida].filter(Boolean).join(' · ');
+      var sub = p.kid ? (p.refs && p.refs[0]) || '' : [tx.years, tx.life].filter(Boolean).join(' · ');
       // Sizes for the printed sheet (see Exportar): a name at 18 and its years or reference at 15;
       // years and life too long for the card's width go on two lines.
-      var subs = !sub ? [] : E.linhas(sub, s.w - 16, 15).length > 1 && !p.kid && tx.anos && tx.vida ? [tx.anos, tx.vida] : [sub];
-      var nome = E.linhas(p.n, s.w - 20, 18, 700, 2);
+      var subs = !sub ? [] : E.lines(sub, s.w - 16, 15).length > 1 && !p.kid && tx.years && tx.life ? [tx.years, tx.life] : [sub];
+      var nome = E.lines(p.n, s.w - 20, 18, 700, 2);
       var y0 = at.y - (subs.length ? 6 : -5) - (nome.length - 1) * 10 - (subs.length - 1) * 9;
       els.push({ k: 'text', x: at.x, y: y0, linhas: nome, tam: 18, peso: 700, lh: 20, papel: 't' });
       if (subs.length) els.push({ k: 'text', x: at.x, y: y0 + (nome.length - 1) * 20 + 20, linhas: subs, tam: 15, lh: 17, cor: 'var(--tx-2)', papel: p.kid ? 'r' : 'd' });
@@ -73,20 +73,20 @@
       }).join('') + '</ul>';
   }
   function pessoa(id, h) {
-    var p = P[id], tx = Pg.textos(id);
-    var fatos = [tx.geracao, tx.anos, tx.vida ? 'viveu ' + tx.vida : '', p.age ? 'gerou o filho da linha aos ' + p.age + ' anos' : '']
+    var p = P[id], tx = Pg.texts(id);
+    var fatos = [tx.generation, tx.years, tx.life ? 'viveu ' + tx.life : '', p.age ? 'gerou o filho da linha aos ' + p.age + ' anos' : '']
       .filter(Boolean).join(' · ');
     return '<li class="lst-it" data-id="' + esc(id) + '"><article aria-labelledby="lsg-' + esc(id) + '">' +
       '<' + h + '><button type="button" class="lst-go" id="lsg-' + esc(id) + '" data-go="' + esc(id) + '">' + esc(p.n) + '</button></' + h + '>' +
       (p.s ? '<p><b>' + esc(p.s) + '</b></p>' : '') + '<p class="lst-m">' + esc(fatos) + '</p>' +
       (p.sp ? '<p class="lst-m">Esposa: ' + esc(p.sp) + '</p>' : '') +
-      (p.note ? '<p>' + esc(p.note) + '</p>' : '') + L.versos(p.refs) + galhos(id, 0) + '</article></li>';
+      (p.note ? '<p>' + esc(p.note) + '</p>' : '') + L.verses(p.refs) + galhos(id, 0) + '</article></li>';
   }
   function lista(ids, h, nome) {
     return '<ol class="lst-ol" aria-label="' + esc(nome) + '">' + ids.map(function (id) { return pessoa(id, h); }).join('') + '</ol>';
   }
   function corpo() {
-    var n = Pg.modelo.order.length;
+    var n = Pg.model.order.length;
     return '<p class="lst-intro">' + esc(n + ' pessoas na linha da promessa, de Adão a Jesus, era por era; os outros filhos ' +
       'aparecem abaixo de cada pai. Escolha um nome para abrir o seu painel na árvore.') + '</p>' +
       GEN.ERAS.map(function (e) {
@@ -107,21 +107,21 @@
   /* ---------- buttons ---------- */
   var bl = D.getElementById('listBtn'), be = D.getElementById('expBtn');
   if (bl) {
-    bl.innerHTML = L.icone();
+    bl.innerHTML = L.icon();
     bl.addEventListener('click', function () {
-      L.abrir({ titulo: 'Genealogia de Adão a Jesus, em lista', html: corpo, escolher: function (id) {
+      L.open({ title: 'Genealogia de Adão a Jesus, em lista', html: corpo, choose: function (id) {
         if (!P[id]) return;
-        Pg.mostrar(id);
+        Pg.show(id);
         var x = D.querySelector('#pd [data-close]');
         if (x) x.focus({ preventScroll: true });
       } });
     });
   }
   if (be) {
-    be.innerHTML = E.icone();
+    be.innerHTML = E.icon();
     be.addEventListener('click', function () {
-      E.abrir({ nome: 'alvorim-genealogia', cena: cena,
-        descricao: 'A linha de Adão a Jesus, com os galhos que você deixou abertos, para imprimir ou projetar.' });
+      E.open({ name: 'alvorim-genealogia', scene: cena,
+        description: 'A linha de Adão a Jesus, com os galhos que você deixou abertos, para imprimir ou projetar.' });
     });
   }
 })();

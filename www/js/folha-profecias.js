@@ -1,5 +1,5 @@
 /* The Daniel-and-Revelation page as a picture and as a list: the bridge between the chapters of
-   both books, drawn from the data and the bridge's own line geometry (ProGeom.linhas), and the
+   both books, drawn from the data and the bridge's own line geometry (ProGeom.lines), and the
    links as one table per theme. Choosing a link in the list opens its panel through the page's
    address. Reads DANAP, ProGeom, Exportar and Lista; publishes nothing. */
 (function () {
@@ -8,7 +8,7 @@
   var DANAP = W.DANAP, G = W.ProGeom, E = W.Exportar, L = W.Lista;
   if (!DANAP || !G || !E || !L) return;
   var esc = Kit.esc;
-  var ORDER = G.ordem(DANAP);
+  var ORDER = G.order(DANAP);
   var TEMA = {};
   DANAP.TEMAS.forEach(function (t) { TEMA[t.id] = t; });
 
@@ -22,7 +22,7 @@
       var cy = passo * i + passo / 2, h = Math.min(passo - 10, 84);
       centro[r[0]] = cy;
       els.push({ k: 'rect', x: x, y: cy - h / 2, w: COL, h: h, rx: 10, fill: 'var(--panel)', stroke: 'var(--line-3)', sw: 1.2 });
-      var ls = E.linhas(r[1], COL - 84, 16, 600, 2);
+      var ls = E.lines(r[1], COL - 84, 16, 600, 2);
       els.push({ k: 'text', x: x + 14, y: cy + 5, t: livro + ' ' + r[0], tam: 14, mono: true, peso: 600, cor: 'var(--acc)', ancora: 'start', papel: 'r' });
       els.push({ k: 'text', x: x + 72, y: cy + 5.5 - (ls.length - 1) * 10, linhas: ls, tam: 16, peso: 600, lh: 20, ancora: 'start', papel: 't' });
     });
@@ -35,7 +35,7 @@
     els.push({ k: 'text', x: COL + MEIO + COL / 2, y: -22, t: 'Apocalipse', tam: 20, peso: 700, papel: 't' });
     var yDn = coluna(els, DANAP.DN, 0, 'Dn', altura);
     var yAp = coluna(els, DANAP.AP, COL + MEIO, 'Ap', altura);
-    var linhas = G.linhas(ORDER, yDn, yAp, MEIO - 24);
+    var linhas = G.lines(ORDER, yDn, yAp, MEIO - 24);
     var lig = {};
     ORDER.forEach(function (l) { lig[l.id] = l; });
     els.push({ k: 'g', x: COL + 12, y: 0, els: linhas.map(function (g) {
@@ -75,7 +75,7 @@
           ls.map(function (l) {
             return '<tr class="lst-it" data-id="' + esc(l.id) + '"><td>' + capitulos('Dn', l.dn, l.dr) + '</td><td>' + capitulos('Ap', l.ap, l.ar) + '</td>' +
               '<th scope="row"><button type="button" class="lst-go" data-go="' + esc('l/' + l.id) + '">' + esc(l.t) + '</button>' +
-              '<p class="lst-m">' + esc(l.junto) + '</p>' + L.versos(l.refs) + '</th></tr>';
+              '<p class="lst-m">' + esc(l.junto) + '</p>' + L.verses(l.refs) + '</th></tr>';
           }).join('') + '</tbody></table></section>';
       }).join('');
   }
@@ -83,9 +83,9 @@
   /* ---------- buttons ---------- */
   var bl = D.getElementById('listBtn'), be = D.getElementById('expBtn');
   if (bl) {
-    bl.innerHTML = L.icone();
+    bl.innerHTML = L.icon();
     bl.addEventListener('click', function () {
-      L.abrir({ titulo: 'Daniel e Apocalipse: as ligações por tema', html: corpo, escolher: function (go) {
+      L.open({ title: 'Daniel e Apocalipse: as ligações por tema', html: corpo, choose: function (go) {
         // The page follows its address: replacing it opens the panel without a new history entry;
         // the panel then takes the focus the list had.
         var focar = function () {
@@ -99,10 +99,10 @@
     });
   }
   if (be) {
-    be.innerHTML = E.icone();
+    be.innerHTML = E.icon();
     be.addEventListener('click', function () {
-      E.abrir({ nome: 'alvorim-daniel-apocalipse', cena: cena,
-        descricao: 'A ponte inteira entre os capítulos de Daniel e do Apocalipse, com as ligações nas cores dos temas, para imprimir em A4 deitado.' });
+      E.open({ name: 'alvorim-daniel-apocalipse', scene: cena,
+        description: 'A ponte inteira entre os capítulos de Daniel e do Apocalipse, com as ligações nas cores dos temas, para imprimir em A4 deitado.' });
     });
   }
 })();

@@ -17,7 +17,7 @@
      openSide(opts), closeSide()         app.js             the side list (a drawer on phones)
      inertAround(els), focusCanvas()     app.js             shielding for overlays, canvas focus
      setHash(), startView()              app.js             address and first view of the open flow
-     vista                               app.js             the canvas view (js/vista.js instance)
+     view                                app.js             the canvas view (js/vista.js instance)
      flow, run, running, sel, ndv,       app.js             read-only state: open flow, last run,
        nodes, edges                                          run under way, selection, open card,
                                                              assembled nodes and edges
@@ -30,7 +30,7 @@
      showHome(), hideHome(),             home.js            the home screen and its guided tour
        startTour(), endTour(), tourGo(i),                   (tourStep: the step shown, read-only)
        tourPlace(), tourStep
-     folha.cena(), folha.corpo()         folha-diagrama.js  the flow as a picture and as a list
+     sheet.scene(), sheet.body()         folha-diagrama.js  the flow as a picture and as a list
 
    A script that calls a member of a later script (the engine calling the palette) checks at
    the call that the member is there; none sets a stand-in for another's member. */

@@ -552,18 +552,18 @@
   }
   function clearSearch() { q.value = ''; mark(); }
   q.addEventListener('input', mark);
-  var hasBusca = !!(W.Busca && typeof W.Busca.ligar === 'function');
+  var hasBusca = !!(W.Busca && typeof W.Busca.bind === 'function');
   if (hasBusca) {
-    W.Busca.ligar(q, function (query) {
-      var items = (W.Busca.fontes && W.Busca.fontes.genealogia ? W.Busca.fontes.genealogia() : []).map(function (it) {
+    W.Busca.bind(q, function (query) {
+      var items = (W.Busca.sources && W.Busca.sources.genealogia ? W.Busca.sources.genealogia() : []).map(function (it) {
         var id = it.id;
         var o = {};
         Object.keys(it).forEach(function (k) { o[k] = it[k]; });
         o.ir = function () { show(id); };
         return o;
       });
-      return W.Busca.filtrar(query, items);
-    }, { vazio: 'Nenhum nome encontrado.' });
+      return W.Busca.filter(query, items);
+    }, { empty: 'Nenhum nome encontrado.' });
   }
   // Capture phase on the field: the widget's own Escape (closing its list) runs after this,
   // so the list's state is still the one the reader saw.
@@ -618,16 +618,16 @@
     var ids = GEN.LINES[line];
     var itens = ids.map(function (id) {
       var p = P[id];
-      return { end: 'p/' + id, t: p.n, data: years(p), sub: [p.s, genText(rel(id, line))].filter(Boolean).join(' · '),
-        res: span(p), refs: (p.refs || []).slice(0, 1), cor: col(id) };
+      return { address: 'p/' + id, t: p.n, date: years(p), sub: [p.s, genText(rel(id, line))].filter(Boolean).join(' · '),
+        result: span(p), refs: (p.refs || []).slice(0, 1), color: col(id) };
     });
-    return { titulo: 'De Adão a Jesus: a linha de ' + lineName(line), itens: itens, atual: ids.indexOf(openId),
-      modo: line === 'lc' ? { linha: 'lucas' } : null };
+    return { title: 'De Adão a Jesus: a linha de ' + lineName(line), items: itens, current: ids.indexOf(openId),
+      mode: line === 'lc' ? { linha: 'lucas' } : null };
   }
   if (W.Apresentacao) {
-    W.Apresentacao.registrar({
-      passos: presentationSteps,
-      pode: function () { return !D.body.classList.contains('touring') && !D.body.classList.contains('guia-on') && !D.querySelector('dialog[open]'); },
+    W.Apresentacao.register({
+      steps: presentationSteps,
+      allowed: function () { return !D.body.classList.contains('touring') && !D.body.classList.contains('guia-on') && !D.querySelector('dialog[open]'); },
     });
   }
 
@@ -656,15 +656,15 @@
   // What the page's list and picture read (js/folha-genealogia.js): the tree as it is laid out
   // now, the texts of a person and the way to show one.
   W.GenPagina = {
-    mostrar: show,
-    modelo: M,
-    arvore: function () { return { L: L, sizes: sizes, state: S, edges: G.edges(M, L, sizes, S) }; },
-    textos: function (id) { var p = P[id]; return { anos: years(p), vida: span(p), geracao: genText(rel(id)) }; },
+    show: show,
+    model: M,
+    tree: function () { return { L: L, sizes: sizes, state: S, edges: G.edges(M, L, sizes, S) }; },
+    texts: function (id) { var p = P[id]; return { years: years(p), life: span(p), generation: genText(rel(id)) }; },
   };
-  if (W.Guia && typeof W.Guia.montar === 'function') {
-    W.Guia.montar('genealogia', {
+  if (W.Guia && typeof W.Guia.mount === 'function') {
+    W.Guia.mount('genealogia', {
       tour: TOUR,
-      ir: function (dest) {
+      go: function (dest) {
         if (dest && dest.indexOf('p:') === 0) { show(dest.slice(2)); return; }
         if (dest && dest !== 'app') fly(dest);
         try { cv.focus({ preventScroll: true }); } catch (e) { cv.focus(); }

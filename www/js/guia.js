@@ -199,11 +199,11 @@
 
   function montar(page, opts) {
     var C = pageTexts(page);
-    if (!C || G.box || !opts || typeof opts.ir !== 'function') return;
+    if (!C || G.box || !opts || typeof opts.go !== 'function') return;
     G.page = page;
-    G.ir = opts.ir;
+    G.ir = opts.go;
     G.steps = Array.isArray(opts.tour) && opts.tour.length ? opts.tour
-      : page === 'genealogia' ? genealogyTour(opts.ir, C.tour) : null;
+      : page === 'genealogia' ? genealogyTour(opts.go, C.tour) : null;
     var box = D.createElement('div');
     box.className = 'home';
     box.id = 'guia';
@@ -212,7 +212,7 @@
     box.setAttribute('aria-modal', 'true');
     box.setAttribute('aria-labelledby', 'guiaTi');
     box.setAttribute('data-claim-keys', '');
-    box.innerHTML = build(page, C, Array.isArray(opts.temas) ? opts.temas : []);
+    box.innerHTML = build(page, C, Array.isArray(opts.themes) ? opts.themes : []);
     D.body.appendChild(box);
     G.box = box;
 
@@ -428,7 +428,7 @@
   }
 
   /* ---------- the genealogy tour (when the page passes none) ---------- */
-  // Acts on the genealogy page through its destinations (`ir`) and its own markup: the canvas
+  // Acts on the genealogy page through its destinations (`go`) and its own markup: the canvas
   // #cv with the cards [data-id] in #cvN, the panels [data-pn], the person panel #pd / #pdIn.
   function genealogyTour(ir, texts) {
     function q(s) { return D.querySelector(s); }
@@ -469,5 +469,5 @@
     }) : null;
   }
 
-  W.Guia = { montar: montar, tour: tour };
+  W.Guia = { mount: montar, tour: tour };
 })();

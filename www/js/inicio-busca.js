@@ -9,8 +9,8 @@
   function quiet(p) { return p.then(null, function () { /* service left out */ }); }
   function dados() {
     return Promise.all(['js/base.js', 'js/imperios-data.js', 'js/santuario-data.js'].map(function (s) {
-      return quiet(B.carregar(s));
-    })).then(function () { return quiet(B.carregar('js/flows.js')); });
+      return quiet(B.load(s));
+    })).then(function () { return quiet(B.load('js/flows.js')); });
   }
   // The sixth group, words of the Bible, over the whole Almeida 1911 (js/leitor.js and
   // js/biblia.js, loaded at the first search). Its own fold knows the 1911 spellings, so its
@@ -19,8 +19,8 @@
   var handle = null, bibliaPronta = false;
   function biblia(q) {
     var L = window.Leitor;
-    if (!L || typeof L.buscar !== 'function') return [];
-    var p = L.buscar(q, 8).then(function (items) {
+    if (!L || typeof L.search !== 'function') return [];
+    var p = L.search(q, 8).then(function (items) {
       (items || []).forEach(function (it) { it.nota = 1; });
       return items || [];
     });
@@ -28,12 +28,12 @@
     p.then(function () {
       if (bibliaPronta) return;
       bibliaPronta = true;
-      if (handle) handle.buscar();
+      if (handle) handle.search();
     }, function () { /* the Bible stays out of the results */ });
     return [];
   }
-  var F = B.fontes;
-  handle = B.ligar(input, B.juntar([
+  var F = B.sources;
+  handle = B.bind(input, B.gather([
     F.diagrama, F.genealogia, function () { return F.profecias(false); }, F.imperios, F.santuario, biblia
-  ], dados), { vazio: 'Nada encontrado no site.' });
+  ], dados), { empty: 'Nada encontrado no site.' });
 })();

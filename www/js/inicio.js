@@ -172,7 +172,7 @@
     var b = $('hmEstN');
     if (!b) return;
     var n = 0;
-    try { n = window.Estudos && typeof window.Estudos.todos === 'function' ? window.Estudos.todos().length : 0; } catch (e) { n = 0; }
+    try { n = window.Estudos && typeof window.Estudos.all === 'function' ? window.Estudos.all().length : 0; } catch (e) { n = 0; }
     if (n > 0) {
       b.textContent = String(n);
       b.setAttribute('aria-label', n + (n === 1 ? ' item guardado' : ' itens guardados'));
@@ -189,7 +189,7 @@
   moments();
   continueLink();
   studiesCount();
-  if (window.Estudos && typeof window.Estudos.ouvir === 'function') {
-    try { window.Estudos.ouvir(studiesCount); } catch (e) { /* count stays as drawn */ }
+  if (window.Estudos && typeof window.Estudos.listen === 'function') {
+    try { window.Estudos.listen(studiesCount); } catch (e) { /* count stays as drawn */ }
   }
 })();

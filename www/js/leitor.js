@@ -4,12 +4,12 @@
    link and printing. It also answers the Bible group of the header search.
    Loaded on demand (the header script's stand-in `Leitor` fetches it on first use); it loads
    css/leitor.css and js/biblia.js itself. Replaces `Leitor` with:
-     Leitor.abrir(passage, opts)  open at a passage code: "DAN.8", "DAN.8.14", "1CO.11.23-26",
+     Leitor.open(passage, opts)  open at a passage code: "DAN.8", "DAN.8.14", "1CO.11.23-26",
                                   "REV.12.6,14"; opts.volta: the element focused again on closing
-     Leitor.fechar()
-     Leitor.buscar(query, max)    Promise of search items of the Bible group ({ g: "Bíblia", t, s,
+     Leitor.close()
+     Leitor.search(query, max)    Promise of search items of the Bible group ({ g: "Bíblia", t, s,
                                   marcas: [start, end] ranges of s, c, href, ir, ler })
-     Leitor.realce(text, ranges)  markup of a text with those ranges in <mark>, all escaped
+     Leitor.highlight(text, ranges)  markup of a text with those ranges in <mark>, all escaped
    The open passage lives in the page's address as the query parameter `ler`, so a link reopens
    it; the page's own fragment is left as it is. */
 (function () {
@@ -18,7 +18,7 @@
   var PARAM = 'ler';
   // The online Bible reader (the same as the verse blocks' links).
   var LEITOR_ONLINE = 'https://www.bible.com/pt/bible/1608/';
-  var stand = W.Leitor && W.Leitor.__espera;
+  var stand = W.Leitor && W.Leitor.__queue;
 
   var esc = Kit.esc;
 
@@ -310,7 +310,7 @@
     return out + esc(t.slice(at));
   }
 
-  W.Leitor = { abrir: abrir, fechar: fechar, buscar: buscar, realce: realce };
+  W.Leitor = { open: abrir, close: fechar, search: buscar, highlight: realce };
   // Calls made before this script arrived, then the passage the address carries.
   var l = lerDoEndereco();
   if (stand && stand.length) stand.forEach(function (c) { c.ok(W.Leitor); });

@@ -28,7 +28,7 @@
       if (e.target.closest('.lst-x')) { fechar(); return; }
       var b = e.target.closest('[data-go]');
       if (!b || !atual) return;
-      var go = b.getAttribute('data-go'), f = atual.escolher;
+      var go = b.getAttribute('data-go'), f = atual.choose;
       origem = null; // the item's card takes the focus, not the list's button
       fechar();
       if (typeof f === 'function') f(go);
@@ -59,12 +59,12 @@
       esc(refs.join('; ')) + '</summary><div class="lst-vr"></div></details>';
   }
 
-  // o: { titulo, html: () -> markup of the body, escolher(go) }
+  // o: { title, html: () -> markup of the body, choose(go) }
   function abrir(o) {
     if (!dlg) montar();
     atual = o;
     origem = D.activeElement;
-    dlg.querySelector('#lstT').textContent = o.titulo;
+    dlg.querySelector('#lstT').textContent = o.title;
     var b = dlg.querySelector('#lstB');
     b.innerHTML = o.html();
     b.scrollTop = 0;
@@ -76,5 +76,5 @@
 
   function fechar() { if (dlg && dlg.open) dlg.close(); }
 
-  W.Lista = { abrir: abrir, icone: icone, fechar: fechar, versos: versos, aberta: function () { return !!(dlg && dlg.open); } };
+  W.Lista = { open: abrir, icon: icone, close: fechar, verses: versos, isOpen: function () { return !!(dlg && dlg.open); } };
 })();

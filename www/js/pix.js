@@ -71,5 +71,5 @@
     return 'R$ ' + parts[0].replace(/\B(?=(\d{3})+(?!\d))/g, '.') + ',' + parts[1];
   }
 
-  window.PixBR = { limpa: limpa, field: field, crc16: crc16, brcode: brcode, leValor: leValor, moeda: moeda };
+  window.PixBR = { clean: limpa, field: field, crc16: crc16, brcode: brcode, parseAmount: leValor, money: moeda };
 })();

@@ -128,7 +128,7 @@
      the line list and the set of links switched off by the filter. */
   function acesos(lines, alvo, off) {
     var lit = [], dn = {}, ap = {};
-    if (!alvo) return { linhas: lit, dn: dn, ap: ap };
+    if (!alvo) return { lines: lit, dn: dn, ap: ap };
     lines.forEach(function (g, i) {
       if (off && off[g.l]) return;
       var on = alvo.l ? g.l === alvo.l : alvo.b === 'dn' ? g.d === alvo.c : g.a === alvo.c;
@@ -139,7 +139,7 @@
     });
     if (alvo.b === 'dn') dn[alvo.c] = true;
     if (alvo.b === 'ap') ap[alvo.c] = true;
-    return { linhas: lit, dn: dn, ap: ap };
+    return { lines: lit, dn: dn, ap: ap };
   }
 
   /* Camera targets (canvas pixels). cw, ch: canvas size; P: a panel {X, Y, w, h}. */
@@ -171,9 +171,9 @@
 
   var api = {
     GAP: GAP, WIDE: WIDE,
-    ordem: ordem, doCapitulo: doCapitulo, teaser: teaser, rotuloCapitulo: rotuloCapitulo,
-    lerEndereco: lerEndereco, endereco: endereco,
-    dispor: dispor, linhas: linhas, acesos: acesos, voo: voo, casa: casa, primeira: primeira, LEGIVEL: LEGIVEL
+    order: ordem, chapterLinks: doCapitulo, teaser: teaser, chapterLabel: rotuloCapitulo,
+    parseAddress: lerEndereco, address: endereco,
+    layout: dispor, lines: linhas, lit: acesos, flight: voo, home: casa, firstView: primeira, LEGIBLE: LEGIVEL
   };
   root.ProGeom = api;
 })(typeof window !== 'undefined' ? window : this);

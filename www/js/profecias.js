@@ -31,7 +31,7 @@
   function paintIcons(root) { Kit.paintIcons(root, IC, 1.8, ''); }
 
   /* ---------- derived tables ---------- */
-  var ORDER = G.ordem(DANAP);
+  var ORDER = G.order(DANAP);
   var TEMA = {}, LIG = {};
   DANAP.TEMAS.forEach(function (t) { TEMA[t.id] = t; });
   DANAP.LIG.forEach(function (l) { LIG[l.id] = l; });
@@ -65,7 +65,7 @@
   function panel(key) { return el.w.querySelector('.pn[data-pn="' + key + '"]'); }
 
   /* ---------- building ---------- */
-  function linksOf(b, n) { return G.doCapitulo(ORDER, b, n); }
+  function linksOf(b, n) { return G.chapterLinks(ORDER, b, n); }
 
   function buildIntro() {
     var box = $('pStats');
@@ -82,7 +82,7 @@
   function chapterButton(b, row) {
     var n = row[0], k = linksOf(b, n).length;
     return '<button type="button" class="bc' + (k ? '' : ' none') + '" data-b="' + b + '" data-c="' + n + '" aria-label="' +
-      esc(G.rotuloCapitulo(BOOK[b].n, n, row[1], k)) + '"><span class="bc-n">' + n + '</span> ' +
+      esc(G.chapterLabel(BOOK[b].n, n, row[1], k)) + '"><span class="bc-n">' + n + '</span> ' +
       // The summary is drawn from data-s, so that the button's visible words stay inside its name.
       '<span class="bc-t"><b>' + esc(row[1]) + '</b><small data-s="' + esc(row[2]) + '"></small></span></button>';
   }
@@ -160,7 +160,7 @@
     el.svg.setAttribute('viewBox', '0 0 ' + w + ' ' + h);
     el.svg.setAttribute('width', w);
     el.svg.setAttribute('height', h);
-    S.lines = G.linhas(ORDER, centres(el.dn), centres(el.ap), w);
+    S.lines = G.lines(ORDER, centres(el.dn), centres(el.ap), w);
     el.svg.innerHTML = S.lines.map(function (g) {
       var l = LIG[g.l];
       return '<g class="lk" data-l="' + esc(g.l) + '" data-dn="' + g.d + '" data-ap="' + g.a + '" style="--c:' + cor(l) + '">' +
@@ -198,10 +198,10 @@
   }
   function highlight(target) {
     var groups = el.svg.querySelectorAll('.lk');
-    var h = G.acesos(S.lines, target, offSet());
+    var h = G.lit(S.lines, target, offSet());
     el.ponte.classList.toggle('hl', !!target);
     var lit = {};
-    h.linhas.forEach(function (i) { lit[i] = true; });
+    h.lines.forEach(function (i) { lit[i] = true; });
     each(groups, function (g, i) { g.classList.toggle('lit', !!lit[i]); });
     each(el.ponte.querySelectorAll('.bc'), function (b) {
       var side = b.getAttribute('data-b') === 'dn' ? h.dn : h.ap;
@@ -222,7 +222,7 @@
     each(pns, function (p) { p.style.left = '0px'; p.style.top = '0px'; });
     each(el.list.querySelectorAll('.pg'), function (p) { p.style.width = ''; p.classList.remove('wide'); });
     var keys = DANAP.TEMAS.map(function (t) { return 't-' + t.id; });
-    var res = G.dispor(keys, function (key, width, wide) {
+    var res = G.layout(keys, function (key, width, wide) {
       var p = panel(key);
       if (!p) return { w: 0, h: 0 };
       if (width != null) { p.style.width = width + 'px'; p.classList.toggle('wide', !!wide); }
@@ -265,7 +265,7 @@
   }
   function home(anim) {
     var s = size();
-    camTo(G.casa(s.w, s.h, S.PP, S.small), anim);
+    camTo(G.home(s.w, s.h, S.PP, S.small), anim);
     markNav('intro');
   }
   // The view the page opens with (also after the fonts arrive and across the 720 px boundary).
@@ -273,7 +273,7 @@
     var s = size();
     // Beside an open panel the canvas narrows with a transition: aim at the width it narrows to.
     if (!el.pd.hidden && W.innerWidth > 900) s.w = Math.min(s.w, el.cv.parentElement.clientWidth - el.pd.offsetWidth);
-    camTo(G.primeira(s.w, s.h, S.PP, S.small), false);
+    camTo(G.firstView(s.w, s.h, S.PP, S.small), false);
     markNav('intro');
   }
   function fly(key, anim) {
@@ -281,7 +281,7 @@
     var P = S.PP[key];
     if (!P) return;
     var s = size();
-    camTo(G.voo(s.w, s.h, P, S.small), anim);
+    camTo(G.flight(s.w, s.h, P, S.small), anim);
     markNav(key);
   }
   // Fly to a panel and, when an element of it would fall below the canvas (a phone), move up
@@ -289,7 +289,7 @@
   function flyShowing(key, node) {
     var P = S.PP[key];
     if (!P || !node) return fly(key);
-    var s = size(), t = G.voo(s.w, s.h, P, S.small);
+    var s = size(), t = G.flight(s.w, s.h, P, S.small);
     var wy = P.Y + topIn(node, panel(key)) + node.offsetHeight / 2;
     if (t.y + wy * t.k > s.h - 140) t.y = s.h * 0.45 - wy * t.k;
     camTo(t, true);
@@ -317,7 +317,7 @@
       ignore: function (e) { return !!(e.target && e.target.closest && e.target.closest('.cv-ui, .cv-nav')); },
       // Keyboard focus brings what it lands on into the free part of the canvas, legible.
       follow: {
-        kMin: G.LEGIVEL,
+        kMin: G.LEGIBLE,
         room: function () {
           var s = size(), nav = el.nav.getBoundingClientRect(), cvr = el.cv.getBoundingClientRect();
           if (S.small) return { left: 12, top: 12, right: s.w - 56, bottom: Math.min(s.h, nav.top - cvr.top) - 12 };
@@ -460,7 +460,7 @@
   }
 
   function readHash() {
-    var a = G.lerEndereco(W.location.hash, DANAP);
+    var a = G.parseAddress(W.location.hash, DANAP);
     if (!a || a.guia) return;
     if (a.l) openLink(a.l, { fromHash: true });
     else openChap(a.b, a.c, { fromHash: true });
@@ -579,10 +579,10 @@
       var t = TEMA[l.tema];
       var refs = l.refs || [];
       var first = function (b) { return refs.filter(function (r) { return r.indexOf(b + ' ') === 0; })[0]; };
-      return { end: 'l/' + l.id, t: l.t, data: l.dr + ' ⇄ ' + l.ar, sub: t ? t.t : '', refs: [first('Dn'), first('Ap')], cor: cor(l) };
+      return { address: 'l/' + l.id, t: l.t, date: l.dr + ' ⇄ ' + l.ar, sub: t ? t.t : '', refs: [first('Dn'), first('Ap')], color: cor(l) };
     });
     var at = S.sel && S.sel.l ? ORDER.indexOf(LIG[S.sel.l]) : -1;
-    return { titulo: 'Daniel e Apocalipse', itens: itens, atual: at };
+    return { title: 'Daniel e Apocalipse', items: itens, current: at };
   }
 
   /* ---------- start-up ---------- */
@@ -605,18 +605,18 @@
     }, function () { /* no fonts */ });
   }
   if (W.Apresentacao) {
-    W.Apresentacao.registrar({
-      passos: presentationSteps,
-      pode: function () { return !D.body.classList.contains('touring') && !D.body.classList.contains('guia-on') && !modalOpen(); },
+    W.Apresentacao.register({
+      steps: presentationSteps,
+      allowed: function () { return !D.body.classList.contains('touring') && !D.body.classList.contains('guia-on') && !modalOpen(); },
     });
   }
   // Without the guide its buttons go too; the rest of the page is unchanged.
-  if (!(W.Guia && typeof W.Guia.montar === 'function')) each(D.querySelectorAll('[data-guia]'), function (b) { b.hidden = true; });
-  if (W.Guia && typeof W.Guia.montar === 'function') {
-    W.Guia.montar('profecias', {
+  if (!(W.Guia && typeof W.Guia.mount === 'function')) each(D.querySelectorAll('[data-guia]'), function (b) { b.hidden = true; });
+  if (W.Guia && typeof W.Guia.mount === 'function') {
+    W.Guia.mount('profecias', {
       tour: TOUR,
-      temas: DANAP.TEMAS,
-      ir: function (go) {
+      themes: DANAP.TEMAS,
+      go: function (go) {
         if (go === 'intro') home(true);
         else if (go && go !== 'app') fly(go);
         try { el.cv.focus({ preventScroll: true }); } catch (e) { el.cv.focus(); }

@@ -582,8 +582,8 @@
   }
 
   root.SantuarioPlanta = {
-    VISTAS: VISTAS, NOTA_PADRAO: NOTA_PADRAO, CURTO: CURTO, MAPAS: MAPAS,
-    vista: vista, forma: forma, planta: planta, svgDe: svgDe,
-    mini: mini, portao: portao, desenhoParte: desenhoParte, cena: cena, sacerdote: sacerdote
+    VIEWS: VISTAS, DEFAULT_NOTE: NOTA_PADRAO, SHORT: CURTO, MAPS: MAPAS,
+    view: vista, shape: forma, plan: planta, svgOf: svgDe,
+    mini: mini, gate: portao, partDrawing: desenhoParte, scene: cena, priest: sacerdote
   };
 })(typeof window !== 'undefined' ? window : this);

@@ -81,7 +81,7 @@
   bar.className = 'sa-vbar';
   bar.setAttribute('role', 'group');
   bar.setAttribute('aria-label', 'Ver o santuário');
-  bar.innerHTML = G.VISTAS.map(function (v) {
+  bar.innerHTML = G.VIEWS.map(function (v) {
     return '<button type="button" data-v="' + esc(v.key) + '" aria-pressed="' + (v.key === state.vista) + '">' + esc(v.btn) + '</button>';
   }).join('');
   box.insertBefore(bar, svg);
@@ -98,7 +98,7 @@
   }
 
   function draw() {
-    var f = G.forma(state.vista, mqRetrato.matches);
+    var f = G.shape(state.vista, mqRetrato.matches);
     state.forma = f;
     svg.setAttribute('viewBox', '0 0 ' + f.w + ' ' + f.h);
     svg.setAttribute('role', 'group');
@@ -108,9 +108,9 @@
     var s = '<defs><clipPath id="saClip"><rect width="' + f.w + '" height="' + f.h + '" rx="18"/></clipPath></defs>' +
       '<g clip-path="url(#saClip)">';
     if (f.desenho) {
-      s += '<g class="pb" aria-hidden="true">' + G.svgDe(G.planta(f.retrato ? 'retrato' : 'paisagem').els) + '</g>';
+      s += '<g class="pb" aria-hidden="true">' + G.svgOf(G.plan(f.retrato ? 'retrato' : 'paisagem').els) + '</g>';
     } else {
-      s += G.cena(f.key) + '<image class="sa-pic" href="' + esc(f.img) + '" x="0" y="0" width="960" height="640" preserveAspectRatio="xMidYMid slice"/>';
+      s += G.scene(f.key) + '<image class="sa-pic" href="' + esc(f.img) + '" x="0" y="0" width="960" height="640" preserveAspectRatio="xMidYMid slice"/>';
     }
     f.ordem.forEach(function (id) {
       var o = porId[id];
@@ -125,7 +125,7 @@
     s += '</g><g class="sa-lbs" aria-hidden="true">';
     Object.keys(f.lb).forEach(function (id) {
       var l = f.lb[id];
-      s += '<text class="lb lb-' + esc(id) + '" data-it="' + esc(id) + '" x="' + l[0] + '" y="' + l[1] + '" text-anchor="' + esc(l[2]) + '">' + esc(G.CURTO[id]) + '</text>';
+      s += '<text class="lb lb-' + esc(id) + '" data-it="' + esc(id) + '" x="' + l[0] + '" y="' + l[1] + '" text-anchor="' + esc(l[2]) + '">' + esc(G.SHORT[id]) + '</text>';
     });
     s += '</g>';
     svg.innerHTML = s;
@@ -142,9 +142,9 @@
   }
 
   function trocarVista(key) {
-    if (!G.vista(key)) return;
+    if (!G.view(key)) return;
     state.vista = key;
-    $('saNota').textContent = G.vista(key).nota || G.NOTA_PADRAO;
+    $('saNota').textContent = G.view(key).nota || G.DEFAULT_NOTE;
     Array.prototype.forEach.call(bar.querySelectorAll('button'), function (b) {
       b.setAttribute('aria-pressed', String(b.getAttribute('data-v') === key));
     });
@@ -183,7 +183,7 @@
     pop.setAttribute('aria-label', o.n);
     pop.style.setProperty('--c', o.c);
     pop.innerHTML = '<button type="button" class="sa-pop-x" aria-label="Fechar">×</button>' +
-      '<div class="sa-pop-f">' + G.desenhoParte(id).replace('class="sa-mini"', 'class="sa-mini sa-pop-d"') +
+      '<div class="sa-pop-f">' + G.partDrawing(id).replace('class="sa-mini"', 'class="sa-mini sa-pop-d"') +
         foto('img/imp/obj-' + id + '.jpg', o.n + ', como seria na época (reconstituição)') +
         '<span class="sa-tag">Reconstituição</span></div>' +
       '<p class="sa-pop-a">' + esc(o.a) + '</p><p class="sa-pop-n"><b>' + esc(o.n) + '</b></p>' +
@@ -304,7 +304,7 @@
   det.tabIndex = -1;
   chips.innerHTML = SANTUARIO.itens.map(function (o) {
     return '<button type="button" role="tab" id="chip-' + esc(o.id) + '" data-it="' + esc(o.id) + '" aria-controls="saDet" aria-selected="false" tabindex="-1">' +
-      '<span class="dot" style="background:' + esc(o.c) + '"></span>' + esc(CHIP[o.id] || G.CURTO[o.id]) + '</button>';
+      '<span class="dot" style="background:' + esc(o.c) + '"></span>' + esc(CHIP[o.id] || G.SHORT[o.id]) + '</button>';
   }).join('');
   chips.addEventListener('click', function (e) {
     var b = e.target.closest('[data-it]');
@@ -350,7 +350,7 @@
   // ---- The path ----
   $('saWay').innerHTML = SANTUARIO.caminho.map(function (p, i) {
     return '<li class="sa-step"><button type="button" data-it="' + esc(p.it) + '">' +
-      '<span class="sa-tile">' + (p.it === 'porta' ? G.portao() : G.mini(p.it, 'w')) + '</span>' +
+      '<span class="sa-tile">' + (p.it === 'porta' ? G.gate() : G.mini(p.it, 'w')) + '</span>' +
       '<span class="sa-step-tx"><span class="sa-step-n">' + (i + 1) + ' · ' + esc(p.n) + '</span>' +
       '<b>' + esc(p.t) + '</b><span class="sa-step-d">' + esc(p.d) + '</span></span></button>' +
       (i < SANTUARIO.caminho.length - 1 ? '<span class="sa-seta" aria-hidden="true">' + icon('seta') + '</span>' : '') + '</li>';
@@ -395,7 +395,7 @@
     fig.setAttribute('role', 'group');
     fig.setAttribute('aria-label', 'O sumo sacerdote e as suas vestes');
     var s = '<defs><clipPath id="saPrClip"><rect width="320" height="480" rx="14"/></clipPath></defs>' +
-      '<g clip-path="url(#saPrClip)">' + G.sacerdote() +
+      '<g clip-path="url(#saPrClip)">' + G.priest() +
       '<image class="sa-pic" href="img/imp/sacerdote.jpg" width="320" height="480" preserveAspectRatio="xMidYMid slice"/>';
     FORMAS.forEach(function (g) {
       var v = vestePorId[g[0]].v;
@@ -494,7 +494,7 @@
   var capa = $('saCapa');
   capa.setAttribute('role', 'img');
   capa.setAttribute('aria-label', 'O santuário no deserto, visto de cima');
-  capa.innerHTML = '<svg viewBox="0 0 960 640" aria-hidden="true" focusable="false" preserveAspectRatio="xMidYMid slice">' + G.cena('cima').replace(/id="c/g, 'id="k').replace(/url\(#c/g, 'url(#k') + '</svg>' +
+  capa.innerHTML = '<svg viewBox="0 0 960 640" aria-hidden="true" focusable="false" preserveAspectRatio="xMidYMid slice">' + G.scene('cima').replace(/id="c/g, 'id="k').replace(/url\(#c/g, 'url(#k') + '</svg>' +
     foto('img/imp/santuario.jpg', '', 'sa-capa-f');
   capa.querySelector('img').addEventListener('load', function () { $('saCapaCr').textContent = 'Ilustração do Alvorim'; });
 
@@ -517,7 +517,7 @@
   window.addEventListener('hashchange', function () { seguir(false); });
 
   // ---- Start ----
-  $('saNota').textContent = G.vista(state.vista).nota;
+  $('saNota').textContent = G.view(state.vista).nota;
   draw();
   // The addressed item from the first paint (the scroll to it waits for the page's load).
   var inicial = (function () { try { return decodeURIComponent(location.hash.slice(1)); } catch (e) { return ''; } })();
@@ -535,7 +535,7 @@
     if (location.hash.length > 1) setTimeout(function () { seguir(true); wx0.style.scrollBehavior = ''; }, 50);
     // The pictures of the painted views, fetched in the background so that switching is instant.
     setTimeout(function () {
-      G.VISTAS.forEach(function (v) { if (v.img) { var im = new Image(); im.src = v.img; } });
+      G.VIEWS.forEach(function (v) { if (v.img) { var im = new Image(); im.src = v.img; } });
     }, 1500);
   }
   if (D.readyState === 'complete') aoCarregar(); else window.addEventListener('load', aoCarregar);

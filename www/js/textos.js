@@ -111,9 +111,9 @@
   // "Ler o capítulo" opens the shared reader (the header script's Leitor loads it on demand).
   if (typeof document !== 'undefined') document.addEventListener('click', function (ev) {
     var b = ev.target && ev.target.closest ? ev.target.closest('.vr-ler') : null;
-    if (!b || !window.Leitor || typeof window.Leitor.abrir !== 'function') return;
+    if (!b || !window.Leitor || typeof window.Leitor.open !== 'function') return;
     ev.preventDefault();
-    window.Leitor.abrir(b.getAttribute('data-ler'), { volta: b }).catch(function () { /* noticed by the loader */ });
+    window.Leitor.open(b.getAttribute('data-ler'), { volta: b }).catch(function () { /* noticed by the loader */ });
   });
 
   window.textosBiblicos = function (refs) {
