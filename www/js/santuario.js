@@ -27,7 +27,7 @@
   // ---- State ----
   var mqRetrato = window.matchMedia('(max-width: 760px)');
   var mqMovimento = window.matchMedia('(prefers-reduced-motion: reduce)');
-  var state = { vista: 'cima', forma: null, atual: null, balao: null, veste: null };
+  var S = { vista: 'cima', forma: null, atual: null, balao: null, veste: null };
   var porId = {};
   SANTUARIO.itens.forEach(function (o) { porId[o.id] = o; });
   var vestePorId = {};
@@ -82,7 +82,7 @@
   bar.setAttribute('role', 'group');
   bar.setAttribute('aria-label', 'Ver o santuário');
   bar.innerHTML = G.VIEWS.map(function (v) {
-    return '<button type="button" data-v="' + esc(v.key) + '" aria-pressed="' + (v.key === state.vista) + '">' + esc(v.btn) + '</button>';
+    return '<button type="button" data-v="' + esc(v.key) + '" aria-pressed="' + (v.key === S.vista) + '">' + esc(v.btn) + '</button>';
   }).join('');
   box.insertBefore(bar, svg);
   var pop = D.createElement('div');
@@ -98,8 +98,8 @@
   }
 
   function draw() {
-    var f = G.shape(state.vista, mqRetrato.matches);
-    state.forma = f;
+    var f = G.shape(S.vista, mqRetrato.matches);
+    S.forma = f;
     svg.setAttribute('viewBox', '0 0 ' + f.w + ' ' + f.h);
     svg.setAttribute('role', 'group');
     svg.setAttribute('aria-label', f.nome);
@@ -132,7 +132,7 @@
     var pic = svg.querySelector('image.sa-pic');
     if (pic) pic.addEventListener('error', function () { if (pic.parentNode) pic.parentNode.removeChild(pic); });
     fecharBalao();
-    if (state.atual) marcar(state.atual);
+    if (S.atual) marcar(S.atual);
   }
 
   function marcar(id) {
@@ -143,7 +143,7 @@
 
   function trocarVista(key) {
     if (!G.view(key)) return;
-    state.vista = key;
+    S.vista = key;
     $('saNota').textContent = G.view(key).nota || G.DEFAULT_NOTE;
     Array.prototype.forEach.call(bar.querySelectorAll('button'), function (b) {
       b.setAttribute('aria-pressed', String(b.getAttribute('data-v') === key));
@@ -178,7 +178,7 @@
 
   // ---- Balloon ----
   function abrirBalao(id, ponto) {
-    var o = porId[id], f = state.forma;
+    var o = porId[id], f = S.forma;
     if (!o || !f.hs[id]) return;
     pop.setAttribute('aria-label', o.n);
     pop.style.setProperty('--c', o.c);
@@ -193,12 +193,12 @@
     ligarFotos(pop);
     pop.hidden = false;
     pop.classList.remove('baixo');
-    state.balao = id;
+    S.balao = id;
     posicionar(id, ponto);
     rolar(pop, true);
   }
   function posicionar(id, ponto) {
-    var f = state.forma, r = f.hs[id];
+    var f = S.forma, r = f.hs[id];
     var bb = box.getBoundingClientRect(), sb = svg.getBoundingClientRect();
     var cs = getComputedStyle(box);
     var padL = parseFloat(cs.paddingLeft) || 0, padT = parseFloat(cs.paddingTop) || 0;
@@ -279,9 +279,9 @@
   }
   function fecharBalao() {
     if (pop.hidden) return;
-    var dentro = pop.contains(D.activeElement), id = state.balao;
+    var dentro = pop.contains(D.activeElement), id = S.balao;
     pop.hidden = true;
-    state.balao = null;
+    S.balao = null;
     var hs = dentro && svg.querySelector('.hs[data-it="' + id + '"]');
     if (hs) hs.focus({ preventScroll: true });
   }
@@ -329,7 +329,7 @@
     var o = porId[id];
     if (!o) return;
     opt = opt || {};
-    state.atual = id;
+    S.atual = id;
     det.style.setProperty('--c', o.c);
     det.setAttribute('aria-labelledby', 'chip-' + id);
     det.innerHTML = '<p class="kick">' + esc(o.a) + '</p><h3>' + esc(o.n) + '</h3>' + barra(metaItem(o)) +
@@ -454,20 +454,20 @@
 
   function abrirVeste(id, opt) {
     if (!vestePorId[id]) return;
-    var abrir = opt.alternar ? state.veste !== id : true;
-    state.veste = abrir ? id : null;
+    var abrir = opt.alternar ? S.veste !== id : true;
+    S.veste = abrir ? id : null;
     Array.prototype.forEach.call(vs.querySelectorAll('.sa-v'), function (li) {
-      var on = li.id === 'v-' + state.veste;
+      var on = li.id === 'v-' + S.veste;
       li.classList.toggle('is-open', on);
       li.querySelector('.sa-vh').setAttribute('aria-expanded', String(on));
       li.querySelector('.sa-vb').hidden = !on;
     });
     var fig = $('saPriest');
-    fig.classList.toggle('has-sel', !!state.veste);
+    fig.classList.toggle('has-sel', !!S.veste);
     Array.prototype.forEach.call(fig.querySelectorAll('[data-v]'), function (el) {
-      el.classList.toggle('sel', el.getAttribute('data-v') === state.veste);
+      el.classList.toggle('sel', el.getAttribute('data-v') === S.veste);
     });
-    if (!state.veste) return;
+    if (!S.veste) return;
     var li = $('v-' + id);
     if (opt.rolar) rolar(li, true, opt.agora);
     if (opt.foco) li.querySelector('.sa-vh').focus({ preventScroll: true });
@@ -505,7 +505,7 @@
     if (!h) return;
     if (porId[h]) {
       // The item shown already keeps its detail as the reader left it (an opened list of texts).
-      if (state.atual !== h) pick(h, {});
+      if (S.atual !== h) pick(h, {});
       rolar(mqRetrato.matches ? det : $('planta'), false, agora);
     } else if (h.indexOf('v-') === 0 && vestePorId[h.slice(2)]) {
       abrirVeste(h.slice(2), { rolar: true, agora: agora, abrir: true });
@@ -517,7 +517,7 @@
   window.addEventListener('hashchange', function () { seguir(false); });
 
   // ---- Start ----
-  $('saNota').textContent = G.view(state.vista).nota;
+  $('saNota').textContent = G.view(S.vista).nota;
   draw();
   // The addressed item from the first paint (the scroll to it waits for the page's load).
   var inicial = (function () { try { return decodeURIComponent(location.hash.slice(1)); } catch (e) { return ''; } })();
