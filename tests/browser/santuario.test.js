@@ -146,7 +146,7 @@ const VIEWS = ['cima', 'baixa', 'iso', 'frente', 'dentro'];
 // whole entrance, drawn behind the altar. Labels may lie over these.
 const HOLDERS = { patio: 1, tenda: 1 };
 
-test('labels: inside the drawing, none over another, none over another object of the tent or the court (at 1024 and 1280 px)', async () => {
+test('labels: inside the drawing, none over another, none under the view bar, none over another object of the tent or the court (at 1024 and 1280 px)', async () => {
   for (const viewport of [WIDE, { width: 1024, height: 600 }, PHONE]) {
     const page = await open({ viewport });
     await page.evaluate(() => document.fonts.ready);
@@ -162,6 +162,7 @@ test('labels: inside the drawing, none over another, none over another object of
         for (const t of texts) {
           const a = R(t);
           if (a.left < box.left || a.right > box.right || a.top < box.top || a.bottom > box.bottom) out.push('cut: ' + t.textContent);
+          if (ov(a, R(document.querySelector('.sa-vbar'))) > 0) out.push(t.textContent + ' under the view bar');
           for (const u of texts) if (u !== t && t.textContent < u.textContent && ov(a, R(u)) > 0) out.push(t.textContent + ' over ' + u.textContent);
           // On a phone the lettering is larger than the objects' gaps: labels keep off each other only.
           if (!t.dataset.it || phone) continue;

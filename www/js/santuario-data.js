@@ -260,7 +260,7 @@ var SANTUARIO = {
         pia: [427, 190, 527, 253], porta: [253, 323, 717, 607]
       },
       lb: {
-        patio: [190, 340, 'middle'], tenda: [490, 36, 'middle'], altar: [660, 330, 'start'],
+        patio: [190, 340, 'middle'], tenda: [692, 54, 'start'], altar: [660, 330, 'start'],
         pia: [560, 232, 'start'], porta: [485, 626, 'middle']
       }
     },
