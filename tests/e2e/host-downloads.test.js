@@ -133,6 +133,8 @@ test('downloads in the real host', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 't
       return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)];`);
     await s.cmd('POST', '/actions', { actions: [{ type: 'pointer', id: 'm', parameters: { pointerType: 'mouse' }, actions: [
       { type: 'pointerMove', duration: 0, origin: 'viewport', x: at[0], y: at[1] }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }] });
+    // The desktop's handler is launched without holding the window; then nothing else comes.
+    await until('o endereço no programa do sistema', () => handler.opened().length > 0);
     await sleep(2000);
     assert.deepStrictEqual(dialogs().length, 3);
     assert.deepStrictEqual(hits, []);

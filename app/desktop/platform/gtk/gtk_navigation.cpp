@@ -55,8 +55,7 @@ gboolean GtkPlatform::on_decide_policy(WebKitWebView* view, WebKitPolicyDecision
     case NavVerdict::OpenOutside: {
       webkit_policy_decision_ignore(decision);
       if (!me->allow_outside_action(r.reader_click)) break;
-      if (auto opened = me->open_with_default_handler(r.target); !opened)
-        g_warning("não foi possível abrir %s: %s", r.target.c_str(), opened.error().c_str());
+      me->open_with_default_handler_later(r.target);
       break;
     }
     case NavVerdict::Refuse:

@@ -98,6 +98,22 @@ Result<void> GtkPlatform::open_with_default_handler(const std::string& address) 
   return {};
 }
 
+void GtkPlatform::open_with_default_handler_later(const std::string& address) {
+  auto* uri = g_strdup(address.c_str());
+  g_app_info_launch_default_for_uri_async(
+      uri, nullptr, nullptr,
+      [](GObject*, GAsyncResult* result, gpointer data) {
+        GError* err = nullptr;
+        if (!g_app_info_launch_default_for_uri_finish(result, &err)) {
+          g_warning("não foi possível abrir %s: %s", static_cast<char*>(data),
+                    err ? err->message : "falha ao abrir");
+          if (err) g_error_free(err);
+        }
+        g_free(data);
+      },
+      uri);
+}
+
 bool GtkPlatform::allow_outside_action(bool reader_action) {
   return gate_.allow(ActionGate::Clock::now(), reader_action);
 }
