@@ -143,7 +143,9 @@ test('a new publication replaces the code cache and keeps pictures and fonts', a
   await publish(srv, page, '209901010000');
   caches = await cacheKeys(page);
   assert.deepStrictEqual(Object.keys(caches).filter((k) => k.startsWith('alv-codigo-')), ['alv-codigo-209901010000']);
-  assert.deepStrictEqual(caches['alv-imagens'], pictures);
+  // (the browser may store a picture of its own meanwhile, such as the page's icon: every one stored
+  // before is still there)
+  for (const f of pictures) assert.ok(caches['alv-imagens'].includes(f), f);
   assert.deepStrictEqual(caches['alv-fontes'], fonts);
   assert.strictEqual(srv.served('/img/icone-512.png'), icons, 'stored icons are not fetched again');
   // Pages and fonts of the new publication: the page still loads its fonts without the network.
