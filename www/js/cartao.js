@@ -196,9 +196,10 @@
     el.layer.hidden = true;
     S.node = null;
     bar();
-    // Focus goes back to the node's face (or whatever had it before the card opened).
+    // Focus goes back to the node's face (or whatever had it before the card opened), unless it
+    // is outside the card already, taken by what closed it.
     var face = n && FX.node(n.id) && FX.node(n.id).querySelector('.box');
-    var back = face || (S.opener && D.contains(S.opener) ? S.opener : null);
+    var back = face || S.opener;
     S.opener = null;
     // The reader's place comes back, unless the reader moved the view while the card showed
     // (decided before the focus moves, which may itself bring the face into view).
@@ -208,7 +209,7 @@
     var v = S.before && S.flow === FX.flow && still ? S.before : null;
     S.before = null;
     S.flow = null;
-    if (back) back.focus({ preventScroll: true });
+    Kit.focusBack(back, el.box);
     if (v) FX.view.to(v);
   }
 

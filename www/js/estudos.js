@@ -278,7 +278,8 @@
       if (/\S/.test(txt)) confirmar('Nota salva em Meus estudos');
       else if (had) confirmar('Nota apagada');
     }
-    if (back && back.isConnected && typeof back.focus === 'function') back.focus();
+    // The opener has the focus again, unless the reader has moved it since the closing.
+    Kit.focusBack(back, dlg);
   }
 
   function abrirNota(meta, opener) {

@@ -252,7 +252,7 @@
     endereco(null);
     var v = S.volta;
     S.volta = null;
-    if (v && v.isConnected && typeof v.focus === 'function') v.focus();
+    Kit.focusBack(v, dlg);
   }
 
   // ——— the Bible group of the header search ———
