@@ -5,6 +5,7 @@
 // first use (the hint goes).
 const assert = require('node:assert');
 const { useEngines } = require('../lib/engines');
+const { canvasStill: still } = require('../lib/canvas-still');
 
 const E = useEngines();
 const near = (a, b, eps, msg) => assert.ok(Math.abs(a - b) <= eps, `${msg}: ${a} vs ${b}`);
@@ -23,11 +24,6 @@ const view = (p, world) => p.eval((id) => {
   const m = document.getElementById(id).style.transform.match(/translate\(([^,]+)px,\s*([^)]+)px\)\s*scale\(([^)]+)\)/);
   return { x: Number(m[1]), y: Number(m[2]), k: Number(m[3]) };
 }, world);
-// Until the move under way has ended: two frames in a row draw the same transform.
-const still = (p, world) => p.eval((id) => new Promise((r) => {
-  let last = '';
-  (function f() { const t = document.getElementById(id).style.transform; if (t === last) r(true); else { last = t; requestAnimationFrame(() => requestAnimationFrame(f)); } })();
-}), world);
 // Until the scale is k, to a thousandth (the style keeps six digits; a step from a view below the
 // lower limit starts from the limit), then the view.
 async function at(p, world, k, msg) {

@@ -131,55 +131,68 @@ E.test('diagram export: the dialog saves the SVG and a PNG at twice the density,
   assert.deepStrictEqual(await p.errors(), []);
 }, { page: { downloads: true } });
 
-E.test('genealogy export: the tree as laid out, every placed name, the line to Jesus; the PNG in proportion', async (p) => {
-  await openPage(p, 'genealogia.html');
-  const svg = await save(p, 'svg');
-  assert.strictEqual(svg.name, 'alvorim-genealogia.svg');
-  const s = await parseSvg(p, fs.readFileSync(svg.path, 'utf8'));
-  assert.ok(!s.error);
-  const names = await p.eval(() => Object.keys(GenPagina.tree().L.abs).map((id) => GEN.P[id].n));
-  const line = await p.eval(() => GenPagina.model.order.map((id) => GEN.P[id].n));
-  assert.ok(line.length > 90 && names.length > line.length, 'a linha e os galhos abertos');
-  for (const n of names) assert.ok(s.texts.includes(n), `"${n}" na imagem`);
-  assert.ok(s.texts.includes('Alvorim · Genealogia de Adão a Jesus'));
-  for (const era of ['Antes do Dilúvio · Gn 5', 'O Messias · Mt 1:16 · Lc 3:23']) assert.ok(s.texts.includes(era), era);
+// The genealogy and the prophecy bridge, saved through the dialog as the reader saves them: the
+// SVG and the PNG under the page's file name, each checked by what the page draws.
+const PAGE_EXPORTS = [
+  {
+    name: 'genealogy export: the tree as laid out, every placed name, the line to Jesus; the PNG in proportion',
+    page: 'genealogia.html', file: 'alvorim-genealogia',
+    async svg(p, s) {
+      const names = await p.eval(() => Object.keys(GenPagina.tree().L.abs).map((id) => GEN.P[id].n));
+      const line = await p.eval(() => GenPagina.model.order.map((id) => GEN.P[id].n));
+      assert.ok(line.length > 90 && names.length > line.length, 'a linha e os galhos abertos');
+      for (const n of names) assert.ok(s.texts.includes(n), `"${n}" na imagem`);
+      assert.ok(s.texts.includes('Alvorim · Genealogia de Adão a Jesus'));
+      for (const era of ['Antes do Dilúvio · Gn 5', 'O Messias · Mt 1:16 · Lc 3:23']) assert.ok(s.texts.includes(era), era);
+    },
+    async png(p, s, size) {
+      const [k, max] = await p.eval(() => [Exportar.density(), Exportar.MAX_AREA]);
+      // The whole tree at twice the density passes the largest canvas drawn: the PNG is then as large
+      // as that canvas allows, in the SVG's proportion (the SVG keeps every detail at any size).
+      assert.ok(s.w * s.h * k * k > max, 'uma árvore maior que o maior canvas');
+      assert.ok(size.w * size.h <= max && size.w * size.h > 0.99 * max, `${size.w} × ${size.h} enche o canvas máximo`);
+      assert.ok(Math.abs(size.w / size.h - s.w / s.h) < 0.002, 'a proporção do SVG');
+    },
+  },
+  {
+    name: 'prophecy export: the whole bridge, every chapter and theme; the PNG at twice the density',
+    page: 'profecias.html', file: 'alvorim-daniel-apocalipse',
+    async svg(p, s, text) {
+      const want = await p.eval(() => ({
+        dn: DANAP.DN.map((r) => ['Dn ' + r[0], r[1]]), ap: DANAP.AP.map((r) => ['Ap ' + r[0], r[1]]),
+        temas: DANAP.TEMAS.map((t) => t.t + ' (' + DANAP.LIG.filter((l) => l.tema === t.id).length + ')'),
+        lines: DANAP.LIG.reduce((n, l) => n + l.dn.length * l.ap.length, 0),
+      }));
+      for (const [num, title] of want.dn.concat(want.ap)) {
+        assert.ok(s.texts.includes(num), num);
+        assert.ok(s.texts.includes(title), `${num}: "${title}"`);
+      }
+      for (const t of want.temas) assert.ok(s.texts.includes(t), t);
+      // One curve per pair of chapters that a link joins, as on the page's bridge.
+      assert.strictEqual((text.match(/<path d="M0 /g) || []).length, want.lines);
+    },
+    async png(p, s, size) {
+      const k = await p.eval(() => Exportar.density());
+      assert.deepStrictEqual([size.w, size.h], [Math.round(s.w * k), Math.round(s.h * k)]);
+    },
+  },
+];
 
-  const png = await save(p, 'png');
-  assert.strictEqual(png.name, 'alvorim-genealogia.png');
-  const size = pngSize(png.path), [k, max] = await p.eval(() => [Exportar.density(), Exportar.MAX_AREA]);
-  // The whole tree at twice the density passes the largest canvas drawn: the PNG is then as large
-  // as that canvas allows, in the SVG's proportion (the SVG keeps every detail at any size).
-  assert.ok(s.w * s.h * k * k > max, 'uma árvore maior que o maior canvas');
-  assert.ok(size.w * size.h <= max && size.w * size.h > 0.99 * max, `${size.w} × ${size.h} enche o canvas máximo`);
-  assert.ok(Math.abs(size.w / size.h - s.w / s.h) < 0.002, 'a proporção do SVG');
-  assert.deepStrictEqual(await p.errors(), []);
-}, { page: { downloads: true } });
-
-E.test('prophecy export: the whole bridge, every chapter and theme; the PNG at twice the density', async (p) => {
-  await openPage(p, 'profecias.html');
-  const svg = await save(p, 'svg');
-  assert.strictEqual(svg.name, 'alvorim-daniel-apocalipse.svg');
-  const text = fs.readFileSync(svg.path, 'utf8');
-  const s = await parseSvg(p, text);
-  assert.ok(!s.error);
-  const want = await p.eval(() => ({
-    dn: DANAP.DN.map((r) => ['Dn ' + r[0], r[1]]), ap: DANAP.AP.map((r) => ['Ap ' + r[0], r[1]]),
-    temas: DANAP.TEMAS.map((t) => t.t + ' (' + DANAP.LIG.filter((l) => l.tema === t.id).length + ')'),
-    lines: DANAP.LIG.reduce((n, l) => n + l.dn.length * l.ap.length, 0),
-  }));
-  for (const [num, title] of want.dn.concat(want.ap)) {
-    assert.ok(s.texts.includes(num), num);
-    assert.ok(s.texts.includes(title), `${num}: "${title}"`);
-  }
-  for (const t of want.temas) assert.ok(s.texts.includes(t), t);
-  // One curve per pair of chapters that a link joins, as on the page's bridge.
-  assert.strictEqual((text.match(/<path d="M0 /g) || []).length, want.lines);
-
-  const png = await save(p, 'png');
-  const size = pngSize(png.path), k = await p.eval(() => Exportar.density());
-  assert.deepStrictEqual([size.w, size.h], [Math.round(s.w * k), Math.round(s.h * k)]);
-  assert.deepStrictEqual(await p.errors(), []);
-}, { page: { downloads: true } });
+for (const c of PAGE_EXPORTS) {
+  E.test(c.name, async (p) => {
+    await openPage(p, c.page);
+    const svg = await save(p, 'svg');
+    assert.strictEqual(svg.name, c.file + '.svg');
+    const text = fs.readFileSync(svg.path, 'utf8');
+    const s = await parseSvg(p, text);
+    assert.ok(!s.error);
+    await c.svg(p, s, text);
+    const png = await save(p, 'png');
+    assert.strictEqual(png.name, c.file + '.png');
+    await c.png(p, s, pngSize(png.path));
+    assert.deepStrictEqual(await p.errors(), []);
+  }, { page: { downloads: true } });
+}
 
 // The printed size, in points, of a picture's smallest title and smallest date or reference on A4
 // landscape: each sheet (or the single picture) fitted to the printable area, 277 × 190 mm. Also

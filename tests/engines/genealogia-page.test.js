@@ -7,6 +7,7 @@ const assert = require('node:assert');
 const fs = require('fs');
 const { useEngines } = require('../lib/engines');
 const { genealogyReady: ready } = require('../lib/genealogia-ready');
+const { canvasStill } = require('../lib/canvas-still');
 
 const E = useEngines();
 
@@ -17,8 +18,6 @@ async function open(p, path = 'genealogia.html', store = {}) {
   await p.goto(path);
   await ready(p);
 }
-// Waits until the camera has stopped moving (the world's transform unchanged for 600 ms; a
-// slow engine may take longer than one read interval between animation frames).
 // Waits for the flight to the tree's top to land: Adam's column at mid-width and the first era
 // pill's centre 20 px (scaled) below the 70 px line.
 async function atTree(p) {
@@ -38,15 +37,8 @@ async function atPanel(p, key) {
   }, key, 15000);
   await settled(p);
 }
-async function settled(p) {
-  let last = null, same = 0;
-  for (let i = 0; i < 100 && same < 3; i++) {
-    const t = await p.eval(() => { const c = document.getElementById('cv'); return document.getElementById('cvW').style.transform + c.scrollTop + ',' + c.scrollLeft; });
-    same = t === last ? same + 1 : 0;
-    last = t;
-    await new Promise((r) => setTimeout(r, 200));
-  }
-}
+// Waits until the camera has stopped moving: the world's transform and the canvas's scroll.
+const settled = (p) => canvasStill(p, 'cvW', 'cv');
 const shown = (p) => p.eval(() => [...document.querySelectorAll('.gn.gk')].filter((e) => !e.hasAttribute('aria-hidden')).map((e) => e.dataset.n));
 const panel = (p) => p.eval(() => {
   const pd = document.getElementById('pd');

@@ -6,6 +6,7 @@
 const assert = require('node:assert');
 const { useEngines } = require('../lib/engines');
 const { genealogyReady: ready } = require('../lib/genealogia-ready');
+const { canvasStill } = require('../lib/canvas-still');
 
 const E = useEngines();
 
@@ -142,14 +143,8 @@ E.test('the tour: ten steps spotlight the page’s own elements, the person pane
   for (let i = 0; i < 10; i++) {
     await step(p, i + 1);
     // The spotlight is placed with a transition: read where it is going (its style), and the
-    // target once the camera has stopped (two frames alike).
-    await p.eval(() => new Promise((r) => {
-      let last = '';
-      (function frame() {
-        const t = document.getElementById('cvW').style.transform;
-        if (t === last) r(); else { last = t; requestAnimationFrame(frame); }
-      })();
-    }));
+    // target once the camera has stopped.
+    await canvasStill(p, 'cvW');
     const s = await p.eval((css) => {
       const pop = document.querySelector('.tour-pop'), st = document.querySelector('.tour-spot').style;
       const t = css && document.querySelector(css);
