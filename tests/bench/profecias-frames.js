@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 'use strict';
 // Frame times of the Daniel-and-Revelation canvas while panning and zooming the whole world,
-// in Chromium and in the host's WebKitGTK as shipped (on software GL this page alone is drawn
-// with compositing; ALVORIM_COMPOSITING=off shows it without), beside the same page idle (the
+// in Chromium and in the host's WebKitGTK as shipped (on software GL drawn without compositing,
+// as every page; ALVORIM_COMPOSITING=on shows it composited), beside the same page idle (the
 // floor). The gestures are the page's own handlers fed with one pointer move or one Ctrl + wheel
 // step per frame; frame times are the intervals between requestAnimationFrame timestamps (median
 // and 95th percentile).
@@ -166,8 +166,8 @@ async function hostRun(home, gestures) {
 }
 
 // The host is started twice on the same fresh data folders: the first start is a reader's first
-// ever (Mesa's shader cache, under the cache folder, still empty: llvmpipe compiles the
-// compositor's shaders during the page's first composited frames), the second is every later
+// ever (Mesa's shader cache, under the cache folder, still empty: where the page is composited,
+// llvmpipe compiles the compositor's shaders during its first frames), the second is every later
 // start (the cache filled); the gestures are measured in the second.
 async function webkit() {
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'alv-bench-'));

@@ -1,7 +1,7 @@
 'use strict';
 // The host's choice of accelerated compositing, read from its debug log: from the machine
-// unless ALVORIM_COMPOSITING forces it, and on software GL page by page. (The figures behind the choice come from
-// tests/bench/diagram-frames.js, which runs the host both ways.)
+// unless ALVORIM_COMPOSITING forces it, once for every page. (The figures behind the choice come
+// from tests/bench/diagram-frames.js and profecias-frames.js, which run the host both ways.)
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
@@ -70,35 +70,8 @@ test('compositing: off without a render node or when forced off, WebKit\'s defau
   }
 });
 
-// On software GL the prophecy page is composited and the others are not; a forced setting holds
-// for every page. (Its figures: tests/bench/profecias-frames.js.)
-test('compositing page by page: on for the prophecy page on software GL only, back off when it is left', async (t) => {
-  const cases = renderNode ? [] : [[undefined, true], ['off', false], ['on', false]];
-  if (!cases.length) t.diagnostic('a render node is present: the software-GL case is not this machine\'s');
-  for (const [value, switches] of cases) {
-    const h = await launchHost({ output: true, env: { G_MESSAGES_DEBUG: 'alvorim', ALVORIM_COMPOSITING: value } });
-    try {
-      const s = h.session;
-      const lines = () => h.output().match(/página [^:\n]+: composição (ligada|desligada)/g) || [];
-      await s.go('alvorim://localhost/diagrama.html');
-      await s.go('alvorim://localhost/profecias.html#dn/7');
-      await s.waitFor("return document.querySelectorAll('#brSvg g.lk').length === 59", 20000);
-      await s.go('alvorim://localhost/genealogia.html');
-      await s.waitFor('return !!document.getElementById("cvW").style.transform', 20000);
-      if (switches) {
-        await until('the switch back', () => lines().length >= 2);
-        assert.deepStrictEqual(lines(), ['página profecias.html: composição ligada', 'página genealogia.html: composição desligada'], String(value));
-      } else {
-        assert.deepStrictEqual(lines(), [], String(value));
-      }
-    } finally {
-      await stopHost(h);
-    }
-  }
-});
-
-// On software GL the prophecy page is composited with tiles painted on the CPU: a side panel
-// scrolled by the wheel must show its new content on screen, not only a moved scroll bar. The
+// On software GL, painted on the CPU: a side panel scrolled by the wheel must show its new
+// content on screen, not only a moved scroll bar. The
 // window's pixels under the panel, as X shows them, are compared before and after.
 test('a side panel scrolled by the wheel repaints on screen (software GL, the prophecy page)', async (t) => {
   if (renderNode) { t.skip('a render node is present: the software-GL case is not this machine\'s'); return; }

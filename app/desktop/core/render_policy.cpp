@@ -58,27 +58,8 @@ CompositingDecision decide_compositing(CompositingSetting setting, const GlProbe
   return {true, "composição acelerada: padrão do WebKit (GPU: " + *probe.gl_renderer + ")"};
 }
 
-std::string_view page_name(std::string_view url) {
-  url = url.substr(0, url.find_first_of("?#"));
-  const auto scheme = url.find("://");
-  if (scheme != std::string_view::npos) {
-    url.remove_prefix(scheme + 3);
-    const auto slash = url.find('/');
-    url.remove_prefix(slash == std::string_view::npos ? url.size() : slash);
-  }
-  const auto last = url.rfind('/');
-  return last == std::string_view::npos ? url : url.substr(last + 1);
-}
-
 bool paints_on_cpu(const CompositingDecision& decision) {
   return !decision.accelerated && decision.software_gl;
-}
-
-bool page_takes_compositing(const CompositingDecision& decision, std::string_view url) {
-  if (decision.accelerated || !decision.software_gl) return decision.accelerated;
-  static constexpr std::array<std::string_view, 1> kComposedPages{"profecias.html"};
-  const std::string_view page = page_name(url);
-  return std::find(kComposedPages.begin(), kComposedPages.end(), page) != kComposedPages.end();
 }
 
 }  // namespace alv

@@ -31,27 +31,20 @@ bool is_software_renderer(std::string_view gl_renderer);
 struct CompositingDecision {
   bool accelerated = true;   // true: WebKit's default; false: accelerated compositing off
   std::string reason;        // a short Portuguese sentence, for the host's debug log
-  bool software_gl = false;  // off because the machine's GL is software (not forced): the pages of
-                             // page_takes_compositing still take it
+  bool software_gl = false;  // off because the machine's GL is software (not forced)
 };
 
 // Decides from the setting and, for Auto, the probe. Callers probe only when needed: for On and
 // Off the probe is not read.
 CompositingDecision decide_compositing(CompositingSetting setting, const GlProbe& probe);
 
-// Whether the page at `url` is drawn with compositing. A forced setting or a GPU holds for every
-// page. On software GL compositing stays off, except on the prophecy canvas: its world is one
-// composited layer moved whole, where painting its text-heavy panels again on each frame of a pan
-// costs about three frames; the other canvases repaint cheaply and lose far more by compositing.
-bool page_takes_compositing(const CompositingDecision& decision, std::string_view url);
-
-// Whether WebKit paints the tiles of composited pages on the CPU: yes on software GL, where its GL
-// painting runs through the same software rasterizer (fitting the whole prophecy canvas on screen
-// kept the page busy for 1.5 s that way, against about 30 ms on the CPU). A forced setting or a
-// GPU keeps WebKit's default.
+// Whether WebKit paints on the CPU: yes on software GL, where its GL painting runs through the
+// same software rasterizer (fitting the whole prophecy canvas on screen kept the page busy for
+// 1.5 s that way, against about 30 ms on the CPU). A forced setting or a GPU keeps WebKit's
+// default. On software GL every page is drawn without compositing, the prophecy canvas too: its
+// compositing cost a third more memory than any other page and 120 ms of shader compiling on a
+// machine's first start, while its panels, drawn with sharp shadows and edges, repaint within a
+// frame.
 bool paints_on_cpu(const CompositingDecision& decision);
-
-// The page's file name in an address: "alvorim://localhost/profecias.html?x#l/a" -> "profecias.html".
-std::string_view page_name(std::string_view url);
 
 }  // namespace alv

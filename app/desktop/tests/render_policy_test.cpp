@@ -47,37 +47,7 @@ TEST(RenderPolicy, DecidesFromTheMachineUnlessForced) {
   EXPECT_NE(alv::decide_compositing(CompositingSetting::Auto, llvmpipe).reason.find("llvmpipe"), std::string::npos);
 }
 
-TEST(RenderPolicy, OnSoftwareGlOnlyTheProphecyCanvasIsComposited) {
-  using alv::GlProbe;
-  const GlProbe none{false, std::nullopt}, broken{true, std::nullopt};
-  const GlProbe llvmpipe{true, std::string("llvmpipe (LLVM 15.0.6, 256 bits)")};
-  const GlProbe gpu{true, std::string("Mesa Intel(R) UHD Graphics 620")};
-  const auto software = alv::decide_compositing(CompositingSetting::Auto, llvmpipe);
-  const auto no_node = alv::decide_compositing(CompositingSetting::Auto, none);
-  struct Case { const char* url; bool composited; };
-  for (const auto& d : {software, no_node}) {
-    for (auto c : {Case{"alvorim://localhost/profecias.html", true},
-                   Case{"alvorim://localhost/profecias.html?g#l/setenta", true},
-                   Case{"alvorim://localhost/profecias.html#dn/7", true},
-                   Case{"alvorim://localhost/diagrama.html", false},
-                   Case{"alvorim://localhost/genealogia.html#p/adao", false},
-                   Case{"alvorim://localhost/", false}, Case{"alvorim://localhost", false},
-                   Case{"alvorim://localhost/x/profecias.html.bak", false},
-                   Case{"alvorim://localhost/index.html?p=profecias.html", false},
-                   Case{"", false}})
-      EXPECT_EQ(alv::page_takes_compositing(d, c.url), c.composited) << c.url;
-  }
-  // Forced settings, a GPU and a GL that cannot run hold for every page.
-  for (const auto& d : {alv::decide_compositing(CompositingSetting::Off, gpu),
-                        alv::decide_compositing(CompositingSetting::Off, none),
-                        alv::decide_compositing(CompositingSetting::Auto, broken)})
-    EXPECT_FALSE(alv::page_takes_compositing(d, "alvorim://localhost/profecias.html"));
-  for (const auto& d : {alv::decide_compositing(CompositingSetting::On, none),
-                        alv::decide_compositing(CompositingSetting::Auto, gpu)})
-    EXPECT_TRUE(alv::page_takes_compositing(d, "alvorim://localhost/diagrama.html"));
-}
-
-// Tiles are painted on the CPU exactly when the machine's GL is software and nothing forced the mode.
+// WebKit paints on the CPU exactly when the machine's GL is software and nothing forced the mode.
 TEST(RenderPolicy, PaintsOnTheCpuOnSoftwareGlOnly) {
   using alv::GlProbe;
   const GlProbe none{false, std::nullopt}, broken{true, std::nullopt};
@@ -91,13 +61,4 @@ TEST(RenderPolicy, PaintsOnTheCpuOnSoftwareGlOnly) {
                         Case{CompositingSetting::On, llvmpipe, false, "forced on: WebKit's default"},
                         Case{CompositingSetting::Off, llvmpipe, false, "forced off: nothing is composited"}})
     EXPECT_EQ(alv::paints_on_cpu(alv::decide_compositing(c.setting, c.probe)), c.cpu) << c.why;
-}
-
-TEST(RenderPolicy, NamesThePageOfAnAddress) {
-  struct Case { const char* url; const char* page; };
-  for (auto c : {Case{"alvorim://localhost/profecias.html?x#l/a", "profecias.html"},
-                 Case{"http://alvorim.localhost:8080/a/b.html", "b.html"},
-                 Case{"alvorim://localhost/", ""}, Case{"alvorim://localhost", ""},
-                 Case{"alvorim://localhost#profecias.html", ""}, Case{"profecias.html", "profecias.html"}})
-    EXPECT_EQ(alv::page_name(c.url), c.page) << c.url;
 }

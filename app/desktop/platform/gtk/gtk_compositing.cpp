@@ -1,6 +1,5 @@
 // How the view draws: accelerated compositing only where a GPU serves (or as ALVORIM_COMPOSITING
-// forces), decided once at start (core/render_policy.h); on software GL each navigation may
-// change it for the page it goes to (page_takes_compositing).
+// forces), decided once at start for every page (core/render_policy.h).
 #include "gl_probe.h"
 #include "gtk_host.h"
 
@@ -27,7 +26,6 @@ bool disable_feature(WebKitSettings* settings, const char* id) {
 // Before the web process starts: it inherits the painting switch from our environment.
 void GtkPlatform::choose_view_compositing() {
   compositing_ = choose_compositing();
-  composited_ = compositing_.accelerated;
   if (paints_on_cpu(compositing_) && !g_getenv(kCpuPaintingEnv)) {
     g_setenv(kCpuPaintingEnv, "1", FALSE);
     g_log("alvorim", G_LOG_LEVEL_DEBUG, "camadas compostas pintadas na CPU (%s=1)", kCpuPaintingEnv);
@@ -36,7 +34,7 @@ void GtkPlatform::choose_view_compositing() {
 
 // The view's settings before the view is made, so that WebKit starts in the chosen mode.
 void GtkPlatform::apply_compositing(WebKitSettings* settings) {
-  if (!composited_)
+  if (!compositing_.accelerated)
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   // With tiles painted on the CPU, a box scrolled on the scrolling thread (a side panel under
   // the wheel) moved its scroll bar but kept showing its old tiles: boxes scroll on the page's
@@ -46,19 +44,6 @@ void GtkPlatform::apply_compositing(WebKitSettings* settings) {
     g_log("alvorim", G_LOG_LEVEL_DEBUG, "rolagem de caixas na linha da página: %s",
           off ? "sim" : "recurso ausente neste WebKit");
   }
-}
-
-// Switches the view's compositing before it loads `url`, when that page is drawn the other way.
-void GtkPlatform::composite_for(const std::string& url) {
-  const bool on = page_takes_compositing(compositing_, url);
-  if (on == composited_) return;
-  composited_ = on;
-  webkit_settings_set_hardware_acceleration_policy(
-      webkit_web_view_get_settings(view_),
-      on ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-  const std::string page(page_name(url));
-  g_log("alvorim", G_LOG_LEVEL_DEBUG, "página %s: composição %s", page.empty() ? "inicial" : page.c_str(),
-        on ? "ligada" : "desligada");
 }
 
 }  // namespace alv

@@ -80,7 +80,6 @@ class GtkPlatform final : public Platform {
   // gtk_compositing.cpp
   void choose_view_compositing();
   void apply_compositing(WebKitSettings* settings);
-  void composite_for(const std::string& url);
 
   // gtk_scheme.cpp
   void register_scheme();
@@ -136,7 +135,6 @@ class GtkPlatform final : public Platform {
   WindowSpec spec_;
   bool automation_ = false;
   CompositingDecision compositing_;  // what the machine or the setting chose at start
-  bool composited_ = true;           // the view's compositing now
   GPtr<WebKitWebContext> context_;
   GPtr<JSCContext> reply_context_;  // builds the values of the bridge's replies
   WebKitWebView* view_ = nullptr;   // owned by window_

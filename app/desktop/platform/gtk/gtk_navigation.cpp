@@ -39,7 +39,6 @@ gboolean GtkPlatform::on_decide_policy(WebKitWebView* view, WebKitPolicyDecision
     verdict = NavVerdict::Allow;
   switch (verdict) {
     case NavVerdict::Allow:
-      if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) me->composite_for(r.target);
       webkit_policy_decision_use(decision);
       break;
     case NavVerdict::Download:
