@@ -170,7 +170,13 @@ E.test('search: marks, Enter shows the first hit, Escape closes the panel and th
   await p.waitFor(() => !document.getElementById('pd').hidden);
   assert.strictEqual((await panel(p)).name, 'Ismael');
   assert.strictEqual((await panel(p)).hash, '#p/abraao~0');
-  await new Promise((r) => setTimeout(r, 350));
+  // The page centres the chosen person after a short pause of its own: wait until it is there,
+  // then for the camera to stop.
+  await p.waitFor((i) => {
+    const c = document.getElementById('cv').getBoundingClientRect();
+    const r = document.querySelector(`.pc[data-id="${i}"]`).getBoundingClientRect();
+    return Math.abs((r.left + r.width / 2 - c.left) / c.width - 0.5) < 0.03 && Math.abs((r.top + r.height / 2 - c.top) / c.height - 0.42) < 0.03;
+  }, 'abraao~0', 10000);
   await settled(p);
   const [fx, fy] = await onCanvas(p, 'abraao~0');
   assert.ok(Math.abs(fx - 0.5) < 0.03 && Math.abs(fy - 0.42) < 0.03, `centred: ${fx}, ${fy}`);
