@@ -5,7 +5,7 @@
 //   gtk_platform.cpp      start, event loop, tasks, outside launches, and create_window's order
 //   gtk_web_view.cpp      the web context (profile, memory budget, automation) and the view
 //   gtk_window.cpp        the top-level window: size and place, background, icons, full screen
-//   gtk_compositing.cpp   how the view draws, at start and per page
+//   gtk_compositing.cpp   how the view draws, chosen once at start
 //   gtk_scheme.cpp        the application origin's requests, answered from the store
 //   gtk_messages.cpp      the bridge scripts and the pages' script messages
 //   gtk_navigation.cpp    where the view may go (decide-policy) and new windows
