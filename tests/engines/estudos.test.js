@@ -17,6 +17,11 @@ async function panelPage(p) {
   await p.openHtml(framePage({ pg: 'genealogia', title: 'Alvorim · Genealogia de Adão a Jesus' }));
   await p.eval(([a, b]) => {
     window.__panel = 0;
+    // Every closing of a dialog (its open attribute removed) and every close event, counted.
+    window.__dlg = { closings: 0, closed: 0 };
+    new MutationObserver((rs) => { for (const r of rs) if (r.oldValue !== null) window.__dlg.closings++; })
+      .observe(document, { subtree: true, attributes: true, attributeFilter: ['open'], attributeOldValue: true });
+    document.addEventListener('close', () => window.__dlg.closed++, true);
     const main = document.querySelector('main');
     main.insertAdjacentHTML('beforeend', '<section id="p1">' + fxBar(a) + '</section><section id="p2">' + fxBar(b) + '</section>');
     main.addEventListener('click', () => window.__panel++);
@@ -27,8 +32,9 @@ const state = (p) => p.eval(() => ({
   tem: [...document.querySelectorAll('.es-nota')].map((b) => b.classList.contains('tem')),
   badge: document.querySelector('.es-cnt').hidden ? null : document.querySelector('.es-cnt').getAttribute('data-n'),
 }));
-// The dialog's close event is a task of its own: let it run before looking.
-const settle = (p) => p.eval(() => new Promise((r) => setTimeout(r, 30)));
+// The dialog's close event is a task of its own: wait until every closing has had its event
+// (and so the page's own close handler has run) before looking.
+const settle = (p) => p.waitFor(() => window.__dlg.closed >= window.__dlg.closings);
 const isOpen = (p) => p.eval(() => document.querySelector('.es-dlg').open);
 const note = (p) => p.eval(() => (Estudos.all()[0] || {}).nota);
 

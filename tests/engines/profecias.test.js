@@ -135,17 +135,26 @@ E.test('a press that travels 4 px still clicks the card under it; one of 6 px is
   assert.strictEqual(after[2], true);
 });
 
-E.test('zooming stops at 8 % and at 200 %; "0" fits the whole world', async (p) => {
+// Whether a card's small print, its title and a theme's lead are painted (not a colour of no opacity).
+const ink = (p) => p.eval(() => {
+  const painted = (sel) => getComputedStyle(document.querySelector(sel)).color !== 'rgba(0, 0, 0, 0)';
+  return { small: painted('.cd-p'), title: painted('.cd-t'), lead: painted('.pg .lead') };
+});
+
+E.test('zooming stops at 8 % and at 200 %; "0" fits the whole world; small print is painted from 40 % only', async (p) => {
   await p.setViewport(1280, 820);
   await open(p);
   await p.focus('#cv');
   const zoom = () => p.text('#cvZ');
+  assert.deepStrictEqual(await ink(p), { small: true, title: true, lead: true }, 'the opening view at 100 %');
   for (let i = 0; i < 16; i++) await p.press('-');
   await settled(p);
   assert.strictEqual(await zoom(), '8%');
+  assert.deepStrictEqual(await ink(p), { small: false, title: true, lead: false }, 'at 8 %');
   for (let i = 0; i < 16; i++) await p.click('.cv-ui [data-z="in"]');
   await settled(p);
   assert.strictEqual(await zoom(), '200%');
+  assert.deepStrictEqual(await ink(p), { small: true, title: true, lead: true }, 'at 200 %');
   await p.press('0');
   await settled(p);
   const fit = await p.eval(() => {
@@ -154,6 +163,7 @@ E.test('zooming stops at 8 % and at 200 %; "0" fits the whole world', async (p) 
     return [document.getElementById('cvZ').textContent, Math.round(k * 100) + '%'];
   });
   assert.strictEqual(fit[0], fit[1]);
+  assert.deepStrictEqual(await ink(p), { small: false, title: true, lead: false }, `fitted at ${fit[0]}`);
 });
 
 E.test('the tour spotlights Daniel 2 and the side panel, and ends on "Concluir"', async (p) => {

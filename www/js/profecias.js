@@ -51,6 +51,7 @@
     sel: null,         // {l: id} | {b, c} | null
     opener: null,      // element focused when the side panel opened from closed
     view: { x: 0, y: 0, k: 1 },
+    far: false,        // the view is below FAR_K: small print is not painted
     PP: {}, BOX: { W: 0, H: 0 },
     small: null,
     lines: [],         // bridge line records, in the order of their groups
@@ -253,6 +254,16 @@
   var V = null;
   var ANIM = 450;
   function size() { return { w: el.cv.clientWidth, h: el.cv.clientHeight }; }
+  // Below this scale the panels' small print is under 5 px on screen: it is left unpainted (its
+  // colour only: it stays in the page and for screen readers). Drawing it again at each step of a
+  // zoom over the whole world was most of the frame.
+  var FAR_K = 0.4;
+  function farView(k) {
+    var far = k < FAR_K;
+    if (far === S.far) return;
+    S.far = far;
+    el.cv.classList.toggle('far', far);
+  }
   // Written only when it changes: a pan must not touch the document outside the world's transform.
   function showZoom(k) {
     var t = Math.round(k * 100) + '%';
@@ -328,6 +339,7 @@
       onChange: function (v) {
         S.view = v;
         showZoom(v.k);
+        farView(v.k);
       }
     });
   }
