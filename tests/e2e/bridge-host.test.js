@@ -131,4 +131,14 @@ test('the page bridge in the real host', async (t) => {
     assert.deepStrictEqual(r, [true, false, false]);
     assert.deepStrictEqual(await waitOpened(handler, 2), ['https://example.org/caminho?q=1', 'https://example.org/blank']);
   });
+
+  await t.test('a launch that fails comes back to the page as the desktop\'s reason', async () => {
+    // The handler's program is gone: the desktop finds the handler but cannot start it.
+    fs.rmSync(path.join(home, 'record-opened.sh'));
+    await readerPress();
+    const r = await settle('__HOST__.openExternal("tel:+5511999999999")');
+    assert.strictEqual(r.ok, false, JSON.stringify(r));
+    assert.ok(r.e && !/^Not allowed/.test(r.e), r.e);
+    assert.deepStrictEqual(handler.opened(), ['https://example.org/caminho?q=1', 'https://example.org/blank']);
+  });
 });

@@ -51,8 +51,10 @@ class Platform {
   virtual int run() = 0;
   // Runs a task on the window thread; safe to call from any thread.
   virtual void post(std::function<void()> task) = 0;
-  // Hands an address to the desktop's default handler; the reason on failure.
-  virtual Result<void> open_with_default_handler(const std::string& address) = 0;
+  // Hands an address to the desktop's default handler without waiting for it (a launch may wait
+  // on the session bus); `done` gets the outcome, the reason on failure, on the window thread.
+  using Launched = std::function<void(Result<void>)>;
+  virtual void open_with_default_handler(const std::string& address, Launched done) = 0;
   // Whether an outside launch may go ahead: `reader_action` says the web engine counted the
   // page's call as the reader's action; only a few go ahead in a row (see ActionGate).
   virtual bool allow_outside_action(bool reader_action) = 0;

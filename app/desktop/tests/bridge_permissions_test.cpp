@@ -103,9 +103,9 @@ class RecordingPlatform final : public alv::Platform {
   void navigate(const std::string&) override {}
   int run() override { return 0; }
   void post(std::function<void()> task) override { task(); }
-  alv::Result<void> open_with_default_handler(const std::string& a) override {
+  void open_with_default_handler(const std::string& a, Launched done) override {
     opened.push_back(a);
-    return {};
+    done({});
   }
   [[noreturn]] void exit_now(int) override { std::abort(); }
 };

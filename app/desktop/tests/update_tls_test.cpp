@@ -79,7 +79,9 @@ class QueuePlatform final : public alv::Platform {
     q_.push_back(std::move(task));
     cv_.notify_one();
   }
-  alv::Result<void> open_with_default_handler(const std::string&) override { return alv::fail("no desktop here"); }
+  void open_with_default_handler(const std::string&, Launched done) override {
+    done(alv::fail("no desktop here"));
+  }
   bool allow_outside_action(bool) override { return false; }
   [[noreturn]] void exit_now(int) override { std::abort(); }
   // Runs posted tasks until `done` holds (or 20 s pass).

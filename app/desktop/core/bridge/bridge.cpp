@@ -27,8 +27,10 @@ void add_outside_addresses(Bridge& bridge, Platform& platform) {
     auto reader = args.find("reader");
     if (!platform.allow_outside_action(reader != args.end() && *reader == true))
       return reply(false, not_allowed_text(address) + ": no action of the reader asked for it");
-    if (auto opened = platform.open_with_default_handler(address); !opened) return reply(false, opened.error());
-    reply(true, "null");
+    platform.open_with_default_handler(address, [reply](Result<void> opened) {
+      if (!opened) return reply(false, opened.error());
+      reply(true, "null");
+    });
   });
 }
 

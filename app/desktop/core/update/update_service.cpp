@@ -207,11 +207,13 @@ void UpdateService::install(const json& args, Reply reply) {
   auto hand_over = [st, platform, finish](std::string path) {
     platform->post([st, platform, finish, path = std::move(path)] {
       if (st->cancelled) return remove_package_folder(path);
-      if (auto opened = platform->open_with_default_handler(file_uri(path)); !opened) {
-        remove_package_folder(path);
-        return finish(fail("the package installer could not be started: " + opened.error()));
-      }
-      platform->exit_now(0);
+      platform->open_with_default_handler(file_uri(path), [platform, finish, path](Result<void> opened) {
+        if (!opened) {
+          remove_package_folder(path);
+          return finish(fail("the package installer could not be started: " + opened.error()));
+        }
+        platform->exit_now(0);
+      });
     });
   };
   workers_.spawn([st, what, push, finish, hand_over] {

@@ -54,10 +54,7 @@ class GtkPlatform final : public Platform {
   void navigate(const std::string& url) override;
   int run() override;
   void post(std::function<void()> task) override;
-  Result<void> open_with_default_handler(const std::string& address) override;
-  // The same without waiting on the main loop: for a link the reader clicked, which expects no
-  // answer (launching may wait on the session bus; the window and its driver must not).
-  void open_with_default_handler_later(const std::string& address);
+  void open_with_default_handler(const std::string& address, Launched done) override;
   bool allow_outside_action(bool reader_action) override;
   [[noreturn]] void exit_now(int status) override;
 

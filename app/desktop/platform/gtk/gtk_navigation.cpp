@@ -54,7 +54,9 @@ gboolean GtkPlatform::on_decide_policy(WebKitWebView* view, WebKitPolicyDecision
     case NavVerdict::OpenOutside: {
       webkit_policy_decision_ignore(decision);
       if (!me->allow_outside_action(r.reader_click)) break;
-      me->open_with_default_handler_later(r.target);
+      me->open_with_default_handler(r.target, [target = r.target](Result<void> opened) {
+        if (!opened) g_warning("não foi possível abrir %s: %s", target.c_str(), opened.error().c_str());
+      });
       break;
     }
     case NavVerdict::Refuse:

@@ -88,30 +88,28 @@ void GtkPlatform::post(std::function<void()> task) {
       boxed, [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
 }
 
-Result<void> GtkPlatform::open_with_default_handler(const std::string& address) {
-  GError* err = nullptr;
-  if (!g_app_info_launch_default_for_uri(address.c_str(), nullptr, &err)) {
-    Failure failure{err ? err->message : "falha ao abrir o endereço"};
-    if (err) g_error_free(err);
-    return failure;
-  }
-  return {};
-}
-
-void GtkPlatform::open_with_default_handler_later(const std::string& address) {
-  auto* uri = g_strdup(address.c_str());
+// Launching may wait on the session bus: the main loop goes on meanwhile, so the window and a
+// driver talking to it never freeze; the outcome comes back through the loop.
+void GtkPlatform::open_with_default_handler(const std::string& address, Launched done) {
+  // Owned by the callback from here on, which GIO calls exactly once.
+  auto pending = std::make_unique<Launched>(std::move(done));
   g_app_info_launch_default_for_uri_async(
-      uri, nullptr, nullptr,
+      address.c_str(), nullptr, nullptr,
       [](GObject*, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<Launched> done(static_cast<Launched*>(data));
         GError* err = nullptr;
+        Result<void> outcome;
         if (!g_app_info_launch_default_for_uri_finish(result, &err)) {
-          g_warning("não foi possível abrir %s: %s", static_cast<char*>(data),
-                    err ? err->message : "falha ao abrir");
+          outcome = Failure{err ? err->message : "falha ao abrir o endereço"};
           if (err) g_error_free(err);
         }
-        g_free(data);
+        try {
+          (*done)(std::move(outcome));
+        } catch (const std::exception& e) {
+          g_warning("abrir um endereço: %s", e.what());
+        }
       },
-      uri);
+      pending.release());
 }
 
 bool GtkPlatform::allow_outside_action(bool reader_action) {
