@@ -36,6 +36,9 @@ void log_line(const std::string& line) {
 }
 
 // Picks the folder, then accepts once the chooser shows it (the folder change is asynchronous).
+// Every answer is given from the loop, never within "map": the dialog may be mapped while
+// gtk_dialog_run shows it, before it listens for the response, and an answer given then is lost
+// (the dialog stayed open, and the driver's next command never came back).
 void answer_save_dialog(GtkFileChooser* chooser, GtkDialog* dialog) {
   char* name = gtk_file_chooser_get_current_name(chooser);
   log_line(std::string("save-dialog ") + (name ? name : ""));
@@ -43,7 +46,12 @@ void answer_save_dialog(GtkFileChooser* chooser, GtkDialog* dialog) {
   if (auto file = env("ALV_TEST_SAVE_ANSWER"); !file.empty()) std::getline(std::ifstream(file), answer);
   if (answer.empty() || answer == "cancel") {
     g_free(name);
-    gtk_dialog_response(dialog, GTK_RESPONSE_CANCEL);
+    g_idle_add(
+        [](gpointer d) -> gboolean {
+          gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+          return G_SOURCE_REMOVE;
+        },
+        dialog);
     return;
   }
   gtk_file_chooser_set_current_folder(chooser, answer.c_str());
