@@ -169,6 +169,9 @@ $mascara = umask(0077);
 $trava = @fopen(ESTADO, 'c+');
 umask($mascara);
 if ($trava === false || !flock($trava, LOCK_EX)) falha();
+// The clock after the wait: a time another request wrote meanwhile is not in this one's future
+// (which would drop it, and let one message too many through).
+$agora = time();
 $estado = le_estado((string) stream_get_contents($trava), $agora);
 if (count($estado['redes'][$rede] ?? []) >= LIMITE || count($estado['todos']) >= LIMITE_GERAL) {
     responde(429, false, 'Muitas mensagens seguidas. Tente de novo em alguns minutos.');

@@ -4,6 +4,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
+const { spawn } = require('child_process');
 const { start, decodeWords, header } = require('./lib/endpoint');
 
 const MSG = 'Uma correção no diagrama: o nó do decreto cita Ed 7.';
@@ -264,6 +265,33 @@ test('rate limit under 20 simultaneous clients: exactly five delivered', async (
   for (const a of by(429)) assert.deepStrictEqual(a.json, RATE);
   assert.strictEqual(ep.mails().length, 5);
   assert.strictEqual(ep.kept().todos.length, 5, 'the state holds every accepted time');
+});
+
+// A request that waited for the state while others wrote it counts what they wrote, even when
+// the clock passed a second meanwhile: its own clock is read after the wait. Here the lock is
+// held by flock(1) while five times of the second after the request's arrival are written.
+test('rate limit: times written while a request waited for the state count against it', async () => {
+  assert.deepStrictEqual((await ep.post({ mensagem: MSG })).json, OK);
+  const key = Object.keys(ep.kept().redes)[0];
+  const holder = spawn('flock', [ep.store, 'sh', '-c', 'echo held; read x'], { stdio: ['pipe', 'pipe', 'inherit'] });
+  const exited = new Promise((r) => holder.on('exit', r));
+  try {
+    await new Promise((r) => holder.stdout.once('data', r));
+    const arrived = Math.floor(Date.now() / 1000);
+    const waiting = ep.post({ mensagem: MSG });
+    // The next second has begun: the waiting request's own start is before it.
+    const later = arrived + 2;
+    while (Date.now() < later * 1000) await new Promise((r) => setTimeout(r, later * 1000 - Date.now()));
+    const five = Array(5).fill(later);
+    fs.writeFileSync(ep.store, JSON.stringify({ redes: { [key]: five }, todos: five }));
+    holder.stdin.end();
+    await exited;
+    const r = await waiting;
+    assert.deepStrictEqual([r.status, r.json], [429, RATE]);
+    assert.strictEqual(ep.mails().length, 1, 'only the first message went out');
+  } finally {
+    holder.kill();
+  }
 });
 
 test('a refusing mail service: one retry without the envelope sender, then the failure answer', async () => {
