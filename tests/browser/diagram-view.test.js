@@ -117,7 +117,9 @@ test('selecting ev-1844 in 2300 dims everything unrelated; a click on the backgr
   assert.deepStrictEqual(await page.evaluate(() => [window.FX.sel, document.getElementById('ndv').hidden, location.hash]),
     [null, true, '#/2300']);
   // With a selection and no card, a click on empty canvas clears it.
+  // Selecting may bring the node into view: the empty point is looked for once the camera rests.
   await page.evaluate(() => window.FX.select('ev-1844'));
+  await viewStill(page);
   const e = await emptyPoint(page);
   await page.mouse.click(e.x, e.y);
   assert.deepStrictEqual(await page.evaluate(() => [window.FX.sel, document.querySelectorAll('.dim').length, location.hash]),
