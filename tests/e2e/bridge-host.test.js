@@ -112,6 +112,9 @@ test('the page bridge in the real host', async (t) => {
     const r = await settle('__HOST__.openExternal("https://example.org/caminho?q=1")');
     assert.deepStrictEqual(r, { ok: true, v: null });
     assert.deepStrictEqual(await waitOpened(handler, 1), ['https://example.org/caminho?q=1']);
+    // The host's own drawing switches (set on software GL) are not passed on to what it opens.
+    assert.deepStrictEqual(handler.openedEnv(), ['GDK_GL= WEBKIT_SKIA_ENABLE_CPU_RENDERING='],
+      'the opened program runs with the environment the reader gave the host');
   });
 
   await t.test('a target=_blank link that no page script handled goes the same way', async () => {

@@ -239,6 +239,8 @@ int main(int argc, char **argv) {
   FILE *f = fopen(getenv("ALV_TEST_RELAUNCHED"), "a");
   if (!f) return 1;
   for (int i = 0; i < argc; i++) fprintf(f, "%s\\n", argv[i]);
+  const char *gl = getenv("GDK_GL"), *cpu = getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING");
+  fprintf(f, "GDK_GL=%s WEBKIT_SKIA_ENABLE_CPU_RENDERING=%s\\n", gl ? gl : "", cpu ? cpu : "");
   return fclose(f) != 0;
 }
 `);
@@ -275,9 +277,11 @@ int main(int argc, char **argv) {
       assert.ok(pct[pct.length - 1] <= 100);
       assert.deepStrictEqual(last.errors, []);
 
-      // The running AppImage was replaced and started again with the same arguments.
+      // The running AppImage was replaced and started again with the same arguments, and without
+      // the drawing switches the host set for itself (the new start chooses again).
       await until('o registro do reinício', () => fs.readFileSync(relaunched, 'utf8').endsWith('\n'), 5000);
-      assert.deepStrictEqual(fs.readFileSync(relaunched, 'utf8').split('\n').filter(Boolean), [TEST_BIN]);
+      assert.deepStrictEqual(fs.readFileSync(relaunched, 'utf8').split('\n').filter(Boolean),
+        [TEST_BIN, 'GDK_GL= WEBKIT_SKIA_ENABLE_CPU_RENDERING=']);
       assert.ok(fs.readFileSync(appimage).equals(payload));
       assert.deepStrictEqual(fs.readdirSync(tmp), [], 'no copy left in the temporary folder');
       await until('o processo antigo terminou', () => s.exec('return 1').then(() => false, () => true), 8000);

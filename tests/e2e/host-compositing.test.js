@@ -63,6 +63,12 @@ test('compositing: off without a render node or when forced off, WebKit\'s defau
       assert.strictEqual(/rolagem de caixas na linha da página: sim/.test(err), cpu, `${value}: boxes scroll on the page's thread`);
       const web = await until('the web process', () => webProcessEnv(host.proc.pid));
       assert.strictEqual(web.includes('WEBKIT_SKIA_ENABLE_CPU_RENDERING=1'), cpu, `${value}: the web process's environment`);
+      // Without compositing the window never draws with GL: GTK is told not to start its GL
+      // (the driver's GLX part stays unloaded in the host's process).
+      const accelerated = /composição acelerada: padrão do WebKit/.test(err);
+      assert.strictEqual(/GL do GTK desligado \(GDK_GL=disable\)/.test(err), !accelerated, `${value}: GTK's GL`);
+      const glx = /\/libGLX_[^/\n]*\.so/.test(fs.readFileSync(`/proc/${host.proc.pid}/maps`, 'utf8'));
+      assert.strictEqual(glx, accelerated, `${value}: GTK's GL driver loaded in the host`);
     } finally {
       await killProc(host.proc);
       removeDir(host.home);

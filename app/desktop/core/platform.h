@@ -60,6 +60,9 @@ class Platform {
   virtual bool allow_outside_action(bool reader_action) = 0;
   // Ends the process now with the given status.
   [[noreturn]] virtual void exit_now(int status) = 0;
+  // The environment variables the platform set for the host's own drawing, which a program the
+  // host starts (the host itself again included) must not take for the reader's.
+  virtual std::vector<std::string> own_environment() const { return {}; }
 };
 
 }  // namespace alv

@@ -12,6 +12,9 @@ namespace alv {
 inline constexpr const char* kCompositingEnv = "ALVORIM_COMPOSITING";
 // WebKit's switch for painting the tiles of composited layers on the CPU instead of through GL.
 inline constexpr const char* kCpuPaintingEnv = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
+// GDK's GL switches, read when the display opens. Without compositing the window never draws
+// with GL, and "disable" spares GDK loading and starting the GL driver at start.
+inline constexpr const char* kGdkGlEnv = "GDK_GL";
 
 enum class CompositingSetting { Auto, On, Off };
 

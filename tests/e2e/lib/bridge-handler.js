@@ -11,8 +11,13 @@ function installRecordingHandler(home) {
   fs.mkdirSync(apps, { recursive: true });
   fs.mkdirSync(config, { recursive: true });
   const log = path.join(home, 'opened.txt');
+  const envLog = path.join(home, 'opened-env.txt');
   const script = path.join(home, 'record-opened.sh');
-  fs.writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${log}'\n`, { mode: 0o755 });
+  // Also the drawing switches the host may set for itself, as the opened program received them
+  // (written before the address, which tests wait for).
+  fs.writeFileSync(script, '#!/bin/sh\n' +
+    `printf 'GDK_GL=%s WEBKIT_SKIA_ENABLE_CPU_RENDERING=%s\\n' "\${GDK_GL-}" "\${WEBKIT_SKIA_ENABLE_CPU_RENDERING-}" >> '${envLog}'\n` +
+    `printf '%s\\n' "$1" >> '${log}'\n`, { mode: 0o755 });
   fs.writeFileSync(path.join(apps, 'alv-test-opener.desktop'), [
     '[Desktop Entry]', 'Type=Application', 'Name=Alvorim test opener', `Exec=${script} %u`,
     'MimeType=x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler/mailto;x-scheme-handler/tel;',
@@ -24,6 +29,8 @@ function installRecordingHandler(home) {
     'text/html=alv-test-opener.desktop\ntext/plain=alv-test-opener.desktop\n');
   return {
     opened() { try { return fs.readFileSync(log, 'utf8').split('\n').filter(Boolean); } catch { return []; } },
+    // One line for each address opened, as above.
+    openedEnv() { try { return fs.readFileSync(envLog, 'utf8').split('\n').filter(Boolean); } catch { return []; } },
   };
 }
 

@@ -15,8 +15,10 @@ struct AppImageLaunch;
 // /proc/self/exe.
 std::string relaunch_target(const AppImageLaunch& launch);
 
-// Starts `program` with `args` (argv[0] first) and the current environment, without a shell.
-Result<void> spawn_detached(const std::string& program, const std::vector<std::string>& args);
+// Starts `program` with `args` (argv[0] first) and the current environment but the variables
+// named in `drop`, without a shell.
+Result<void> spawn_detached(const std::string& program, const std::vector<std::string>& args,
+                            const std::vector<std::string>& drop = {});
 
 // "relaunch": starts the application again (relaunch_target of `launch`, the AppImage launch as
 // the updater sees it), runs `before_exit` (which stops the workers) and ends the process with

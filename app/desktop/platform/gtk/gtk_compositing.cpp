@@ -23,13 +23,34 @@ bool disable_feature(WebKitSettings* settings, const char* id) {
 
 }  // namespace
 
-// Before the web process starts: it inherits the painting switch from our environment.
+// Before GTK opens the display and before the web process starts: both read our environment.
 void GtkPlatform::choose_view_compositing() {
   compositing_ = choose_compositing();
   if (paints_on_cpu(compositing_) && !g_getenv(kCpuPaintingEnv)) {
     g_setenv(kCpuPaintingEnv, "1", FALSE);
+    cpu_painting_set_by_us_ = true;
     g_log("alvorim", G_LOG_LEVEL_DEBUG, "camadas compostas pintadas na CPU (%s=1)", kCpuPaintingEnv);
   }
+  if (!compositing_.accelerated && !g_getenv(kGdkGlEnv)) {
+    g_setenv(kGdkGlEnv, "disable", FALSE);
+    gdk_gl_set_by_us_ = true;
+    g_log("alvorim", G_LOG_LEVEL_DEBUG, "GL do GTK desligado (%s=disable)", kGdkGlEnv);
+  }
+}
+
+// Programs we start get the environment they would have had: our own switches for drawing are
+// not theirs.
+std::vector<std::string> GtkPlatform::own_environment() const {
+  std::vector<std::string> names;
+  if (cpu_painting_set_by_us_) names.emplace_back(kCpuPaintingEnv);
+  if (gdk_gl_set_by_us_) names.emplace_back(kGdkGlEnv);
+  return names;
+}
+
+GAppLaunchContext* GtkPlatform::launch_context() const {
+  GAppLaunchContext* context = g_app_launch_context_new();
+  for (const auto& name : own_environment()) g_app_launch_context_unsetenv(context, name.c_str());
+  return context;
 }
 
 // The view's settings before the view is made, so that WebKit starts in the chosen mode.

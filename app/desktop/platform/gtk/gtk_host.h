@@ -57,6 +57,7 @@ class GtkPlatform final : public Platform {
   void open_with_default_handler(const std::string& address, Launched done) override;
   bool allow_outside_action(bool reader_action) override;
   [[noreturn]] void exit_now(int status) override;
+  std::vector<std::string> own_environment() const override;
 
  private:
   // gtk_web_view.cpp
@@ -76,6 +77,7 @@ class GtkPlatform final : public Platform {
 
   // gtk_compositing.cpp
   void choose_view_compositing();
+  GAppLaunchContext* launch_context() const;  // a new one, for the programs we open
   void apply_compositing(WebKitSettings* settings);
 
   // gtk_scheme.cpp
@@ -132,6 +134,8 @@ class GtkPlatform final : public Platform {
   WindowSpec spec_;
   bool automation_ = false;
   CompositingDecision compositing_;  // what the machine or the setting chose at start
+  bool cpu_painting_set_by_us_ = false;  // kCpuPaintingEnv and kGdkGlEnv: ours, not the reader's
+  bool gdk_gl_set_by_us_ = false;
   GPtr<WebKitWebContext> context_;
   GPtr<JSCContext> reply_context_;  // builds the values of the bridge's replies
   WebKitWebView* view_ = nullptr;   // owned by window_

@@ -17,6 +17,9 @@ GtkTestHooks& test_hooks() {
 }
 
 Result<void> GtkPlatform::init() {
+  // Before GTK opens the display, which may start GL for it.
+  choose_view_compositing();
+  start_mark("composição escolhida");
   if (!gtk_init_check(argc_, argv_))
     return fail("não há uma tela disponível (verifique a variável DISPLAY ou WAYLAND_DISPLAY)");
   start_mark("gtk iniciado");
@@ -29,10 +32,6 @@ Result<void> GtkPlatform::create_window(const WindowSpec& spec) {
   const auto& w = spec.record;
   // Automation (WebDriver) is allowed only when the driver started us.
   automation_ = std::getenv("WEBKIT_INSPECTOR_SERVER") != nullptr;
-
-  // Decided before the web process starts: it inherits the painting switch from our environment.
-  choose_view_compositing();
-  start_mark("janela: composição escolhida");
 
   if (auto made = make_context(); !made) return made;
   register_scheme();
@@ -93,8 +92,9 @@ void GtkPlatform::post(std::function<void()> task) {
 void GtkPlatform::open_with_default_handler(const std::string& address, Launched done) {
   // Owned by the callback from here on, which GIO calls exactly once.
   auto pending = std::make_unique<Launched>(std::move(done));
+  GPtr<GAppLaunchContext> launch(launch_context());
   g_app_info_launch_default_for_uri_async(
-      address.c_str(), nullptr, nullptr,
+      address.c_str(), launch.get(), nullptr,
       [](GObject*, GAsyncResult* result, gpointer data) {
         std::unique_ptr<Launched> done(static_cast<Launched*>(data));
         GError* err = nullptr;
