@@ -15,7 +15,7 @@
 # Ends with one table, a row per target: figure, floor, ratio, met or not. The store's raw Google
 # Benchmark output goes to $BUILD/bench-logs (text and JSON).
 # BUILD (default build-bench) is the build folder; SITE_OUT where the site is built (default
-# www/dist); STARTUP_RUNS the number of interleaved start-up rounds (default 8).
+# www/dist); STARTUP_RUNS the number of interleaved start-up rounds (default 16).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build-bench}
@@ -40,7 +40,7 @@ echo "== armazenamento (saída do Google Benchmark em $LOGS/bench_store.txt e .j
 sed -n '/^resumo/,$p' "$LOGS/bench_store.txt"
 echo
 echo "== início"
-node app/desktop/bench/startup.js "${STARTUP_RUNS:-8}"
+node app/desktop/bench/startup.js "${STARTUP_RUNS:-16}"
 echo
 echo "== memória"
 node app/desktop/bench/memory.js

@@ -30,7 +30,7 @@ const USAGE = 'node app/desktop/bench/startup.js [RUNS] [--trace]';
 const cli = options({ trace: { type: 'boolean', default: false } }, USAGE, { positionals: true });
 if (cli.positionals.length > 1) fail(`argumento inesperado: ${cli.positionals[1]}`, USAGE);
 const TRACE = cli.values.trace;
-const RUNS = cli.positionals.length ? number(cli.positionals[0], 'RUNS', USAGE) : 8;
+const RUNS = cli.positionals.length ? number(cli.positionals[0], 'RUNS', USAGE) : 16;
 const TRACE_RUNS = Math.max(3, Math.ceil(RUNS / 2));
 const BARE_BIN = process.env.ALV_BARE_BIN || path.join(path.dirname(HOST_BIN), 'bench', 'bare_webkit');
 
