@@ -55,8 +55,8 @@ test('downloads in the real host', { skip: !fs.existsSync(UPDATE_TEST_BIN) && 't
   await s.waitFor('return document.readyState === "complete" && !!window.__HOST__');
   const skip = [path.join(home, 'br.com.alvorim.app'), path.join(home, 'cache'), answer, log,
     path.join(home, 'config'), path.join(home, '.cache'), path.join(home, '.local'),
-    path.join(home, 'recently-used.xbel'), path.join(home, 'applications'), path.join(home, 'record-opened.sh'),
-    path.join(home, 'opened.txt')];  // GTK's list of files chosen in its dialogs
+    path.join(home, 'recently-used.xbel'),  // GTK's list of files chosen in its dialogs
+    ...handler.files];
   const dialogs = () => { try { return fs.readFileSync(log, 'utf8').split('\n').filter((l) => l.startsWith('save-dialog')); } catch { return []; } };
   const until = async (what, fn, ms = 10000) => {
     for (const end = Date.now() + ms; !fn();) {

@@ -28,6 +28,7 @@ function installRecordingHandler(home) {
     schemes.map((s) => `x-scheme-handler/${s}=alv-test-opener.desktop\n`).join('') +
     'text/html=alv-test-opener.desktop\ntext/plain=alv-test-opener.desktop\n');
   return {
+    files: [apps, script, log, envLog],  // what the handler keeps in `home`
     opened() { try { return fs.readFileSync(log, 'utf8').split('\n').filter(Boolean); } catch { return []; } },
     // One line for each address opened, as above.
     openedEnv() { try { return fs.readFileSync(envLog, 'utf8').split('\n').filter(Boolean); } catch { return []; } },
