@@ -29,7 +29,8 @@ Result<void> spawn_detached(const std::string& program, const std::vector<std::s
   for (char** e = environ; *e; ++e) {
     const std::string_view entry(*e);
     const bool dropped = std::any_of(drop.begin(), drop.end(), [&](const std::string& name) {
-      return entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 && entry[name.size()] == '=';
+      return entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
+             entry[name.size()] == '=';
     });
     if (!dropped) envp.push_back(*e);
   }
@@ -42,13 +43,13 @@ Result<void> spawn_detached(const std::string& program, const std::vector<std::s
 
 void add_restart(Bridge& bridge, Platform& platform, std::vector<std::string> args,
                  const AppImageLaunch& launch, std::function<void()> before_exit) {
-  bridge.add(ops::kRelaunch,
-             [&platform, args = std::move(args), launch, before_exit](const nlohmann::json&, Reply reply) {
-               if (auto started = spawn_detached(relaunch_target(launch), args, platform.own_environment()); !started)
-                 return reply(false, started.error());
-               if (before_exit) before_exit();
-               platform.exit_now(0);
-             });
+  bridge.add(ops::kRelaunch, [&platform, args = std::move(args), launch, before_exit](const nlohmann::json&,
+                                                                                      Reply reply) {
+    if (auto started = spawn_detached(relaunch_target(launch), args, platform.own_environment()); !started)
+      return reply(false, started.error());
+    if (before_exit) before_exit();
+    platform.exit_now(0);
+  });
 }
 
 }  // namespace alv

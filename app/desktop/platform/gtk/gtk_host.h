@@ -133,7 +133,7 @@ class GtkPlatform final : public Platform {
   char*** argv_;
   WindowSpec spec_;
   bool automation_ = false;
-  CompositingDecision compositing_;  // what the machine or the setting chose at start
+  CompositingDecision compositing_;      // what the machine or the setting chose at start
   bool cpu_painting_set_by_us_ = false;  // kCpuPaintingEnv and kGdkGlEnv: ours, not the reader's
   bool gdk_gl_set_by_us_ = false;
   GPtr<WebKitWebContext> context_;
