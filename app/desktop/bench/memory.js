@@ -56,12 +56,18 @@ async function runFlow(p) {
     FX.openFlow('2300'); Promise.resolve(FX.execute()).then(() => d(true), (e) => d(String(e)));`);
 }
 
+// A failure names the program and the step it came in (WebDriver's own text says little: "Could
+// not parse script result" is a page that WebKit found hung or crashed).
+const where = (what, e) => { e.message = `${what}: ${e.message}`; return e; };
+
 async function onePage(x, tmp, name, page) {
   const p = await launch(x, tmp, name);
   try {
     await open(p, page);
     await pause(p, 3000);
     return p.mem().mb;
+  } catch (e) {
+    throw where(`${LABEL[name]}, só ${page}`, e);
   } finally { await close(p); }
 }
 
@@ -70,8 +76,14 @@ async function session(x, tmp, name) {
   const marks = [];
   try {
     for (let r = 1; r <= ROUNDS; r++) {
-      for (const page of PAGES) await open(p, page);
-      await runFlow(p);
+      let step = '';
+      try {
+        for (const page of PAGES) { step = page; await open(p, page); }
+        step = 'execução de 2300';
+        await runFlow(p);
+      } catch (e) {
+        throw where(`${LABEL[name]}, sessão longa, rodada ${r}, ${step}`, e);
+      }
       if (r === 1 || r % EVERY === 0 || r === ROUNDS) {
         await open(p, 'index.html');
         await pause(p, 1000);
