@@ -23,29 +23,26 @@ bool disable_feature(WebKitSettings* settings, const char* id) {
 
 }  // namespace
 
+// Sets a switch of our own unless the reader set it already, and remembers it as ours.
+// `what` says it in the debug log.
+void GtkPlatform::set_own_environment(const char* name, const char* value, const char* what) {
+  if (g_getenv(name)) return;
+  g_setenv(name, value, FALSE);
+  own_environment_.emplace_back(name);
+  g_log("alvorim", G_LOG_LEVEL_DEBUG, "%s (%s=%s)", what, name, value);
+}
+
 // Before GTK opens the display and before the web process starts: both read our environment.
 void GtkPlatform::choose_view_compositing() {
   compositing_ = choose_compositing();
-  if (paints_on_cpu(compositing_) && !g_getenv(kCpuPaintingEnv)) {
-    g_setenv(kCpuPaintingEnv, "1", FALSE);
-    cpu_painting_set_by_us_ = true;
-    g_log("alvorim", G_LOG_LEVEL_DEBUG, "camadas compostas pintadas na CPU (%s=1)", kCpuPaintingEnv);
-  }
-  if (!compositing_.accelerated && !g_getenv(kGdkGlEnv)) {
-    g_setenv(kGdkGlEnv, "disable", FALSE);
-    gdk_gl_set_by_us_ = true;
-    g_log("alvorim", G_LOG_LEVEL_DEBUG, "GL do GTK desligado (%s=disable)", kGdkGlEnv);
-  }
+  if (paints_on_cpu(compositing_))
+    set_own_environment(kCpuPaintingEnv, "1", "camadas compostas pintadas na CPU");
+  if (!compositing_.accelerated) set_own_environment(kGdkGlEnv, "disable", "GL do GTK desligado");
 }
 
 // Programs we start get the environment they would have had: our own switches for drawing are
 // not theirs.
-std::vector<std::string> GtkPlatform::own_environment() const {
-  std::vector<std::string> names;
-  if (cpu_painting_set_by_us_) names.emplace_back(kCpuPaintingEnv);
-  if (gdk_gl_set_by_us_) names.emplace_back(kGdkGlEnv);
-  return names;
-}
+std::vector<std::string> GtkPlatform::own_environment() const { return own_environment_; }
 
 GAppLaunchContext* GtkPlatform::launch_context() const {
   GAppLaunchContext* context = g_app_launch_context_new();

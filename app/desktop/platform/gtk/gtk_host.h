@@ -77,6 +77,7 @@ class GtkPlatform final : public Platform {
 
   // gtk_compositing.cpp
   void choose_view_compositing();
+  void set_own_environment(const char* name, const char* value, const char* what);
   GAppLaunchContext* launch_context() const;  // a new one, for the programs we open
   void apply_compositing(WebKitSettings* settings);
 
@@ -133,9 +134,8 @@ class GtkPlatform final : public Platform {
   char*** argv_;
   WindowSpec spec_;
   bool automation_ = false;
-  CompositingDecision compositing_;      // what the machine or the setting chose at start
-  bool cpu_painting_set_by_us_ = false;  // kCpuPaintingEnv and kGdkGlEnv: ours, not the reader's
-  bool gdk_gl_set_by_us_ = false;
+  CompositingDecision compositing_;           // what the machine or the setting chose at start
+  std::vector<std::string> own_environment_;  // the switches we set, not the reader's
   GPtr<WebKitWebContext> context_;
   GPtr<JSCContext> reply_context_;  // builds the values of the bridge's replies
   WebKitWebView* view_ = nullptr;   // owned by window_

@@ -14,8 +14,8 @@
 # is loaded where Mesa drives the GL (every Debian machine but one with NVIDIA's own driver, where
 # LLVM is loaded for nothing), and every symbol binds to the same definition as before: a library
 # that exports copies of templates LLVM also has keeps the place it had before LLVM (libwoff2dec
-# before it, libz3, which LLVM loads, after it). tests/e2e/host-load-order.test.js compares every binding with a host built in
-# the natural order. A name this system does not have is left out.
+# before it, libz3, which LLVM loads, after it). tests/e2e/host-load-order.test.js compares every
+# binding with a host built in the natural order. A name this system does not have is left out.
 #
 # alv_load_first(<target> <library file> ...): <target>'s needed libraries start with these.
 
