@@ -2,7 +2,7 @@
 // A reader's first visit of every page, with empty storage, on a wide and a phone-sized window,
 // in Chromium and in the host: the canvas pages do not scroll as documents and keep their
 // canvas; the header stays in view however far every scroller is scrolled; a guide, tour or
-// home screen shown on arrival lies over the page; nothing scrolls sideways.
+// home screen shown on arrival lies over the page; nothing scrolls sideways; every icon is drawn.
 const assert = require('node:assert');
 const { useEngines } = require('../lib/engines');
 
@@ -26,6 +26,8 @@ function measure(canvasSel) {
   const out = {
     docScrolls: doc.scrollHeight > innerHeight + 1,
     sideways: Math.max(doc.scrollWidth, document.body.scrollWidth) > innerWidth + 1,
+    // Icons the page left undrawn (each page script draws its `.ico[data-i]` from its table).
+    blankIcons: [...document.querySelectorAll('.ico[data-i]')].filter((e) => !e.querySelector('svg')).map((e) => e.dataset.i),
   };
   if (canvasSel) {
     const c = document.querySelector(canvasSel).getBoundingClientRect();
@@ -60,6 +62,7 @@ for (const [width, height] of [[1280, 820], [380, 760]]) {
       await p.eval((sel) => { window.__ov = sel; }, OVERLAYS);
       const m = await p.eval(measure, canvas || null);
       assert.strictEqual(m.sideways, false, 'no sideways scrolling');
+      assert.deepStrictEqual(m.blankIcons, [], 'every icon is drawn');
       if (canvas) {
         assert.strictEqual(m.docScrolls, false, 'a canvas page does not scroll as a document');
         assert.strictEqual(m.canvas, true, 'the canvas keeps its size');

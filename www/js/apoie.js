@@ -272,4 +272,5 @@
   initForm();
   var share = $('apShare');
   if (share) share.addEventListener('click', shareSite);
+  paintIcons();
 })();
